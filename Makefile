@@ -1,0 +1,31 @@
+# Each target does all set-up on a fresh Debian 12 machine, then does its job.
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc)
+
+.PHONY: setup configure build test play bench asan clean
+
+setup:
+	./scripts/setup
+
+configure: setup
+	cmake --preset $(PRESET)
+
+build: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+play: build
+	$(BUILD_DIR)/src/app/spawnfield
+
+bench:
+	$(MAKE) build PRESET=release
+	./scripts/bench build/release
+
+asan:
+	$(MAKE) test PRESET=asan
+
+clean:
+	rm -rf build

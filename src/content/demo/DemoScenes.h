@@ -1,0 +1,22 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace content {
+
+/// Registers the engine's own demo scenes ("demo/routines", "demo/ui", "demo/physics",
+/// "demo/navigation", "demo/animation", "demo/audio", "demo/render") with engine.
+void RegisterDemoScenes(platform::Engine& engine);
+
+// One per demo, each in its own file.
+void RegisterRoutinesDemo(platform::Engine& engine);
+void RegisterUiDemo(platform::Engine& engine);
+void RegisterPhysicsDemo(platform::Engine& engine);
+void RegisterNavigationDemo(platform::Engine& engine);
+void RegisterAnimationDemo(platform::Engine& engine);
+void RegisterAudioDemo(platform::Engine& engine);
+void RegisterRenderDemo(platform::Engine& engine);
+
+}  // namespace content

@@ -1,0 +1,183 @@
+#include "platform/core/Routine.h"
+
+#include <exception>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+std::shared_ptr<RoutineState>& StateOf(std::coroutine_handle<> h) {
+    return Routine::Handle::from_address(h.address()).promise().state;
+}
+}  // namespace
+
+Routine Routine::promise_type::get_return_object() {
+    state = std::make_shared<RoutineState>();
+    state->frame = Handle::from_promise(*this);
+    return Routine(Handle::from_promise(*this));
+}
+
+std::suspend_always Routine::promise_type::final_suspend() noexcept { return {}; }
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    std::string what = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    std::string who = "a routine";
+    if (state && state->owner)
+        who = "a routine of " + state->owner->TypeName() + " on '" + state->owner->Name() + "'";
+    Log::Error("Exception in " + who + ": " + what);
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+bool Routine::await_suspend(std::coroutine_handle<> waiter) {
+    std::shared_ptr<RoutineState> parent = StateOf(waiter);
+    Handle h = Release();
+    if (!h || !parent || !parent->owner) return false;
+    std::shared_ptr<RoutineState> child = h.promise().state;
+    Component& owner = *parent->owner;
+    child->owner = &owner;
+    child->engine = parent->engine;
+    child->ownerIndex = owner.routines_.size();
+    owner.routines_.push_back(child);
+    parent->nested = child;
+    parent->wait = WaitKind::Routine;
+    child->waiters.push_back(parent);
+    parent->engine->Resume(child);
+    if (child->finished) {
+        parent->nested.reset();
+        parent->wait = WaitKind::None;
+        return false;
+    }
+    return true;
+}
+
+bool RoutineHandle::Running() const { return state_ && !state_->finished; }
+
+bool RoutineHandle::await_suspend(std::coroutine_handle<> waiter) {
+    std::shared_ptr<RoutineState> me = StateOf(waiter);
+    if (!Running() || !me || me == state_) return false;
+    me->wait = WaitKind::Routine;
+    state_->waiters.push_back(me);
+    return true;
+}
+
+bool SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double amount, std::function<bool()> pred) {
+    std::shared_ptr<RoutineState> s = StateOf(h);
+    if (!s || !s->engine) return false;
+    TimeState& t = s->engine->Clock();
+    s->wait = kind;
+    s->queuedFrame = t.frameCount;
+    if (kind == WaitKind::Seconds) s->wakeAt = t.time + amount;
+    if (kind == WaitKind::RealSeconds) s->wakeAt = t.realtime + amount;
+    s->pred = std::move(pred);
+    s->engine->Enqueue(s);
+    return true;
+}
+
+// Scheduler half of the engine.
+
+void Engine::Enqueue(const std::shared_ptr<RoutineState>& s) {
+    switch (s->wait) {
+        case WaitKind::FixedStep: fixedWaits_.push_back(s); break;
+        case WaitKind::EndOfFrame: endWaits_.push_back(s); break;
+        default: frameWaits_.push_back(s); break;
+    }
+}
+
+void Engine::Resume(const std::shared_ptr<RoutineState>& sIn) {
+    std::shared_ptr<RoutineState> s = sIn;
+    if (s->finished || !s->frame || s->running) return;
+    s->wait = WaitKind::None;
+    s->pred = nullptr;
+    s->running = true;
+    s->frame.resume();
+    s->running = false;
+    if (s->stopRequested || s->frame.done()) FinishRoutine(s);
+}
+
+void Engine::FinishRoutine(const std::shared_ptr<RoutineState>& sIn) {
+    std::shared_ptr<RoutineState> s = sIn;
+    if (s->finished) return;
+    s->finished = true;
+    if (s->frame) {
+        auto frame = s->frame;
+        s->frame = nullptr;
+        frame.destroy();
+    }
+    if (s->nested) {
+        auto child = std::move(s->nested);
+        StopRoutineState(child);
+    }
+    if (s->owner) s->owner->RemoveRoutine(*s);
+    auto waiters = std::move(s->waiters);
+    for (auto& w : waiters)
+        if (!w->finished && !w->running && w->wait == WaitKind::Routine) {
+            w->nested.reset();
+            Resume(w);
+        }
+}
+
+void Engine::StopRoutineState(const std::shared_ptr<RoutineState>& s) {
+    if (!s || s->finished) return;
+    if (s->running) {
+        s->stopRequested = true;
+        if (s->nested) StopRoutineState(s->nested);
+        return;
+    }
+    FinishRoutine(s);
+}
+
+void Engine::ResumeList(std::vector<std::shared_ptr<RoutineState>>& list) {
+    if (list.empty()) return;
+    auto due = std::move(list);
+    list.clear();
+    for (auto& s : due)
+        if (!s->finished) Resume(s);
+}
+
+void Engine::ResumeFrameWaits() {
+    if (frameWaits_.empty()) return;
+    auto waiting = std::move(frameWaits_);
+    frameWaits_.clear();
+    for (auto& s : waiting) {
+        if (s->finished) continue;
+        if (s->queuedFrame >= time_.frameCount) {
+            frameWaits_.push_back(std::move(s));
+            continue;
+        }
+        bool ready = false;
+        try {
+            switch (s->wait) {
+                case WaitKind::NextFrame: ready = true; break;
+                case WaitKind::Seconds: ready = time_.time >= s->wakeAt; break;
+                case WaitKind::RealSeconds: ready = time_.realtime >= s->wakeAt; break;
+                case WaitKind::Until: ready = !s->pred || s->pred(); break;
+                case WaitKind::While: ready = !s->pred || !s->pred(); break;
+                default: ready = true; break;
+            }
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in a routine's wait condition: ") + e.what());
+            StopRoutineState(s);
+            continue;
+        }
+        if (ready) Resume(s);
+        else frameWaits_.push_back(std::move(s));
+    }
+}
+
+std::size_t Engine::WaitingRoutines() const {
+    return frameWaits_.size() + fixedWaits_.size() + endWaits_.size();
+}
+
+}  // namespace platform

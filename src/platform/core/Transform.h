@@ -1,0 +1,104 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+/// Coordinate space of Rotate and Translate.
+enum class Space { Self, World };
+
+/// Pose of an entity in its parent's space, and the entity hierarchy. Every entity has one.
+/// World values are computed from the parent chain on demand.
+class Transform : public Component {
+public:
+    // Local pose (relative to the parent).
+    const Vector3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    const Quaternion& LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    const Vector3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    /// Local Euler angles in degrees, each in [0, 360).
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    // World pose.
+    Vector3 Position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& q);
+    /// World Euler angles in degrees, each in [0, 360).
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    /// Approximate world scale (product of local scales, ignoring skew).
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    /// World axes of this transform (unit length).
+    Vector3 Forward() const;
+    Vector3 Right() const;
+    Vector3 Up() const;
+    /// Turns the transform so that its forward points along d.
+    void SetForward(const Vector3& d);
+
+    /// Rotates by Euler angles (degrees) in the given space.
+    void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    /// Rotates by degrees about an axis in the given space.
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+    /// Moves by v, in self space (along the transform's own axes) or in world space.
+    void Translate(const Vector3& v, Space space = Space::Self);
+    /// Turns forward towards a world point, with up as near worldUp as possible.
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    /// Local point to world point (position, rotation and scale).
+    Vector3 TransformPoint(const Vector3& p) const;
+    /// Local direction to world direction (rotation only).
+    Vector3 TransformDirection(const Vector3& d) const;
+    /// Local vector to world vector (rotation and scale).
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+
+    // Hierarchy.
+    Transform* Parent() const { return parent_; }
+    /// Reparents (nullptr: to the scene root). With worldPositionStays the world pose is kept,
+    /// otherwise the local pose is. A parent in another scene moves the entity there. Making a
+    /// transform a child of itself or of its own descendant is refused with an error.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    /// Topmost ancestor (itself when it has no parent).
+    Transform& Root();
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    /// i-th child in order; throws std::out_of_range when out of range.
+    Transform& GetChild(int i) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    /// Direct child by name, or a path "a/b/c"; nullptr when missing.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;
+    /// Detaches every child to the scene root (keeping world poses).
+    void DetachChildren();
+
+private:
+    friend class Entity;
+    friend class Scene;
+    friend class Engine;
+    std::vector<Transform*>& SiblingList();
+
+    Vector3 localPosition_{0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace platform
