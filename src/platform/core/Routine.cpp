@@ -177,7 +177,10 @@ void Engine::ResumeFrameWaits() {
 }
 
 std::size_t Engine::WaitingRoutines() const {
-    return frameWaits_.size() + fixedWaits_.size() + endWaits_.size();
+    std::size_t n = 0;
+    for (const auto* list : {&frameWaits_, &fixedWaits_, &endWaits_})
+        for (const auto& s : *list) n += !s->finished;
+    return n;
 }
 
 }  // namespace platform

@@ -30,11 +30,11 @@ struct Seconds {
 struct RealSeconds {
     float s;
 };
-/// Waits until pred() is true; checked once a frame from the next frame on.
+/// Waits until pred() is true: no wait when it already is, else checked once a frame.
 struct Until {
     std::function<bool()> pred;
 };
-/// Waits while pred() is true; checked once a frame from the next frame on.
+/// Waits while pred() is true: no wait when it already is not, else checked once a frame.
 struct While {
     std::function<bool()> pred;
 };
