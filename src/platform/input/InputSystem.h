@@ -1,0 +1,111 @@
+#pragma once
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputAction.h"
+
+namespace platform {
+
+/// The per-engine input state behind `Input`: queued injections, key, mouse, gamepad and touch
+/// state of the current frame, named axes and the action asset. Stepped first of all systems
+/// in EarlyUpdate.
+class InputSystem : public EngineSystem {
+public:
+    explicit InputSystem(Engine& engine);
+    ~InputSystem() override;
+
+    /// Runs before every other EarlyUpdate system.
+    int Order() const override { return -1000; }
+    /// Applies the queued injections, advances touches and axes, fires action phases.
+    void EarlyUpdate() override;
+    void ApplicationPause(bool paused) override;
+
+    // Queries of the current frame (see Input).
+    bool Key(KeyCode k) const { return keys_.held[Index(k)]; }
+    bool KeyDown(KeyCode k) const { return keys_.down[Index(k)]; }
+    bool KeyUp(KeyCode k) const { return keys_.up[Index(k)]; }
+    bool AnyKey() const;
+    bool AnyKeyDown() const;
+    bool MouseButton(int b) const { return ValidMouse(b) && mouse_.held[b]; }
+    bool MouseButtonDown(int b) const { return ValidMouse(b) && mouse_.down[b]; }
+    bool MouseButtonUp(int b) const { return ValidMouse(b) && mouse_.up[b]; }
+    Vector2 MousePosition() const { return mousePosition_; }
+    Vector2 MouseDelta() const { return mouseDelta_; }
+    Vector2 MouseScroll() const { return mouseScroll_; }
+    bool MousePresent() const { return mousePresent_; }
+    const std::vector<Touch>& Touches() const { return touches_; }
+    bool PadButton(GamepadButton b) const { return pad_.held[Index(b)]; }
+    bool PadButtonDown(GamepadButton b) const { return pad_.down[Index(b)]; }
+    bool PadButtonUp(GamepadButton b) const { return pad_.up[Index(b)]; }
+    float PadAxis(GamepadAxis a) const { return padAxes_[static_cast<int>(a)]; }
+    /// Smoothed or raw axis value; unknown names log an error once and read 0.
+    float Axis(std::string_view name, bool raw);
+    void DefineAxis(const InputAxisDefinition& axis);
+
+    InputActionAsset& Actions() { return actions_; }
+
+    bool cursorLocked = false;
+    bool cursorVisible = true;
+    bool mouseSimulatesTouch = false;
+
+    /// Queues one injection for the next input step (see Input's Inject* calls).
+    struct KeyEvent { KeyCode key; bool down; };
+    struct MouseButtonEvent { int button; bool down; };
+    struct MouseMoveEvent { Vector2 position; std::optional<Vector2> delta; };
+    struct ScrollEvent { Vector2 delta; };
+    struct TouchEvent { int id; Vector2 position; TouchPhase phase; };
+    struct PadButtonEvent { GamepadButton button; bool down; };
+    struct PadAxisEvent { GamepadAxis axis; float value; };
+    struct ReleaseAllEvent {};
+    using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, ScrollEvent, TouchEvent,
+                               PadButtonEvent, PadAxisEvent, ReleaseAllEvent>;
+    void Queue(Event e) { queue_.push_back(std::move(e)); }
+
+private:
+    template <int N>
+    struct Buttons {
+        std::array<bool, N> held{}, down{}, up{};
+        void NewFrame() {
+            down.fill(false);
+            up.fill(false);
+        }
+        /// False when the change must wait for the next frame (released in its press frame).
+        bool Set(int i, bool press);
+    };
+    struct AxisState {
+        InputAxisDefinition def;
+        float value = 0;
+        bool warned = false;
+    };
+    static int Index(KeyCode k) { return static_cast<int>(k); }
+    static int Index(GamepadButton b) { return static_cast<int>(b); }
+    static bool ValidMouse(int b) { return b >= 0 && b < kMouseButtonCount; }
+
+    bool Apply(const Event& e);
+    void ApplyTouch(const TouchEvent& e, std::vector<int>& heldIds, bool& keep);
+    void AdvanceTouches();
+    void UpdateAxes(float dt);
+    float RawAxis(const InputAxisDefinition& def) const;
+
+    Engine& engine_;
+    std::vector<Event> queue_;
+    Buttons<static_cast<int>(KeyCode::Count)> keys_;
+    Buttons<kMouseButtonCount> mouse_;
+    Buttons<static_cast<int>(GamepadButton::Count)> pad_;
+    std::array<float, static_cast<int>(GamepadAxis::Count)> padAxes_{};
+    Vector2 mousePosition_{0}, mouseDelta_{0}, mouseScroll_{0};
+    bool mousePresent_ = false;
+    std::vector<Touch> touches_;
+    std::unordered_set<int> movedThisFrame_;
+    std::unordered_map<std::string, AxisState> axes_;
+    std::unordered_set<std::string> unknownAxes_;
+    InputActionAsset actions_;
+};
+
+}  // namespace platform
