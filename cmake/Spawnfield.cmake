@@ -4,6 +4,11 @@
 function(spawnfield_library name)
   cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A folder that has only headers so far still makes a linkable target.
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp "")
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+  endif()
   add_library(spawnfield_${name} STATIC ${sources})
   add_library(spawnfield::${name} ALIAS spawnfield_${name})
   target_include_directories(spawnfield_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
