@@ -41,7 +41,7 @@ enum class LoadSource {
 /// Crash-safe whole-file writes and damage-tolerant reads for the engine's own files
 /// (preferences, settings). Main thread only; one writer per path.
 class AtomicFile {
-public:
+  public:
     /// Checks a file's text: returns an empty string when usable, else why it is damaged.
     using Validator = std::function<std::string(const std::string& text)>;
 
