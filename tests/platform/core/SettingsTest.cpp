@@ -1,0 +1,189 @@
+#include "platform/core/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/EngineFixture.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+constexpr const char* kSample = R"({
+  "window": {"width": 1920, "height": 1080.0, "fullScreen": true, "title": "Spawnfield"},
+  "audio": {"master": 0.8, "music": 1},
+  "input": {"bindings": {"jump": "Space", "fire": "Mouse1", "look": {"invertY": false, "speed": 2}}},
+  "ads": {"fill": [1, 0, 1]},
+  "bad": {"width": "wide", "frac": 2.5, "huge": 1e12, "flag": 1}
+})";
+
+class SettingsTest : public testing_support::EngineFixture {
+  protected:
+    fs::path File() const { return dir_ / "config" / "settings.json"; }
+    Settings& S() { return Settings::Current(); }
+};
+
+TEST_F(SettingsTest, AMissingFileGivesEveryDefaultQuietly) {
+    EXPECT_EQ(S().Path(), File().string());
+    EXPECT_EQ(S().LoadedFrom(), LoadSource::Defaults);
+    EXPECT_EQ(S().GetInt("window.width", 1280), 1280);
+    EXPECT_EQ(S().GetFloat("audio.master", 0.7f), 0.7f);
+    EXPECT_TRUE(S().GetBool("window.vsync", true));
+    EXPECT_EQ(S().GetString("window.title", "x"), "x");
+    EXPECT_FALSE(S().GetJson("window"));
+    EXPECT_TRUE(S().GetStringMap("input.bindings").empty());
+    EXPECT_FALSE(S().Has("window"));
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
+    Restart();  // nothing changed: nothing is written
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(SettingsTest, DottedPathsReadTypedValues) {
+    WriteFile(File(), kSample);
+    Restart();
+    EXPECT_EQ(S().LoadedFrom(), LoadSource::Main);
+    EXPECT_EQ(S().GetInt("window.width", 1280), 1920);
+    EXPECT_EQ(S().GetInt("window.height", 720), 1080);  // integral float accepted
+    EXPECT_TRUE(S().GetBool("window.fullScreen"));
+    EXPECT_EQ(S().GetString("window.title"), "Spawnfield");
+    EXPECT_FLOAT_EQ(S().GetFloat("audio.master", 0), 0.8f);
+    EXPECT_EQ(S().GetFloat("audio.music", 0), 1.f);  // an int read as float
+    EXPECT_EQ(S().GetInt("window.width.deeper", 5), 5);
+    EXPECT_EQ(S().GetInt("window..width", 5), 5);
+    EXPECT_EQ(S().GetInt("", 5), 5);
+    EXPECT_EQ(*S().GetJson("ads.fill"), "[1,0,1]");
+    EXPECT_EQ(*S().GetJson("audio"), R"({"master":0.8,"music":1})");
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SettingsTest, AValueOfTheWrongTypeGivesTheDefaultWithOneWarningPerPath) {
+    WriteFile(File(), kSample);
+    Restart();
+    struct Case {
+        const char* path;
+        int expected;
+    };
+    const Case ints[] = {{"bad.width", -1}, {"bad.frac", -1}, {"bad.huge", -1}, {"window", -1}};
+    for (const auto& c : ints) {
+        EXPECT_EQ(S().GetInt(c.path, -1), c.expected) << c.path;
+        EXPECT_EQ(S().GetInt(c.path, -1), c.expected) << c.path;
+    }
+    EXPECT_FALSE(S().GetBool("bad.flag", false));
+    EXPECT_EQ(S().GetString("window.width", "d"), "d");
+    EXPECT_EQ(S().GetFloat("window.title", 3.f), 3.f);
+    EXPECT_TRUE(S().GetStringMap("window.width").empty());
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 7);  // "window.width" warned once for both reads
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "\"bad.width\" is not an int"));
+}
+
+TEST_F(SettingsTest, ATableReadsAsAFlatMapOfStrings) {
+    WriteFile(File(), kSample);
+    Restart();
+    std::map<std::string, std::string> expected = {
+        {"fire", "Mouse1"}, {"jump", "Space"}, {"look.invertY", "false"}, {"look.speed", "2"}};
+    EXPECT_EQ(S().GetStringMap("input.bindings"), expected);
+}
+
+TEST_F(SettingsTest, ChangesAreSavedAndReadBack) {
+    WriteFile(File(), kSample);
+    Restart();
+    S().SetInt("window.width", 800);
+    S().SetFloat("audio.sfx", 0.25f);
+    S().SetBool("ads.enabled", false);
+    S().SetString("services.remoteConfig.file", "remote.json");  // makes the objects on the way
+    S().SetInt("window.title.size", 12);                         // replaces the string "title"
+    EXPECT_TRUE(S().SetJson("input.bindings", R"({"jump": "W"})"));
+    EXPECT_FALSE(S().SetJson("input.bindings", "{not json"));
+    EXPECT_TRUE(S().Remove("bad"));
+    EXPECT_FALSE(S().Remove("bad.width"));
+    EXPECT_FALSE(S().Remove("nothing.here"));
+    EXPECT_TRUE(S().Changed());
+    ASSERT_TRUE(S().Save());
+    EXPECT_FALSE(S().Changed());
+
+    Restart();
+    EXPECT_EQ(S().GetInt("window.width"), 800);
+    EXPECT_EQ(S().GetInt("window.height"), 1080);
+    EXPECT_EQ(S().GetFloat("audio.sfx"), 0.25f);
+    EXPECT_FALSE(S().GetBool("ads.enabled", true));
+    EXPECT_EQ(S().GetString("services.remoteConfig.file"), "remote.json");
+    EXPECT_EQ(S().GetInt("window.title.size"), 12);
+    EXPECT_EQ(S().GetStringMap("input.bindings"),
+              (std::map<std::string, std::string>{{"jump", "W"}}));
+    EXPECT_FALSE(S().Has("bad"));
+    EXPECT_TRUE(fs::exists(File().string() + ".bak"));
+
+    // Shutdown saves what changed.
+    S().SetInt("audio.volume", 3);
+    Restart();
+    EXPECT_EQ(S().GetInt("audio.volume"), 3);
+}
+
+TEST_F(SettingsTest, MalformedPathsAndNonFiniteFloatsAreRefused) {
+    S().SetInt("a..b", 1);
+    S().SetInt(".a", 1);
+    S().SetInt("", 1);
+    S().SetFloat("audio.master", std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(S().SetJson("a..b", "1"));
+    EXPECT_FALSE(S().Changed());
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 5);
+}
+
+// A damaged settings file is set aside with a warning, and the game starts on defaults.
+struct DamagedSettings {
+    const char* name;
+    const char* text;
+    friend void PrintTo(const DamagedSettings& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettingsDamageTest : public SettingsTest,
+                           public ::testing::WithParamInterface<DamagedSettings> {};
+
+TEST_P(SettingsDamageTest, IsMovedAsideAndDefaultsApply) {
+    WriteFile(File(), GetParam().text);
+    Restart();
+    EXPECT_EQ(S().LoadedFrom(), LoadSource::Defaults);
+    EXPECT_EQ(S().GetInt("window.width", 1280), 1280);
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_EQ(ReadFile(File().string() + ".corrupt-1"), GetParam().text);
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "settings.json is damaged"));
+}
+
+const DamagedSettings kDamagedSettings[] = {
+    {"Empty", ""},
+    {"Truncated", R"({"window": {"width": 19)"},
+    {"NotJson", "width = 1920\n"},
+    {"TopLevelArray", "[1, 2]"},
+    {"TopLevelNumber", "42"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SettingsDamageTest, ::testing::ValuesIn(kDamagedSettings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, WorksWithoutAnEngineAndReportsAFailedSave) {
+    WriteFile(dir_ / "blocker", "a file where a folder should be");
+    Settings standalone((dir_ / "blocker" / "settings.json").string());
+    standalone.SetInt("window.width", 640);
+    ExpectError("Settings: could not save");
+    EXPECT_FALSE(standalone.Save());
+    EXPECT_TRUE(standalone.Changed());
+    EXPECT_EQ(standalone.GetInt("window.width"), 640);
+}
+
+}  // namespace
