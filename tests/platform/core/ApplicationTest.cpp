@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "TextFiles.h"
 #include "platform/core/Settings.h"
 #include "support/EngineFixture.h"
 
@@ -107,10 +106,9 @@ TEST_F(ApplicationTest, ThePlatformOverrideSteersPlatformAndMobileQueries) {
 }
 
 TEST_F(ApplicationTest, SettingsChooseThePlatformNetworkAndFramePacing) {
-    auto file = dir_ / "config" / "settings.json";
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << R"({"application": {"platform": "android",
-        "internetReachability": "NotReachable", "targetFrameRate": 30, "vSyncCount": 9}})";
+    testing_support::WriteFile(dir_ / "config" / "settings.json",
+                               R"({"application": {"platform": "android",
+        "internetReachability": "NotReachable", "targetFrameRate": 30, "vSyncCount": 9}})");
     Restart();
     Application::ApplySettings(Settings::Current());
     EXPECT_EQ(Application::GetPlatform(), RuntimePlatform::Android);

@@ -4,12 +4,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <variant>
 
+#include "TextFiles.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -42,17 +41,8 @@ void Apply(PlayerPrefsStore& store, const Snapshot& s) {
     }
 }
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-}
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 const Snapshot kOld = {{"Map", std::string("Game_2")}, {"StartGame_2", 4}, {"sensitivity", 0.5f}};
 const Snapshot kNew = {{"Map", std::string("Game_5")},

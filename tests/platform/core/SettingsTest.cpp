@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "TextFiles.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -13,17 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-}
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 constexpr const char* kSample = R"({
   "window": {"width": 1920, "height": 1080.0, "fullScreen": true, "title": "Spawnfield"},
