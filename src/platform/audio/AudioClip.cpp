@@ -106,7 +106,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWavFromMemory(std::span<const std::uin
         const std::size_t body = at + 8;
         const std::size_t available = size - body;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (chunkSize < 16 || available < 16) return Refuse(name, "damaged format chunk");
+            if (chunkSize < 16 || chunkSize > available)
+                return Refuse(name, "damaged format chunk");
             format = ReadU16(b + body);
             channels = ReadU16(b + body + 2);
             rate = ReadU32(b + body + 4);
@@ -186,7 +187,8 @@ std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, float seconds, i
 
 std::shared_ptr<AudioClip> AudioClip::Register(Assets& assets, std::shared_ptr<AudioClip> clip) {
     if (!clip) return nullptr;
-    return assets.Add<AudioClip>(clip->Name(), std::move(clip));
+    const std::string name = clip->Name();
+    return assets.Add<AudioClip>(name, std::move(clip));
 }
 
 }  // namespace platform

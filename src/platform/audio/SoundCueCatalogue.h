@@ -11,7 +11,7 @@ namespace platform {
 /// The authored table of named sounds, shared as an asset (`Assets::Add<SoundCueCatalogue>`).
 /// Filled by content at start-up; read-only afterwards.
 class SoundCueCatalogue {
-public:
+  public:
     /// Adds a cue, replacing one of the same name.
     void Add(SoundCue cue);
     /// The cue named name, or nullptr.
@@ -21,7 +21,7 @@ public:
     /// Number of cues.
     std::size_t Size() const { return cues_.size(); }
 
-private:
+  private:
     std::map<std::string, SoundCue, std::less<>> cues_;
 };
 

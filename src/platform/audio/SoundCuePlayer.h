@@ -12,7 +12,7 @@ class SoundCueCatalogue;
 
 /// Plays catalogue sounds by name (the sound-cue controller a scene's sound front holds).
 class SoundCuePlayer : public Component {
-public:
+  public:
     /// The catalogue the names are looked up in (shared asset); null knows no name.
     std::shared_ptr<SoundCueCatalogue> catalogue;
 

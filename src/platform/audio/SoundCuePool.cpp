@@ -10,11 +10,13 @@ namespace platform {
 
 SoundCuePool::SoundCuePool(Engine& engine) : engine_(engine) {}
 
-void SoundCuePool::SetCapacity(int capacity) { capacity_ = std::max(1, capacity); }
+void SoundCuePool::SetCapacity(int capacity) {
+    capacity_ = std::max(1, capacity);
+}
 
 int SoundCuePool::Size() const {
-    return static_cast<int>(
-        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.source.Alive(); }));
+    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(),
+                                          [](const Slot& s) { return s.source.Alive(); }));
 }
 
 Entity& SoundCuePool::Root() {

@@ -14,7 +14,7 @@ class Entity;
 /// of one entity, "Sound Cue Pool", kept across scene loads, so a cue started just before a
 /// load plays to its end. Main thread.
 class SoundCuePool : public EngineSystem {
-public:
+  public:
     /// Made by `engine.System<SoundCuePool>()`.
     explicit SoundCuePool(Engine& engine);
 
@@ -29,7 +29,7 @@ public:
     /// Its settings are reset to flat, once, volume 1, pitch 1, no clip.
     AudioSource& Acquire();
 
-private:
+  private:
     struct Slot {
         Ref<AudioSource> source;
         std::uint64_t lastUse = 0;

@@ -17,7 +17,7 @@ using testing::Pointwise;
 namespace {
 
 class Mixing : public audio_test::AudioFixture {
-protected:
+  protected:
     void SetUp() override {
         AudioFixture::SetUp();
         Audio().AttachDevice(8000);
@@ -44,16 +44,32 @@ struct TwoSourceCase {
 TEST_F(Mixing, TwoFlatSourcesAddUpSampleBySample) {
     const TwoSourceCase cases[] = {
         {"plain sum, then silence after the clips end",
-         {0.1f, 0.2f, 0.3f, 0.4f}, 1, 1.f, {0.5f, -0.5f, 0.25f, 0.f}, 1.f,
+         {0.1f, 0.2f, 0.3f, 0.4f},
+         1,
+         1.f,
+         {0.5f, -0.5f, 0.25f, 0.f},
+         1.f,
          Both({0.6f, -0.3f, 0.55f, 0.4f, 0.f})},
         {"volumes scale each source",
-         {0.1f, 0.2f, 0.3f, 0.4f}, 1, 0.5f, {0.5f, -0.5f, 0.25f, 0.f}, 0.2f,
+         {0.1f, 0.2f, 0.3f, 0.4f},
+         1,
+         0.5f,
+         {0.5f, -0.5f, 0.25f, 0.f},
+         0.2f,
          Both({0.15f, 0.f, 0.2f, 0.2f, 0.f})},
         {"the sum is clamped to [-1, 1]",
-         {0.8f, -0.9f, 0.7f}, 1, 1.f, {0.5f, -0.5f, 0.2f}, 1.f,
+         {0.8f, -0.9f, 0.7f},
+         1,
+         1.f,
+         {0.5f, -0.5f, 0.2f},
+         1.f,
          Both({1.f, -1.f, 0.9f, 0.f, 0.f})},
         {"a stereo clip keeps its channels apart",
-         {0.1f, -0.1f, 0.2f, -0.2f}, 2, 1.f, {0.3f}, 1.f,
+         {0.1f, -0.1f, 0.2f, -0.2f},
+         2,
+         1.f,
+         {0.3f},
+         1.f,
          {0.4f, 0.2f, 0.2f, -0.2f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f}},
     };
     for (const auto& c : cases) {
@@ -85,15 +101,35 @@ struct PitchCase {
 TEST_F(Mixing, PitchResamplesByLinearInterpolation) {
     const PitchCase cases[] = {
         {"pitch 2 skips every other frame and ends in half the length",
-         2.f, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, false, {0.1f, 0.3f, 0.5f}, false},
+         2.f,
+         {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f},
+         false,
+         {0.1f, 0.3f, 0.5f},
+         false},
         {"pitch 2 output stops after half the frames",
-         2.f, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, false, {0.1f, 0.3f, 0.5f, 0.f, 0.f}, false},
+         2.f,
+         {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f},
+         false,
+         {0.1f, 0.3f, 0.5f, 0.f, 0.f},
+         false},
         {"pitch 0.5 interpolates halfway, towards silence past the end",
-         0.5f, {0.f, 0.4f, 0.8f}, false, {0.f, 0.2f, 0.4f, 0.6f, 0.8f, 0.4f, 0.f}, false},
+         0.5f,
+         {0.f, 0.4f, 0.8f},
+         false,
+         {0.f, 0.2f, 0.4f, 0.6f, 0.8f, 0.4f, 0.f},
+         false},
         {"a loop wraps to its start",
-         1.f, {0.1f, 0.2f, 0.3f}, true, {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f}, true},
+         1.f,
+         {0.1f, 0.2f, 0.3f},
+         true,
+         {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f},
+         true},
         {"a loop at pitch 0.5 interpolates across the seam",
-         0.5f, {0.2f, 0.6f}, true, {0.2f, 0.4f, 0.6f, 0.4f, 0.2f}, true},
+         0.5f,
+         {0.2f, 0.6f},
+         true,
+         {0.2f, 0.4f, 0.6f, 0.4f, 0.2f},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

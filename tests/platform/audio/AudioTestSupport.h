@@ -13,7 +13,7 @@ namespace audio_test {
 
 /// An engine with helpers to make clips and sources and to pull samples like a device.
 class AudioFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     platform::AudioSystem& Audio() { return engine().System<platform::AudioSystem>(); }
 
     static std::shared_ptr<platform::AudioClip> Clip(std::vector<float> samples, int channels = 1,
