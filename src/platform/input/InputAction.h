@@ -21,6 +21,7 @@
 namespace platform {
 
 class InputAction;
+class InputSystem;
 
 enum class InputActionType { Button, Value, Vector2 };
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
@@ -149,12 +150,12 @@ public:
     bool WasPressedThisFrame() const;
     bool WasReleasedThisFrame() const;
 
-    /// The input step: reads the bindings from the current input state and reports phases.
-    /// Called by InputSystem; tests need not call it.
-    void Evaluate(double time);
+    /// The input step: reads the bindings from input's state and reports phases at time.
+    /// Called by InputSystem once per frame.
+    void Evaluate(const InputSystem& input, double time);
 
 private:
-    Vector2 ReadBindings() const;
+    Vector2 ReadBindings(const InputSystem& input) const;
     void Report(InputActionPhase phase, double time);
 
     std::string name_;
@@ -164,7 +165,7 @@ private:
     InputActionPhase phase_ = InputActionPhase::Waiting;
     Vector2 value_{0};
     bool pressed_ = false;
-    long long pressedFrame_ = -1, releasedFrame_ = -1;
+    bool pressedThisFrame_ = false, releasedThisFrame_ = false;
 };
 
 /// A named group of actions ("Player", "UI").

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,6 +67,12 @@ public:
     using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, ScrollEvent, TouchEvent,
                                PadButtonEvent, PadAxisEvent, ReleaseAllEvent>;
     void Queue(Event e) { queue_.push_back(std::move(e)); }
+    /// Queues a mouse button change, and the matching touch while the mouse simulates one.
+    void QueueMouseButton(int button, bool down);
+    /// Queues pointer motion, and the matching touch motion while a simulated touch is down.
+    void QueueMouseMove(Vector2 position, std::optional<Vector2> delta);
+    /// Queues a release of everything held.
+    void QueueReleaseAll();
 
 private:
     template <int N>
@@ -88,7 +95,6 @@ private:
     static bool ValidMouse(int b) { return b >= 0 && b < kMouseButtonCount; }
 
     bool Apply(const Event& e);
-    void ApplyTouch(const TouchEvent& e, std::vector<int>& heldIds, bool& keep);
     void AdvanceTouches();
     void UpdateAxes(float dt);
     float RawAxis(const InputAxisDefinition& def) const;
@@ -101,6 +107,8 @@ private:
     std::array<float, static_cast<int>(GamepadAxis::Count)> padAxes_{};
     Vector2 mousePosition_{0}, mouseDelta_{0}, mouseScroll_{0};
     bool mousePresent_ = false;
+    Vector2 queuedMousePosition_{0};
+    bool simulatedTouchDown_ = false;
     std::vector<Touch> touches_;
     std::unordered_set<int> movedThisFrame_;
     std::unordered_map<std::string, AxisState> axes_;

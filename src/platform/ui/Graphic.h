@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class RectTransform;
+class Canvas;
+
+/// Base of everything a canvas draws (Image, Text): a colour and whether pointers can hit it.
+/// Needs a RectTransform on its entity to be drawn or hit.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;  ///< pointers stop at this graphic
+
+    /// The entity's RectTransform, or nullptr.
+    RectTransform* GetRectTransform() const;
+    /// The root canvas drawing this graphic, or nullptr.
+    Canvas* GetCanvas() const;
+    /// color with its alpha multiplied by the enclosing canvas groups.
+    Color EffectiveColor() const;
+    /// True when this graphic is hit by a pointer at the screen point: active and enabled,
+    /// raycastTarget set, every enclosing canvas group lets raycasts through, and the point is
+    /// inside its rectangle.
+    virtual bool Raycast(Vector2 screenPoint) const;
+};
+
+}  // namespace platform

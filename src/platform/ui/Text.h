@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+/// Where text sits in its rectangle.
+enum class TextAlignment {
+    TopLeft, Top, TopRight,
+    Left, Center, Right,
+    BottomLeft, Bottom, BottomRight
+};
+
+/// A piece of rich text between tags: plain characters, or one inline sprite.
+struct TextRun {
+    std::string text;      ///< characters of the run (empty for a sprite)
+    int spriteIndex = -1;  ///< >= 0: draw sprite number spriteIndex of the sprite atlas
+    float voffsetEm = 0;   ///< vertical offset in em in force for the run
+};
+
+/// A text label. The string is kept exactly as written, rich-text tags included
+/// (`<sprite index=n>`, `<voffset=0.3em>`); the renderer interprets them through ParseRuns.
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 36;  ///< canvas units
+    TextAlignment alignment = TextAlignment::TopLeft;
+    bool richText = true;
+    std::string font;     ///< asset name; empty is the default font
+    /// Name of the sprite atlas (Assets) that `<sprite index=n>` draws from.
+    std::string spriteAtlas;
+
+    /// Sets the string (as written).
+    void SetText(std::string s) { text = std::move(s); }
+    const std::string& GetText() const { return text; }
+
+    /// Splits rich text into runs. Known tags: `<sprite index=n>` (also `<sprite=n>`) and
+    /// `<voffset=x>` / `<voffset=xem>` / `</voffset>`; other tags are kept as characters.
+    /// Without richText the whole string is one run.
+    std::vector<TextRun> Runs() const;
+    static std::vector<TextRun> ParseRuns(std::string_view s);
+    /// The characters only, sprites and known tags removed.
+    std::string PlainText() const;
+};
+
+}  // namespace platform
