@@ -159,7 +159,10 @@ void Engine::RunFor(float seconds, float dt) {
 
 void Engine::SetApplicationPaused(bool paused) {
     paused_ = paused;
-    for (EngineSystem* s : SortedSystems()) s->ApplicationPause(paused);
+    // Systems hear a resume before the components and a pause after them, so a store that
+    // saves on pause sees what the components wrote in their own pause hooks.
+    if (!paused)
+        for (EngineSystem* s : SortedSystems()) s->ApplicationPause(paused);
     std::vector<Component*> live;
     for (Component* c : running_)
         if (c) live.push_back(c);
@@ -168,6 +171,8 @@ void Engine::SetApplicationPaused(bool paused) {
             for (auto& c : e->Components())
                 if (c->live_ && c->runIndex_ == SIZE_MAX) live.push_back(c.get());
     for (Component* c : live) SafeCall(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    if (paused)
+        for (EngineSystem* s : SortedSystems()) s->ApplicationPause(paused);
 }
 
 void Engine::Destroy(Entity& e, float delaySeconds) {
