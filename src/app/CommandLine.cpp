@@ -1,0 +1,147 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <vector>
+
+#ifndef SPAWNFIELD_VERSION
+#define SPAWNFIELD_VERSION "0.0.0"
+#endif
+
+namespace app {
+namespace {
+
+constexpr int kMaxWindowSide = 16384;
+
+// CLI11's own range checks print doubles in full and let "-3" wrap into an unsigned seed.
+CLI::Validator NonNegativeSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !(value >= 0) || value > 1e9)
+                return "must be a number of seconds from 0 to 1e9, not " + text;
+            return {};
+        },
+        "S >= 0");
+}
+
+CLI::Validator IntegerIn(long long low, long long high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            long long value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || value < low || value > high)
+                return "must be a whole number from " + std::to_string(low) + " to " +
+                       std::to_string(high) + ", not " + text;
+            return {};
+        },
+        std::to_string(low) + ".." + std::to_string(high));
+}
+
+CLI::Validator UnsignedInteger() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            if (text.empty() || text[0] == '-' || text[0] == '+' ||
+                !CLI::detail::lexical_cast(text, value))
+                return "must be a whole number from 0 to 18446744073709551615, not " + text;
+            return {};
+        },
+        "N >= 0");
+}
+
+// Built fresh for every parse: CLI11 apps keep the state of their last parse.
+std::unique_ptr<CLI::App> MakeParser(AppOptions& o) {
+    auto cli = std::make_unique<CLI::App>(
+        "Spawnfield: a first-person sandbox shooter.\n"
+        "Without --headless it opens a window; with it, the engine runs with no window, no\n"
+        "OpenGL and no sound device, at a fixed 60 frames a second.",
+        "spawnfield");
+    cli->set_version_flag("--version", CommandLine::VersionLine());
+    cli->add_flag("--headless", o.headless, "Run without a window, OpenGL or audio device");
+    cli->add_option("--scene", o.scene, "Scene to open")->capture_default_str();
+    cli->add_option("--seconds", o.seconds, "Stop after S seconds of game frames (S >= 0)")
+        ->check(NonNegativeSeconds());
+    cli->add_option("--frames", o.frames, "Stop after N frames of 1/60 s (N >= 1)")
+        ->check(IntegerIn(1, 100000000));
+    cli->add_option("--seed", o.seed, "Seed of the random generator")
+        ->check(UnsignedInteger())
+        ->capture_default_str();
+    cli->add_option("--data-dir", o.dataDir, "Folder for preferences and service files");
+    cli->add_flag("--verbose,-v", o.verbose, "Also print information lines");
+    auto* full = cli->add_flag_function(
+        "--fullscreen", [&o](std::int64_t) { o.fullscreen = true; }, "Open full screen");
+    auto* windowed = cli->add_flag_function(
+        "--windowed", [&o](std::int64_t) { o.fullscreen = false; }, "Open in a window");
+    full->excludes(windowed);
+    cli->add_option("--width", o.width, "Window width in pixels")
+        ->check(IntegerIn(1, kMaxWindowSide));
+    cli->add_option("--height", o.height, "Window height in pixels")
+        ->check(IntegerIn(1, kMaxWindowSide));
+    cli->add_option("--screenshot", o.screenshot,
+                    "Write a PNG of the last frame to FILE and exit (frames from --frames, "
+                    "default 1)");
+    return cli;
+}
+
+std::string Usage() {
+    return "Run 'spawnfield --help' for the options.\n";
+}
+
+CommandLineResult UsageError(const std::string& what) {
+    CommandLineResult r;
+    r.exitCode = kExitUsage;
+    r.error = "spawnfield: " + what + "\n" + Usage();
+    return r;
+}
+
+// Checks that concern several options at once.
+std::string CrossCheck(const AppOptions& o) {
+    if (o.scene.empty()) return "--scene needs a scene name";
+    if (o.seconds && o.frames) return "use either --seconds or --frames, not both";
+    if (o.headless && !o.screenshot.empty())
+        return "--screenshot needs a window and OpenGL; it cannot be used with --headless";
+    if (!o.screenshot.empty() && o.seconds)
+        return "--screenshot counts frames: use --frames instead of --seconds";
+    if (o.headless && (o.fullscreen || o.width || o.height))
+        return "window options cannot be used with --headless";
+    return {};
+}
+
+}  // namespace
+
+std::string CommandLine::VersionLine() {
+    return std::string("spawnfield ") + SPAWNFIELD_VERSION;
+}
+
+std::string CommandLine::Help() {
+    AppOptions o;
+    return MakeParser(o)->help();
+}
+
+CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
+    CommandLineResult r;
+    auto cli = MakeParser(r.options);
+    try {
+        cli->parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        r.output = cli->help();
+        return r;
+    } catch (const CLI::CallForAllHelp&) {
+        r.output = cli->help();
+        return r;
+    } catch (const CLI::CallForVersion& e) {
+        r.output = std::string(e.what()) + "\n";
+        return r;
+    } catch (const CLI::ParseError& e) {
+        return UsageError(e.what());
+    } catch (const std::exception& e) {
+        return UsageError(e.what());
+    }
+    if (std::string what = CrossCheck(r.options); !what.empty()) return UsageError(what);
+    if (!r.options.screenshot.empty() && !r.options.frames) r.options.frames = 1;
+    r.run = true;
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#include "app/GameSession.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "content/demo/DemoScenes.h"
+#include "platform/core/Log.h"
+
+namespace app {
+
+GameSession::GameSession(const AppOptions& options) : options_(options) {
+    consoleSink_ = platform::Log::AddConsoleSink(options.verbose ? platform::LogLevel::Info
+                                                                 : platform::LogLevel::Warning);
+    platform::EngineOptions eo;
+    eo.seed = options.seed;
+    eo.dataDir = options.dataDir;
+    eo.fileLog = true;
+    engine_ = std::make_unique<platform::Engine>(eo);
+    content::RegisterDemoScenes(*engine_);
+}
+
+GameSession::~GameSession() {
+    // The engine's shutdown may still log (saving preferences); keep the console until then.
+    engine_.reset();
+    platform::Log::RemoveSink(consoleSink_);
+}
+
+bool GameSession::OpenStartScene() {
+    if (!engine_->HasScene(options_.scene)) {
+        std::string known;
+        for (const std::string& name : engine_->SceneNames()) known += "  " + name + "\n";
+        std::fprintf(stderr, "spawnfield: unknown scene \"%s\"; the scenes are:\n%s",
+                     options_.scene.c_str(), known.c_str());
+        return false;
+    }
+    return engine_->LoadSceneNow(options_.scene);
+}
+
+long long GameSession::FrameBudget() const {
+    if (options_.frames) return *options_.frames;
+    if (options_.seconds) return std::llround(*options_.seconds / kFixedFrameSeconds);
+    return -1;
+}
+
+}  // namespace app

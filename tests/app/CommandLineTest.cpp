@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using app::CommandLine;
+using app::CommandLineResult;
+
+CommandLineResult ParseArgs(std::vector<std::string> args) {
+    args.insert(args.begin(), "spawnfield");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+}
+
+struct RejectCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* errorMentions;
+};
+
+class CommandLineRejects : public ::testing::TestWithParam<RejectCase> {};
+
+TEST_P(CommandLineRejects, WithUsageStatusAndAMessage) {
+    const CommandLineResult r = ParseArgs(GetParam().args);
+    EXPECT_FALSE(r.run);
+    EXPECT_EQ(r.exitCode, app::kExitUsage);
+    EXPECT_NE(r.error.find(GetParam().errorMentions), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("spawnfield --help"), std::string::npos) << "no usage hint: " << r.error;
+    EXPECT_TRUE(r.output.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineRejects,
+    ::testing::Values(
+        RejectCase{"an_unknown_option", {"--frobnicate"}, "--frobnicate"},
+        RejectCase{"a_stray_positional_argument", {"demo/render"}, "demo/render"},
+        RejectCase{"negative_seconds", {"--headless", "--seconds", "-1"}, "--seconds"},
+        RejectCase{"seconds_that_are_not_a_number", {"--seconds", "soon"}, "soon"},
+        RejectCase{"zero_frames", {"--frames", "0"}, "--frames"},
+        RejectCase{"a_negative_seed", {"--seed", "-3"}, "--seed"},
+        RejectCase{"a_seed_with_trailing_letters", {"--seed", "12x"}, "12x"},
+        RejectCase{"a_zero_window_width", {"--width", "0"}, "--width"},
+        RejectCase{"an_oversized_window_height", {"--height", "100000"}, "--height"},
+        RejectCase{"a_scene_option_without_a_name", {"--scene"}, "--scene"},
+        RejectCase{"an_empty_scene_name", {"--scene", ""}, "scene"},
+        RejectCase{
+            "fullscreen_and_windowed_together", {"--fullscreen", "--windowed"}, "--windowed"},
+        RejectCase{"seconds_and_frames_together", {"--seconds", "1", "--frames", "5"}, "--frames"},
+        RejectCase{
+            "a_screenshot_without_a_window", {"--headless", "--screenshot", "a.png"}, "--headless"},
+        RejectCase{"a_screenshot_timed_in_seconds",
+                   {"--screenshot", "a.png", "--seconds", "2"},
+                   "--frames"},
+        RejectCase{"window_size_with_headless", {"--headless", "--width", "640"}, "--headless"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, WithNoArgumentsOpensTheRenderDemoInAWindowWithoutEnd) {
+    const CommandLineResult r = ParseArgs({});
+    ASSERT_TRUE(r.run) << r.error;
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_EQ(r.options.scene, "demo/render");
+    EXPECT_FALSE(r.options.seconds);
+    EXPECT_FALSE(r.options.frames);
+    EXPECT_FALSE(r.options.fullscreen);
+    EXPECT_EQ(r.options.seed, 1u);
+    EXPECT_TRUE(r.options.dataDir.empty());
+}
+
+TEST(CommandLine, HeadlessRunTakesEveryOptionItNames) {
+    const CommandLineResult r =
+        ParseArgs({"--headless", "--scene", "demo/routines", "--seconds", "2.5", "--seed",
+                   "18446744073709551615", "--data-dir", "/tmp/x y", "--verbose"});
+    ASSERT_TRUE(r.run) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.scene, "demo/routines");
+    ASSERT_TRUE(r.options.seconds);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.seed, 18446744073709551615ull);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x y");
+    EXPECT_TRUE(r.options.verbose);
+}
+
+TEST(CommandLine, WindowOptionsOverrideTheSettingsOnlyWhenGiven) {
+    const CommandLineResult full = ParseArgs({"--fullscreen", "--width", "800", "--height", "600"});
+    ASSERT_TRUE(full.run) << full.error;
+    EXPECT_EQ(full.options.fullscreen, std::optional<bool>(true));
+    EXPECT_EQ(full.options.width, std::optional<int>(800));
+    EXPECT_EQ(full.options.height, std::optional<int>(600));
+
+    const CommandLineResult windowed = ParseArgs({"--windowed"});
+    ASSERT_TRUE(windowed.run) << windowed.error;
+    EXPECT_EQ(windowed.options.fullscreen, std::optional<bool>(false));
+    EXPECT_FALSE(windowed.options.width);
+}
+
+TEST(CommandLine, ScreenshotCountsOneFrameUnlessToldMore) {
+    const CommandLineResult one = ParseArgs({"--screenshot", "out.png"});
+    ASSERT_TRUE(one.run) << one.error;
+    EXPECT_EQ(one.options.screenshot, "out.png");
+    EXPECT_EQ(one.options.frames, std::optional<int>(1));
+
+    const CommandLineResult thirty =
+        ParseArgs({"--scene", "demo/render", "--frames", "30", "--screenshot", "out.png"});
+    ASSERT_TRUE(thirty.run) << thirty.error;
+    EXPECT_EQ(thirty.options.frames, std::optional<int>(30));
+}
+
+TEST(CommandLine, HelpAndVersionPrintToStandardOutputAndExitZero) {
+    for (const char* flag : {"--help", "-h"}) {
+        const CommandLineResult r = ParseArgs({flag});
+        EXPECT_FALSE(r.run);
+        EXPECT_EQ(r.exitCode, app::kExitOk);
+        EXPECT_NE(r.output.find("--headless"), std::string::npos) << flag;
+        EXPECT_NE(r.output.find("--screenshot"), std::string::npos) << flag;
+        EXPECT_TRUE(r.error.empty());
+    }
+    const CommandLineResult v = ParseArgs({"--version"});
+    EXPECT_FALSE(v.run);
+    EXPECT_EQ(v.exitCode, app::kExitOk);
+    EXPECT_EQ(v.output, CommandLine::VersionLine() + "\n");
+    EXPECT_EQ(v.output.rfind("spawnfield ", 0), 0u);
+}
+
+}  // namespace

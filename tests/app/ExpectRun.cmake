@@ -1,0 +1,27 @@
+# Runs PROGRAM with ARGS (a ;-list) and fails unless it exits with EXPECTED_STATUS and prints
+# EXPECTED_TEXT on standard output or standard error. XDG folders go under HOME_DIR. When
+# EXPECTED_FILE is set (relative to HOME_DIR), that file must exist and not be empty after the run.
+file(REMOVE_RECURSE ${HOME_DIR})
+file(MAKE_DIRECTORY ${HOME_DIR})
+set(ENV{XDG_DATA_HOME} ${HOME_DIR}/data)
+set(ENV{XDG_CONFIG_HOME} ${HOME_DIR}/config)
+set(ENV{XDG_STATE_HOME} ${HOME_DIR}/state)
+execute_process(COMMAND ${PROGRAM} ${ARGS}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+message(STATUS "exit status: ${status}\nstdout:\n${out}\nstderr:\n${err}")
+if(NOT status STREQUAL "${EXPECTED_STATUS}")
+  message(FATAL_ERROR "expected exit status ${EXPECTED_STATUS}, got ${status}")
+endif()
+string(FIND "${out}${err}" "${EXPECTED_TEXT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "expected the output to contain: ${EXPECTED_TEXT}")
+endif()
+if(EXPECTED_FILE)
+  if(NOT EXISTS ${HOME_DIR}/${EXPECTED_FILE})
+    message(FATAL_ERROR "expected the file ${HOME_DIR}/${EXPECTED_FILE}")
+  endif()
+  file(SIZE ${HOME_DIR}/${EXPECTED_FILE} size)
+  if(NOT size GREATER 0)
+    message(FATAL_ERROR "expected a non-empty ${HOME_DIR}/${EXPECTED_FILE}")
+  endif()
+endif()
