@@ -1,4 +1,5 @@
 #include "platform/core/PlayerPrefs.h"
+#include "platform/core/Entity.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,20 @@ TEST_F(PlayerPrefsTest, PausingTheApplicationSavesAndResumingDoesNot) {
     engine().SetApplicationPaused(false);
     EXPECT_TRUE(Store().Dirty());
     EXPECT_EQ(ReadFile(Prefs()).find("Game_4"), std::string::npos);
+}
+
+class WritesOnPause : public Component {
+public:
+    void OnApplicationPause(bool paused) override {
+        if (paused) PlayerPrefs::SetInt("DieGame_1", 7);
+    }
+};
+
+TEST_F(PlayerPrefsTest, WhatAComponentWritesInItsPauseHookIsInThePauseSave) {
+    Entity::Create("Writer").AddComponent<WritesOnPause>();
+    engine().SetApplicationPaused(true);
+    EXPECT_FALSE(Store().Dirty());
+    EXPECT_NE(ReadFile(Prefs()).find("DieGame_1"), std::string::npos);
 }
 
 TEST_F(PlayerPrefsTest, TheBackupHoldsThePreviousSave) {
