@@ -2,41 +2,550 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <unordered_map>
 
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/gl/GlCanvas.h"
+#include "app/gl/GlDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Texture.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace app {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kMaxLights = 8;
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uUvTransform;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform bool uUnlit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];     // xyz position or direction to the light, w = 0 directional
+uniform vec4 uLightColor[8];   // rgb * intensity, w = range
+uniform vec4 uLightSpot[8];    // xyz spot axis, w = cos of half angle (-2 for no cone)
+uniform vec3 uCameraPos;
+uniform int uFogMode;          // 0 off, 1 linear, 2 exp, 3 exp2
+uniform vec4 uFog;             // rgb colour, a density
+uniform vec2 uFogRange;        // start, end
+out vec4 oColor;
+void main() {
+    vec4 base = texture(uTex, vUv) * uColor;
+    vec3 lit = base.rgb;
+    if (!uUnlit) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = uAmbient;
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 l;
+            float atten = 1.0;
+            if (uLightPos[i].w == 0.0) {
+                l = uLightPos[i].xyz;
+            } else {
+                vec3 d = uLightPos[i].xyz - vWorld;
+                float dist = length(d);
+                l = d / max(dist, 1e-4);
+                float r = clamp(dist / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
+                atten = (1.0 - r * r) * (1.0 - r * r);
+                if (uLightSpot[i].w > -1.5) {
+                    float c = dot(-l, uLightSpot[i].xyz);
+                    atten *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.2), c);
+                }
+            }
+            light += uLightColor[i].rgb * max(dot(n, l), 0.0) * atten;
+        }
+        lit = base.rgb * light;
+    }
+    lit += uEmission;
+    if (uFogMode != 0) {
+        float dist = length(vWorld - uCameraPos);
+        float f = 1.0;
+        if (uFogMode == 1) f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFog.a * dist);
+        else f = exp(-(uFog.a * dist) * (uFog.a * dist));
+        lit = mix(uFog.rgb, lit, f);
+    }
+    oColor = vec4(lit, base.a);
+}
+)";
+
+struct GpuMesh {
+    std::weak_ptr<const Mesh> owner;
+    std::uint64_t version = 0;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;
+};
+
+struct Frustum {
+    Vector4 planes[6];
+    // Gribb-Hartmann planes of clip = m * world.
+    explicit Frustum(const Matrix4& m) {
+        Matrix4 t = glm::transpose(m);
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+    }
+    bool Sees(const Bounds& b) const {
+        for (const Vector4& p : planes) {
+            Vector3 n(p);
+            float r = glm::dot(glm::abs(n), b.extents);
+            if (glm::dot(n, b.center) + p.w + r < 0.f) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
 
 struct GlRenderer::Impl {
     bool ready = false;
     double lastCpuMs = 0;
     int drawCalls = 0;
+    int frame = 0;
+
+    GLuint litProgram = 0;
+    struct {
+        GLint model, normalMatrix, viewProj, uvTransform, tex, color, emission, unlit, ambient, lightCount,
+            lightPos, lightColor, lightSpot, cameraPos, fogMode, fog, fogRange;
+    } lit{};
+
+    gl::TextureCache textures;
+    gl::Batch batch;
+    std::unique_ptr<gl::CanvasDrawer> canvas;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::shared_ptr<Texture> particleTexture;
+
+    ~Impl() {
+        if (!gl::HasCurrentContext()) return;  // destroyed after its context: nothing to free
+        for (auto& [k, m] : meshes) Free(m);
+        if (litProgram) glDeleteProgram(litProgram);
+    }
+
+    static void Free(GpuMesh& m) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.ebo) glDeleteBuffers(1, &m.ebo);
+        m.vao = m.vbo = m.ebo = 0;
+    }
+
+    bool Start() {
+        litProgram = gl::CompileProgram("lit", kLitVertex, kLitFragment);
+        if (!litProgram || !batch.Initialize()) return false;
+        auto loc = [this](const char* n) { return glGetUniformLocation(litProgram, n); };
+        lit = {loc("uModel"),      loc("uNormalMatrix"), loc("uViewProj"),   loc("uUvTransform"), loc("uTex"),
+               loc("uColor"),      loc("uEmission"),     loc("uUnlit"),      loc("uAmbient"),     loc("uLightCount"),
+               loc("uLightPos"),   loc("uLightColor"),   loc("uLightSpot"),  loc("uCameraPos"),   loc("uFogMode"),
+               loc("uFog"),        loc("uFogRange")};
+        particleTexture = MakeParticleTexture();
+        canvas = std::make_unique<gl::CanvasDrawer>(textures, batch);
+        return true;
+    }
+
+    // A soft round dot for particles.
+    static std::shared_ptr<Texture> MakeParticleTexture() {
+        auto t = std::make_shared<Texture>("particle", 32, 32, Color::Clear());
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                float dx = (float(x) + 0.5f) / 16.f - 1.f, dy = (float(y) + 0.5f) / 16.f - 1.f;
+                float a = math::Clamp01(1.f - std::sqrt(dx * dx + dy * dy));
+                t->SetPixel(x, y, Color(1, 1, 1, math::SmoothStep(0.f, 1.f, a * 1.6f)));
+            }
+        return t;
+    }
+
+    GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh) {
+        GpuMesh& g = meshes[mesh.get()];
+        if (g.vao && g.owner.expired()) Free(g);
+        if (g.vao && g.version == mesh->Version()) return &g;
+        if (!mesh->IsValid()) return nullptr;
+        g.owner = mesh;
+        g.version = mesh->Version();
+        const auto& v = mesh->Vertices();
+        const auto& n = mesh->Normals();
+        const auto& uv = mesh->UV();
+        std::vector<float> data;
+        data.reserve(v.size() * 8);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            Vector3 nn = n.empty() ? math::kUp : n[i];
+            Vector2 tt = uv.empty() ? Vector2(0) : uv[i];
+            data.insert(data.end(), {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, tt.x, tt.y});
+        }
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ebo);
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->Triangles().size() * sizeof(std::uint32_t)),
+                     mesh->Triangles().data(), GL_STATIC_DRAW);
+        const GLsizei stride = 8 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        glBindVertexArray(0);
+        g.indexCount = GLsizei(mesh->Triangles().size());
+        return &g;
+    }
+
+    void CollectMeshes() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.owner.expired()) {
+                Free(it->second);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void SetLights(const RenderWorld& world, const SceneRenderSettings& settings, const Vector3& cameraPos) {
+        Vector4 pos[kMaxLights], color[kMaxLights], spot[kMaxLights];
+        int count = 0;
+        // Directional lights first, then the nearest point and spot lights.
+        std::vector<const Light*> local;
+        for (const Light* l : world.Lights()) {
+            if (l->type == Light::Type::Directional) {
+                if (count == kMaxLights) continue;
+                Vector3 toLight = -l->GetTransform().Forward();
+                pos[count] = Vector4(toLight, 0);
+                color[count] = Vector4(l->color.r, l->color.g, l->color.b, 0) * std::max(l->intensity, 0.f);
+                spot[count] = Vector4(0, 0, 0, -2);
+                ++count;
+            } else {
+                local.push_back(l);
+            }
+        }
+        std::sort(local.begin(), local.end(), [&](const Light* a, const Light* b) {
+            return glm::distance(a->GetTransform().Position(), cameraPos) <
+                   glm::distance(b->GetTransform().Position(), cameraPos);
+        });
+        for (const Light* l : local) {
+            if (count == kMaxLights) break;
+            pos[count] = Vector4(l->GetTransform().Position(), 1);
+            Vector3 c = Vector3(l->color.r, l->color.g, l->color.b) * std::max(l->intensity, 0.f);
+            color[count] = Vector4(c, std::max(l->range, 0.f));
+            float cosHalf = l->type == Light::Type::Spot ? std::cos(l->spotAngle * 0.5f * math::kDeg2Rad) : -2.f;
+            spot[count] = Vector4(l->GetTransform().Forward(), cosHalf);
+            ++count;
+        }
+        glUniform1i(lit.lightCount, count);
+        glUniform4fv(lit.lightPos, kMaxLights, glm::value_ptr(pos[0]));
+        glUniform4fv(lit.lightColor, kMaxLights, glm::value_ptr(color[0]));
+        glUniform4fv(lit.lightSpot, kMaxLights, glm::value_ptr(spot[0]));
+        const Color& a = settings.ambientLight;
+        glUniform3f(lit.ambient, a.r, a.g, a.b);
+        glUniform3f(lit.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
+        int mode = 0;
+        if (settings.fog) mode = 1 + int(settings.fogMode);
+        glUniform1i(lit.fogMode, mode);
+        glUniform4f(lit.fog, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fogDensity);
+        glUniform2f(lit.fogRange, settings.fogStartDistance, settings.fogEndDistance);
+    }
+
+    struct MeshItem {
+        const MeshRenderer* renderer;
+        const Material* material;
+        GpuMesh* gpu;
+        float distance;
+    };
+
+    void DrawMeshes(const RenderWorld& world, const Camera& cam, const Matrix4& viewProj, const Vector3& camPos,
+                    const SceneRenderSettings& settings) {
+        Frustum frustum(viewProj);
+        std::vector<MeshItem> opaque, blended;
+        static const Material kDefault("Default");
+        for (const MeshRenderer* r : world.MeshRenderers()) {
+            if (!r->mesh || !cam.SeesLayer(r->GetEntity().Layer())) continue;
+            if (!frustum.Sees(r->WorldBounds())) continue;
+            GpuMesh* gpu = Upload(r->mesh);
+            if (!gpu || gpu->indexCount == 0) continue;
+            auto shared = r->SharedMaterial();
+            const Material* m = shared ? shared.get() : &kDefault;
+            MeshItem item{r, m, gpu, glm::distance(r->GetTransform().Position(), camPos)};
+            (m->color.a < 0.999f ? blended : opaque).push_back(item);
+        }
+        // Opaque grouped by mesh and texture to save state changes; blended back to front.
+        std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) {
+            if (a.gpu != b.gpu) return a.gpu < b.gpu;
+            return a.material->mainTexture < b.material->mainTexture;
+        });
+        std::sort(blended.begin(), blended.end(),
+                  [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
+
+        glUseProgram(litProgram);
+        glUniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform1i(lit.tex, 0);
+        glActiveTexture(GL_TEXTURE0);
+        SetLights(world, settings, camPos);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        DrawItems(opaque);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        DrawItems(blended);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+    }
+
+    void DrawItems(const std::vector<MeshItem>& items) {
+        const GpuMesh* bound = nullptr;
+        GLuint boundTex = ~0u;
+        for (const MeshItem& it : items) {
+            if (it.gpu != bound) {
+                glBindVertexArray(it.gpu->vao);
+                bound = it.gpu;
+            }
+            const Material& m = *it.material;
+            GLuint tex = textures.Get(m.mainTexture);
+            if (tex != boundTex) {
+                glBindTexture(GL_TEXTURE_2D, tex);
+                boundTex = tex;
+            }
+            Matrix4 model = it.renderer->GetTransform().LocalToWorldMatrix();
+            glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+            glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(model));
+            glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+            glUniform4f(lit.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+            glUniform4f(lit.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f(lit.emission, m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
+            glUniform1i(lit.unlit, m.unlit ? 1 : 0);
+            glDrawElements(GL_TRIANGLES, it.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls;
+        }
+        glBindVertexArray(0);
+    }
+
+    struct SpriteItem {
+        const SpriteRenderer* renderer;
+        float distance;
+    };
+
+    void DrawSprites(const RenderWorld& world, const Camera& cam, const Vector3& camPos) {
+        std::vector<SpriteItem> items;
+        for (const SpriteRenderer* s : world.SpriteRenderers())
+            if (s->sprite && cam.SeesLayer(s->GetEntity().Layer()))
+                items.push_back({s, glm::distance(s->GetTransform().Position(), camPos)});
+        std::stable_sort(items.begin(), items.end(), [](const SpriteItem& a, const SpriteItem& b) {
+            if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+                return a.renderer->sortingOrder < b.renderer->sortingOrder;
+            return a.distance > b.distance;
+        });
+        for (const SpriteItem& it : items) {
+            const SpriteRenderer& s = *it.renderer;
+            const Sprite& sp = *s.sprite;
+            Vector2 lo, hi;
+            s.LocalRect(lo, hi);
+            Matrix4 m = s.GetTransform().LocalToWorldMatrix();
+            Vector3 c[4] = {Vector3(m * Vector4(lo.x, lo.y, 0, 1)), Vector3(m * Vector4(hi.x, lo.y, 0, 1)),
+                            Vector3(m * Vector4(hi.x, hi.y, 0, 1)), Vector3(m * Vector4(lo.x, hi.y, 0, 1))};
+            float tw = sp.texture ? float(sp.texture->Width()) : 1.f;
+            float th = sp.texture ? float(sp.texture->Height()) : 1.f;
+            float u0 = sp.rect.x / tw, v0 = sp.rect.y / th;
+            float u1 = (sp.rect.x + sp.rect.z) / tw, v1 = (sp.rect.y + sp.rect.w) / th;
+            if (!sp.texture) u0 = v0 = 0, u1 = v1 = 1;
+            if (s.flipX) std::swap(u0, u1);
+            if (s.flipY) std::swap(v0, v1);
+            Vector2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            batch.Quad(textures.Get(sp.texture), c, uv, s.color);
+        }
+        batch.Flush();
+    }
+
+    void DrawLines(const RenderWorld& world, const Camera& cam, const Vector3& camPos) {
+        const Vector3 camForward = cam.GetTransform().Forward();
+        const GLuint white = textures.White();
+        const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const LineRenderer* line : world.LineRenderers()) {
+            if (!cam.SeesLayer(line->GetEntity().Layer())) continue;
+            std::vector<Vector3> pts = line->WorldPositions();
+            if (pts.size() < 2) continue;
+            std::vector<float> along(pts.size(), 0.f);
+            for (std::size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + glm::distance(pts[i - 1], pts[i]);
+            const float total = std::max(along.back(), 1e-6f);
+            std::vector<Vector3> side(pts.size());
+            std::vector<Color> col(pts.size());
+            for (std::size_t i = 0; i < pts.size(); ++i) {
+                Vector3 tangent = pts[std::min(i + 1, pts.size() - 1)] - pts[i > 0 ? i - 1 : 0];
+                Vector3 view = cam.Orthographic() ? -camForward : camPos - pts[i];
+                Vector3 s = math::Normalized(glm::cross(tangent, view));
+                float t = along[i] / total;
+                side[i] = s * (math::Lerp(line->startWidth, line->endWidth, t) * 0.5f);
+                col[i] = math::Lerp(line->startColor, line->endColor, t);
+            }
+            for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+                Vector3 c[4] = {pts[i] - side[i], pts[i + 1] - side[i + 1], pts[i + 1] + side[i + 1], pts[i] + side[i]};
+                Color cc[4] = {col[i], col[i + 1], col[i + 1], col[i]};
+                batch.Quad(white, c, uv, cc);
+            }
+        }
+        batch.Flush();
+    }
+
+    void DrawParticles(const RenderWorld& world, const Camera& cam) {
+        const Vector3 right = cam.GetTransform().Right(), up = cam.GetTransform().Up();
+        const GLuint tex = textures.Get(particleTexture);
+        const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const ParticleSystem* ps : world.ParticleSystems()) {
+            if (!cam.SeesLayer(ps->GetEntity().Layer())) continue;
+            for (const ParticleSystem::Particle& p : ps->Particles()) {
+                Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+                Vector3 c[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+                Color color = p.color;
+                if (ps->fadeOut) color.a *= math::Clamp01(1.f - p.age / p.lifetime);
+                batch.Quad(tex, c, uv, color);
+            }
+        }
+        batch.Flush();
+    }
+
+    void Render(Engine& engine, int width, int height) {
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+        if (auto* world = engine.FindSystem<RenderWorld>()) {
+            const SceneRenderSettings& settings = RenderSettings::Of(engine.ActiveScene());
+            std::vector<const Camera*> cameras(world->Cameras().begin(), world->Cameras().end());
+            std::stable_sort(cameras.begin(), cameras.end(),
+                             [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+            for (const Camera* cam : cameras) RenderCamera(*world, *cam, settings, width, height);
+        }
+
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        canvas->Draw(engine, width, height);
+        glEnable(GL_DEPTH_TEST);
+        drawCalls += batch.drawCalls;
+        batch.drawCalls = 0;
+
+        if (++frame % 120 == 0) {
+            textures.Collect();
+            CollectMeshes();
+        }
+    }
+
+    void RenderCamera(const RenderWorld& world, const Camera& cam, const SceneRenderSettings& settings, int width,
+                      int height) {
+        const Vector4 r = cam.Rect();
+        const int x = int(std::lround(r.x * float(width))), y = int(std::lround(r.y * float(height)));
+        const int w = std::max(int(std::lround(r.z * float(width))), 1);
+        const int h = std::max(int(std::lround(r.w * float(height))), 1);
+        if (r.z <= 0.f || r.w <= 0.f) return;
+        glViewport(x, y, w, h);
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        if (cam.GetClearFlags() == Camera::ClearFlags::SolidColor) {
+            const Color& c = cam.BackgroundColor();
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (cam.GetClearFlags() == Camera::ClearFlags::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+
+        const Matrix4 viewProj = cam.ProjectionMatrix(float(w) / float(h)) * cam.ViewMatrix();
+        const Vector3 camPos = cam.GetTransform().Position();
+        glEnable(GL_DEPTH_TEST);
+        DrawMeshes(world, cam, viewProj, camPos, settings);
+
+        // Transparent kinds: depth tested, not written.
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        batch.Begin(viewProj);
+        DrawSprites(world, cam, camPos);
+        DrawLines(world, cam, camPos);
+        DrawParticles(world, cam);
+        glDepthMask(GL_TRUE);
+    }
 };
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Initialize() {
-    if (epoxy_gl_version() < 33) {
-        platform::Log::Error("GlRenderer: OpenGL 3.3 core context needed");
+    if (impl_->ready) return true;
+    int version = epoxy_gl_version();
+    if (version < 33) {
+        Log::Error("GlRenderer: an OpenGL 3.3 core context is needed, the current one is " +
+                   std::to_string(version / 10) + "." + std::to_string(version % 10));
+        return false;
+    }
+    if (!impl_->Start()) {
+        Log::Error("GlRenderer: could not build its shaders");
         return false;
     }
     impl_->ready = true;
     return true;
 }
 
-void GlRenderer::RenderFrame(platform::Engine&, int width, int height) {
-    auto t0 = std::chrono::steady_clock::now();
+void GlRenderer::RenderFrame(Engine& engine, int width, int height) {
+    const auto t0 = std::chrono::steady_clock::now();
     impl_->drawCalls = 0;
-    if (impl_->ready) {
-        glViewport(0, 0, width, height);
-        glClearColor(0.19f, 0.3f, 0.47f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    impl_->lastCpuMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (impl_->ready && width > 0 && height > 0) impl_->Render(engine, width, height);
+    impl_->lastCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 double GlRenderer::LastFrameCpuMs() const { return impl_->lastCpuMs; }

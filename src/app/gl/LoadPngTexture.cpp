@@ -8,6 +8,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_FAILURE_USERMSG
+#define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
 namespace app {

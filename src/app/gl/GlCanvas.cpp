@@ -1,0 +1,291 @@
+#include "app/gl/GlCanvas.h"
+
+#include "app/gl/GlDevice.h"
+
+#if SPAWNFIELD_GL_HAS_UI
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/gl/GlDevice.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace app::gl {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kAtlasSize = 1024;
+constexpr float kBakePixels = 48.f;
+constexpr int kFirstChar = 32, kCharCount = 224;  // Latin-1 from the space on
+
+// Next code point of UTF-8 text at i (advancing i); bad bytes read as '?'.
+std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
+    auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0) return '?';
+    std::uint32_t cp = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return '?';
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+struct CanvasDrawer::Impl {
+    TextureCache& textures;
+    Batch& batch;
+
+    bool fontTried = false;
+    std::shared_ptr<Texture> fontTexture;
+    std::array<stbtt_bakedchar, kCharCount> glyphs{};
+    float ascent = 0, descent = 0, lineGap = 0;  // in baked pixels, descent negative
+
+    Impl(TextureCache& t, Batch& b) : textures(t), batch(b) {}
+
+    bool LoadFont() {
+        if (fontTried) return fontTexture != nullptr;
+        fontTried = true;
+        std::ifstream in(kFontPath, std::ios::binary);
+        std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        stbtt_fontinfo info;
+        if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+            Log::Error(std::string("GlRenderer: font not loaded from ") + kFontPath + "; text is not drawn");
+            return false;
+        }
+        std::vector<unsigned char> alpha(std::size_t(kAtlasSize) * kAtlasSize);
+        if (stbtt_BakeFontBitmap(ttf.data(), 0, kBakePixels, alpha.data(), kAtlasSize, kAtlasSize, kFirstChar,
+                                 kCharCount, glyphs.data()) == 0) {
+            Log::Error("GlRenderer: font atlas too small; text is not drawn");
+            return false;
+        }
+        int a = 0, d = 0, g = 0;
+        stbtt_GetFontVMetrics(&info, &a, &d, &g);
+        const float scale = stbtt_ScaleForPixelHeight(&info, kBakePixels);
+        ascent = float(a) * scale;
+        descent = float(d) * scale;
+        lineGap = float(g) * scale;
+        std::vector<std::uint8_t> rgba(alpha.size() * 4, 255);
+        for (std::size_t i = 0; i < alpha.size(); ++i) rgba[i * 4 + 3] = alpha[i];
+        fontTexture = std::make_shared<Texture>("DejaVuSans", kAtlasSize, kAtlasSize);
+        fontTexture->SetPixels(kAtlasSize, kAtlasSize, std::move(rgba));
+        return true;
+    }
+
+    void DrawImage(const Image& image) {
+        std::vector<UiVertex> geometry = image.Geometry();
+        if (geometry.empty()) return;
+        const Color color = image.EffectiveColor();
+        if (color.a <= 0.f) return;
+        const Sprite* sp = image.sprite.get();
+        const unsigned tex = textures.Get(sp ? sp->texture : nullptr);
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        if (sp && sp->texture) {
+            const float tw = float(sp->texture->Width()), th = float(sp->texture->Height());
+            u0 = sp->rect.x / tw;
+            v0 = sp->rect.y / th;
+            du = sp->rect.z / tw;
+            dv = sp->rect.w / th;
+        }
+        for (std::size_t i = 0; i + 2 < geometry.size(); i += 3) {
+            Vector3 c[3];
+            Vector2 uv[3];
+            for (int k = 0; k < 3; ++k) {
+                const UiVertex& v = geometry[i + std::size_t(k)];
+                c[k] = Vector3(v.position, 0);
+                uv[k] = {u0 + v.uv.x * du, v0 + v.uv.y * dv};
+            }
+            batch.Triangle(tex, c, uv, color);
+        }
+    }
+
+    struct Item {
+        std::uint32_t codepoint = 0;  // 0 for a sprite
+        std::shared_ptr<Sprite> sprite;
+        float advance = 0;  // pixels
+        float voffset = 0;  // pixels up
+    };
+
+    const stbtt_bakedchar* Glyph(std::uint32_t cp) const {
+        if (cp < std::uint32_t(kFirstChar) || cp >= std::uint32_t(kFirstChar + kCharCount)) cp = '?';
+        return &glyphs[cp - kFirstChar];
+    }
+
+    void DrawText(Engine& engine, const Text& text) {
+        const RectTransform* rt = text.GetRectTransform();
+        if (!rt || text.text.empty() || !LoadFont()) return;
+        const Color color = text.EffectiveColor();
+        if (color.a <= 0.f) return;
+        const ScreenRect rect = rt->GetScreenRect();
+        const float sizePx = text.fontSize * rt->ScreenScale().y;
+        if (sizePx <= 0.f) return;
+        const float s = sizePx / kBakePixels;
+        const std::string atlas = text.spriteAtlas.empty() ? "sprites" : text.spriteAtlas;
+
+        // Lines of items, wrapped at spaces to the rectangle's width.
+        std::vector<std::vector<Item>> lines(1);
+        float lineWidth = 0;
+        int lastSpace = -1;
+        auto newLine = [&] {
+            lines.emplace_back();
+            lineWidth = 0;
+            lastSpace = -1;
+        };
+        auto place = [&](Item item) {
+            auto& line = lines.back();
+            if (rect.size.x > 0 && lineWidth + item.advance > rect.size.x && !line.empty() && item.codepoint != ' ') {
+                if (lastSpace >= 0) {
+                    std::vector<Item> rest(line.begin() + lastSpace + 1, line.end());
+                    line.resize(std::size_t(lastSpace));
+                    newLine();
+                    for (Item& r : rest) {
+                        lineWidth += r.advance;
+                        lines.back().push_back(std::move(r));
+                    }
+                } else {
+                    newLine();
+                }
+            }
+            if (item.codepoint == ' ') lastSpace = int(lines.back().size());
+            lineWidth += item.advance;
+            lines.back().push_back(std::move(item));
+        };
+        for (const TextRun& run : text.Runs()) {
+            const float voffset = run.voffsetEm * sizePx;
+            if (run.spriteIndex >= 0) {
+                Item item;
+                item.sprite = engine.GetAssets().Get<Sprite>(atlas + "/" + std::to_string(run.spriteIndex));
+                float aspect = 1.f;
+                if (item.sprite && item.sprite->rect.w > 0) aspect = item.sprite->rect.z / item.sprite->rect.w;
+                item.advance = sizePx * aspect + sizePx * 0.05f;
+                item.voffset = voffset;
+                place(std::move(item));
+                continue;
+            }
+            for (std::size_t i = 0; i < run.text.size();) {
+                std::uint32_t cp = NextCodePoint(run.text, i);
+                if (cp == '\n') {
+                    newLine();
+                    continue;
+                }
+                Item item;
+                item.codepoint = cp;
+                item.advance = Glyph(cp)->xadvance * s;
+                item.voffset = voffset;
+                place(std::move(item));
+            }
+        }
+
+        const float lineHeight = (ascent - descent + lineGap) * s;
+        const float blockHeight = lineHeight * float(lines.size()) - lineGap * s;
+        const int a = int(text.alignment);
+        const int column = a % 3, row = a / 3;  // 0 left/top, 1 centre, 2 right/bottom
+        float top = rect.Max().y;
+        if (row == 1) top = rect.min.y + (rect.size.y + blockHeight) * 0.5f;
+        if (row == 2) top = rect.min.y + blockHeight;
+        float baseline = top - ascent * s;
+        const float invAtlas = 1.f / float(kAtlasSize);
+        for (const auto& line : lines) {
+            float width = 0;
+            for (const Item& it : line) width += it.advance;
+            float x = rect.min.x;
+            if (column == 1) x = rect.min.x + (rect.size.x - width) * 0.5f;
+            if (column == 2) x = rect.Max().x - width;
+            for (const Item& it : line) {
+                if (it.codepoint == 0) {
+                    if (it.sprite) DrawInlineSprite(*it.sprite, x, baseline + it.voffset, it.advance - sizePx * 0.05f,
+                                                    sizePx, color);
+                } else if (it.codepoint != ' ') {
+                    const stbtt_bakedchar* g = Glyph(it.codepoint);
+                    const float left = x + g->xoff * s, right = left + float(g->x1 - g->x0) * s;
+                    const float topY = baseline + it.voffset - g->yoff * s;
+                    const float bottomY = topY - float(g->y1 - g->y0) * s;
+                    const Vector3 c[4] = {{left, bottomY, 0}, {right, bottomY, 0}, {right, topY, 0}, {left, topY, 0}};
+                    const float gu0 = float(g->x0) * invAtlas, gu1 = float(g->x1) * invAtlas;
+                    const float gvTop = 1.f - float(g->y0) * invAtlas, gvBottom = 1.f - float(g->y1) * invAtlas;
+                    const Vector2 uv[4] = {{gu0, gvBottom}, {gu1, gvBottom}, {gu1, gvTop}, {gu0, gvTop}};
+                    batch.Quad(textures.Get(fontTexture), c, uv, color);
+                }
+                x += it.advance;
+            }
+            baseline -= lineHeight;
+        }
+    }
+
+    // An inline sprite one em high, standing on the baseline lowered by the font's descent share.
+    void DrawInlineSprite(const Sprite& sp, float x, float baseline, float width, float height, const Color& tint) {
+        const float bottom = baseline + descent / kBakePixels * height * 0.5f;
+        const Vector3 c[4] = {{x, bottom, 0}, {x + width, bottom, 0}, {x + width, bottom + height, 0}, {x, bottom + height, 0}};
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        if (sp.texture) {
+            const float tw = float(sp.texture->Width()), th = float(sp.texture->Height());
+            u0 = sp.rect.x / tw;
+            v0 = sp.rect.y / th;
+            u1 = (sp.rect.x + sp.rect.z) / tw;
+            v1 = (sp.rect.y + sp.rect.w) / th;
+        }
+        const Vector2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        // Sprites keep their own colours; only the label's alpha applies.
+        batch.Quad(textures.Get(sp.texture), c, uv, Color(1, 1, 1, tint.a));
+    }
+
+    void Draw(Engine& engine) {
+        auto* events = engine.FindSystem<EventSystem>();
+        if (!events) return;
+        const auto canvases = events->CanvasesInDrawOrder();
+        if (canvases.empty()) return;
+        batch.Begin(glm::ortho(0.f, float(Screen::Width()), 0.f, float(Screen::Height()), -1.f, 1.f));
+        for (const Canvas* canvas : canvases) {
+            for (const Graphic* g : canvas->GraphicsInDrawOrder()) {
+                if (const auto* image = dynamic_cast<const Image*>(g))
+                    DrawImage(*image);
+                else if (const auto* label = dynamic_cast<const Text*>(g))
+                    DrawText(engine, *label);
+            }
+        }
+        batch.Flush();
+    }
+};
+
+CanvasDrawer::CanvasDrawer(TextureCache& textures, Batch& batch) : impl_(std::make_unique<Impl>(textures, batch)) {}
+CanvasDrawer::~CanvasDrawer() = default;
+
+void CanvasDrawer::Draw(Engine& engine, int, int) { impl_->Draw(engine); }
+
+}  // namespace app::gl
+
+#else
+// Built without the UI library: there are no canvases to draw.
+namespace app::gl {
+struct CanvasDrawer::Impl {};
+CanvasDrawer::CanvasDrawer(TextureCache&, Batch&) {}
+CanvasDrawer::~CanvasDrawer() = default;
+void CanvasDrawer::Draw(platform::Engine&, int, int) {}
+}  // namespace app::gl
+#endif
