@@ -1,0 +1,726 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+// Behaviour enter/exit rounds per step before we assume two behaviours keep playing each other.
+constexpr int kMaxBehaviourRounds = 8;
+
+std::string Label(int hash, std::string_view name) {
+    return name.empty() ? "#" + std::to_string(hash) : "'" + std::string(name) + "'";
+}
+
+const char* KindName(AnimatorParameterType t) {
+    switch (t) {
+        case AnimatorParameterType::Float:
+            return "a float";
+        case AnimatorParameterType::Int:
+            return "an int";
+        case AnimatorParameterType::Bool:
+            return "a bool";
+        case AnimatorParameterType::Trigger:
+            return "a trigger";
+    }
+    return "?";
+}
+
+double StartTime(const AnimatorState& s, double t) {
+    if (!std::isfinite(t) || t < 0) return 0;
+    return s.loop ? t : std::min(t, 1.0);
+}
+
+}  // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    if (nameHash == 0 && fullPathHash == 0) return false;
+    const int h = Animator::StringToHash(name);
+    return h == nameHash || h == fullPathHash;
+}
+
+int Animator::StringToHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    SetController(std::move(controller));
+}
+
+Animator::~Animator() {
+    if (system_) system_->Remove(*this);
+}
+
+void Animator::OnEnable() {
+    system_ = &GetEngine().System<AnimatorSystem>();
+    system_->Add(*this);
+}
+
+void Animator::OnDisable() {
+    if (system_) system_->Remove(*this);
+    system_ = nullptr;
+    // Turning the component off keeps its pose; deactivating the entity rewinds it.
+    if (!GetEntity().ActiveInHierarchy()) ResetToDefaults();
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller == controller_) return;
+    controller_ = std::move(controller);
+    ResetToDefaults();
+    MakeBehaviours();
+}
+
+void Animator::ResetToDefaults() {
+    ++generation_;
+    layers_.clear();
+    parameters_.clear();
+    if (controller_) {
+        for (const AnimatorLayer& def : controller_->Layers()) {
+            Layer l;
+            l.weight = def.defaultWeight;
+            l.current.state = def.defaultState;
+            l.current.serial = nextSerial_++;
+            layers_.push_back(std::move(l));
+        }
+        for (const AnimatorParameter& p : controller_->Parameters()) {
+            ParameterValue v;
+            v.f = p.defaultFloat;
+            v.i = p.defaultInt;
+            v.b = p.type == AnimatorParameterType::Bool && p.defaultBool;
+            parameters_.push_back(v);
+        }
+    }
+    for (auto& g : ik_) g = IKGoalState{};
+    lookAtPosition_ = Vector3(0);
+    lookAtWeight_ = 0;
+}
+
+void Animator::MakeBehaviours() {
+    behaviours_.clear();
+    if (!controller_) return;
+    for (const AnimatorLayer& layer : controller_->Layers()) {
+        auto& perState = behaviours_.emplace_back();
+        for (const AnimatorState& s : layer.states) {
+            auto& list = perState.emplace_back();
+            for (const auto& make : s.behaviours)
+                if (auto b = make()) list.push_back(std::move(b));
+        }
+    }
+}
+
+void Animator::WarnOnce(const std::string& message) const {
+    if (warned_.insert(message).second) Log::Warning(message);
+}
+
+bool Animator::ValidLayer(int layer, const char* what) const {
+    if (!controller_) {
+        WarnOnce("Animator on '" + Name() + "' has no controller (" + what + ")");
+        return false;
+    }
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) {
+        WarnOnce("Animator on '" + Name() + "': " + what + " got layer index " +
+                 std::to_string(layer) + ", which is out of range");
+        return false;
+    }
+    return true;
+}
+
+const AnimatorState& Animator::StateOf(int layer, const Playback& p) const {
+    return controller_->Layers()[layer].states[p.state];
+}
+
+double Animator::Rate(const AnimatorState& s) const {
+    double rate = s.speed;
+    if (s.speedParameter >= 0) rate *= parameters_[s.speedParameter].f;
+    return std::max(0.0, rate);
+}
+
+AnimatorStateInfo Animator::Info(int layer, const Playback& p) const {
+    AnimatorStateInfo info;
+    if (p.state < 0) return info;
+    const AnimatorState& s = StateOf(layer, p);
+    info.nameHash = s.nameHash;
+    info.fullPathHash = s.fullPathHash;
+    info.normalizedTime = p.time;
+    info.length = s.length;
+    info.speed = s.speed * (s.speedParameter >= 0 ? parameters_[s.speedParameter].f : 1.f);
+    info.loop = s.loop;
+    return info;
+}
+
+bool Animator::StillLive() const {
+    return IsAlive() && IsActiveAndEnabled();
+}
+
+// ---- Playing states ----------------------------------------------------------------------
+
+bool Animator::ResolveState(int hash, std::string_view name, int& layer, int& state) {
+    if (!controller_) {
+        WarnOnce("Animator on '" + Name() + "' has no controller; cannot play " +
+                 Label(hash, name));
+        return false;
+    }
+    if (layer < 0) {
+        for (int l = 0; l < static_cast<int>(layers_.size()); ++l)
+            if ((state = controller_->FindState(l, hash)) >= 0) {
+                layer = l;
+                return true;
+            }
+        WarnOnce("Animator on '" + Name() + "': controller '" + controller_->Name() +
+                 "' has no state " + Label(hash, name));
+        return false;
+    }
+    if (!ValidLayer(layer, "Play")) return false;
+    if ((state = controller_->FindState(layer, hash)) >= 0) return true;
+    WarnOnce("Animator on '" + Name() + "': layer '" + controller_->Layers()[layer].name +
+             "' has no state " + Label(hash, name));
+    return false;
+}
+
+void Animator::Request(int hash, std::string_view name, int layer, float duration,
+                       bool fixedDuration, float offset, bool offsetInSeconds) {
+    int state = -1;
+    if (!ResolveState(hash, name, layer, state)) return;
+    Layer& l = layers_[layer];
+    const auto& states = controller_->Layers()[layer].states;
+    const AnimatorState& target = states[state];
+    const bool keep = !(offset > kKeepTime);
+
+    float fade = 0;
+    if (std::isfinite(duration) && duration > 0 && l.current.state >= 0)
+        fade = fixedDuration ? duration : duration * states[l.current.state].length;
+    if (fade > 0 && l.fading) {
+        l.current = l.next;
+        l.next = {};
+        l.fading = false;
+    }
+    if (keep) {
+        if (l.fading && l.next.state == state) return;
+        if (l.current.state == state) {
+            l.next = {};
+            l.fading = false;
+            return;
+        }
+    }
+
+    Playback p;
+    p.state = state;
+    p.serial = nextSerial_++;
+    p.time = keep ? 0 : StartTime(target, offsetInSeconds ? offset / target.length : offset);
+    if (fade > 0) {
+        l.next = p;
+        l.fading = true;
+        l.fadeDuration = fade;
+        l.fadeElapsed = 0;
+    } else {
+        l.current = p;
+        l.next = {};
+        l.fading = false;
+    }
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    Request(StringToHash(stateName), stateName, layer, 0, true, normalizedTime, false);
+}
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    Request(stateHash, {}, layer, 0, true, normalizedTime, false);
+}
+void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer,
+                         float normalizedTimeOffset) {
+    Request(StringToHash(stateName), stateName, layer, normalizedDuration, false,
+            normalizedTimeOffset, false);
+}
+void Animator::CrossFade(int stateHash, float normalizedDuration, int layer,
+                         float normalizedTimeOffset) {
+    Request(stateHash, {}, layer, normalizedDuration, false, normalizedTimeOffset, false);
+}
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedDuration, int layer,
+                                    float fixedTimeOffset) {
+    Request(StringToHash(stateName), stateName, layer, fixedDuration, true, fixedTimeOffset, true);
+}
+void Animator::CrossFadeInFixedTime(int stateHash, float fixedDuration, int layer,
+                                    float fixedTimeOffset) {
+    Request(stateHash, {}, layer, fixedDuration, true, fixedTimeOffset, true);
+}
+
+// ---- Stepping ----------------------------------------------------------------------------
+
+void Animator::Step(float deltaSeconds) {
+    if (!controller_) return;
+    const double dt = static_cast<double>(deltaSeconds) * std::max(0.f, speed);
+    // A step of no time (a paused game) leaves everything frozen, behaviours included.
+    if (!(dt > 0)) return;
+    const std::uint64_t generation = generation_;
+    SyncBehaviours();
+    if (!StillLive() || generation != generation_) return;
+
+    std::vector<PendingEvent> events;
+    for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
+        Layer& l = layers_[li];
+        if (l.current.state < 0) continue;
+        double t0 = l.current.time;
+        AdvancePlayback(li, l.current, dt, events);
+        double t1 = l.current.time;
+        if (l.fading) {
+            const double n0 = l.next.time;
+            AdvancePlayback(li, l.next, dt, events);
+            l.fadeElapsed += static_cast<float>(dt);
+            if (l.fadeElapsed >= l.fadeDuration) {
+                l.current = l.next;
+                l.next = {};
+                l.fading = false;
+                t0 = n0;
+                t1 = l.current.time;
+            }
+        }
+        if (!l.fading) EvaluateTransitions(li, t0, t1);
+    }
+
+    DispatchEvents(events);
+    if (!StillLive() || generation != generation_) return;
+    SyncBehaviours();
+    if (!StillLive() || generation != generation_) return;
+
+    struct Update {
+        int layer, state;
+        AnimatorStateInfo info;
+    };
+    std::vector<Update> updates;
+    for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
+        const Layer& l = layers_[li];
+        for (const Playback* p : {&l.current, l.fading ? &l.next : nullptr})
+            if (p && p->state >= 0 && !behaviours_[li][p->state].empty())
+                updates.push_back({li, p->state, Info(li, *p)});
+    }
+    for (const Update& u : updates)
+        for (const auto& b : behaviours_[u.layer][u.state]) {
+            GetEngine().SafeCall(*this, "OnStateUpdate",
+                                 [&] { b->OnStateUpdate(*this, u.info, u.layer); });
+            if (!StillLive() || generation != generation_) return;
+        }
+}
+
+void Animator::AdvancePlayback(int layer, Playback& p, double dt,
+                               std::vector<PendingEvent>& events) {
+    const AnimatorState& s = StateOf(layer, p);
+    const double t0 = p.time;
+    double t1 = t0 + dt * Rate(s) / s.length;
+    if (!s.loop) t1 = std::min(t1, 1.0);
+    const bool fresh = p.fresh;
+    p.time = t1;
+    p.fresh = false;
+    for (Playback& e : layers_[layer].entered)
+        if (e.serial == p.serial) e.time = t1;
+    if (s.events.empty()) return;
+
+    // Events fire in (t0, t1], or [t0, t1] on a state's first step; a step longer than a whole
+    // cycle fires each event of a looping state once.
+    double lo = t0;
+    bool inclusive = fresh;
+    if (s.loop && t1 - t0 > 1) {
+        lo = t1 - 1;
+        inclusive = false;
+    }
+    const AnimatorStateInfo info = Info(layer, p);
+    auto consider = [&](double pos, const AnimationEvent& e) {
+        if (!(pos > lo || (inclusive && pos >= lo)) || pos > t1) return;
+        PendingEvent pe{t1 > t0 ? (pos - t0) / (t1 - t0) : 0.0, e};
+        pe.event.layerIndex = layer;
+        pe.event.animatorStateInfo = info;
+        events.push_back(std::move(pe));
+    };
+    if (s.loop) {
+        for (double k = std::floor(lo); k <= std::floor(t1); k += 1)
+            for (const AnimationEvent& e : s.events)
+                consider(k + std::clamp(static_cast<double>(e.time), 0.0, 1.0), e);
+    } else {
+        for (const AnimationEvent& e : s.events) consider(e.time, e);
+    }
+}
+
+bool Animator::ExitTimeReached(const AnimatorState& s, const AnimatorTransition& t, double t0,
+                               double t1) const {
+    const double e = t.exitTime;
+    if (!s.loop) return t1 >= std::min(e, 1.0);
+    if (e >= 1) return t1 >= e;
+    // Below one cycle the exit time comes round once per loop.
+    const double k = std::floor(t1 - e);
+    return k >= 0 && k + e > t0;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    const auto& defs = controller_->Parameters();
+    for (const AnimatorCondition& c : t.conditions) {
+        const ParameterValue& v = parameters_[c.parameter];
+        const bool isInt = defs[c.parameter].type == AnimatorParameterType::Int;
+        const int ti = static_cast<int>(std::lround(c.threshold));
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = isInt ? v.i > c.threshold : v.f > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = isInt ? v.i < c.threshold : v.f < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = v.i == ti;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v.i != ti;
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::EvaluateTransitions(int layer, double t0, double t1) {
+    const AnimatorLayer& def = controller_->Layers()[layer];
+    const int current = layers_[layer].current.state;
+    const AnimatorState& s = def.states[current];
+    auto ready = [&](const AnimatorTransition& t) {
+        return (!t.hasExitTime || ExitTimeReached(s, t, t0, t1)) && ConditionsHold(t);
+    };
+    for (const AnimatorTransition& t : def.anyStateTransitions) {
+        if (t.destination == current && !t.canTransitionToSelf) continue;
+        if (ready(t)) return StartTransition(layer, t);
+    }
+    for (const AnimatorTransition& t : s.transitions)
+        if (ready(t)) return StartTransition(layer, t);
+}
+
+void Animator::StartTransition(int layer, const AnimatorTransition& t) {
+    const auto& defs = controller_->Parameters();
+    for (const AnimatorCondition& c : t.conditions)
+        if (defs[c.parameter].type == AnimatorParameterType::Trigger)
+            parameters_[c.parameter].b = false;
+    Layer& l = layers_[layer];
+    const auto& states = controller_->Layers()[layer].states;
+    const float fade =
+        t.hasFixedDuration ? t.duration : t.duration * states[l.current.state].length;
+    Playback p;
+    p.state = t.destination;
+    p.serial = nextSerial_++;
+    p.time = StartTime(states[t.destination], t.offset);
+    if (fade > 0) {
+        l.next = p;
+        l.fading = true;
+        l.fadeDuration = fade;
+        l.fadeElapsed = 0;
+    } else {
+        l.current = p;
+    }
+}
+
+void Animator::DispatchEvents(std::vector<PendingEvent>& events) {
+    std::stable_sort(events.begin(), events.end(),
+                     [](const PendingEvent& a, const PendingEvent& b) { return a.when < b.when; });
+    for (const PendingEvent& pe : events) {
+        std::vector<Ref<Component>> receivers;
+        for (Component* c : GetEntity().GetComponents<Component>())
+            if (dynamic_cast<AnimationEventReceiver*>(c)) receivers.emplace_back(c);
+        if (receivers.empty())
+            WarnOnce("Animator on '" + Name() + "': animation event '" + pe.event.functionName +
+                     "' has no receiver");
+        for (const Ref<Component>& r : receivers) {
+            Component* c = r.Get();
+            if (!c) continue;
+            auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
+            GetEngine().SafeCall(*c, "OnAnimationEvent",
+                                 [&] { receiver->OnAnimationEvent(pe.event); });
+            if (!StillLive()) return;
+        }
+    }
+}
+
+void Animator::SyncBehaviours() {
+    struct Call {
+        int layer, state;
+        AnimatorStateInfo info;
+        bool enter;
+    };
+    for (int round = 0; round < kMaxBehaviourRounds; ++round) {
+        std::vector<Call> calls;
+        for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
+            Layer& l = layers_[li];
+            std::vector<const Playback*> playing;
+            if (l.current.state >= 0) playing.push_back(&l.current);
+            if (l.fading) playing.push_back(&l.next);
+            auto isPlaying = [&](std::uint64_t serial) {
+                return std::any_of(playing.begin(), playing.end(),
+                                   [serial](const Playback* p) { return p->serial == serial; });
+            };
+            for (auto it = l.entered.begin(); it != l.entered.end();) {
+                if (isPlaying(it->serial)) {
+                    ++it;
+                    continue;
+                }
+                calls.push_back({li, it->state, Info(li, *it), false});
+                it = l.entered.erase(it);
+            }
+            for (const Playback* p : playing) {
+                const bool known =
+                    std::any_of(l.entered.begin(), l.entered.end(),
+                                [p](const Playback& e) { return e.serial == p->serial; });
+                if (known) continue;
+                l.entered.push_back(*p);
+                calls.push_back({li, p->state, Info(li, *p), true});
+            }
+        }
+        if (calls.empty()) return;
+        const std::uint64_t generation = generation_;
+        for (const Call& call : calls)
+            for (const auto& b : behaviours_[call.layer][call.state]) {
+                if (call.enter)
+                    GetEngine().SafeCall(*this, "OnStateEnter",
+                                         [&] { b->OnStateEnter(*this, call.info, call.layer); });
+                else
+                    GetEngine().SafeCall(*this, "OnStateExit",
+                                         [&] { b->OnStateExit(*this, call.info, call.layer); });
+                if (!StillLive() || generation != generation_) return;
+            }
+    }
+    WarnOnce("Animator on '" + Name() +
+             "': state behaviours kept switching states; the rest waits for the next step");
+}
+
+// ---- Parameters --------------------------------------------------------------------------
+
+int Animator::Parameter(int hash, std::string_view name, AnimatorParameterType a,
+                        AnimatorParameterType b) const {
+    if (!controller_) {
+        WarnOnce("Animator on '" + Name() + "' has no controller; parameter " + Label(hash, name) +
+                 " is unknown");
+        return -1;
+    }
+    const int i = controller_->FindParameter(hash);
+    if (i < 0) {
+        WarnOnce("Animator on '" + Name() + "': controller '" + controller_->Name() +
+                 "' has no parameter " + Label(hash, name));
+        return -1;
+    }
+    const AnimatorParameterType t = controller_->Parameters()[i].type;
+    if (t != a && t != b) {
+        WarnOnce("Animator on '" + Name() + "': parameter " + Label(hash, name) + " is not " +
+                 KindName(a));
+        return -1;
+    }
+    return i;
+}
+
+void Animator::Damp(int hash, std::string_view name, float target, float dampTime,
+                    float deltaTime) {
+    const int i = Parameter(hash, name, AnimatorParameterType::Float, AnimatorParameterType::Float);
+    if (i < 0) return;
+    ParameterValue& v = parameters_[i];
+    if (!(dampTime > 0)) {
+        v.f = target;
+        v.velocity = 0;
+        return;
+    }
+    if (!(deltaTime > 0)) return;
+    // Exact step of a critically damped spring x'' = -w^2 (x - target) - 2 w x', w = 2 / dampTime.
+    const double w = 2.0 / dampTime, dt = deltaTime;
+    const double decay = std::exp(-w * dt);
+    const double offset = v.f - target;
+    const double k = v.velocity + w * offset;
+    v.f = static_cast<float>(target + (offset + k * dt) * decay);
+    v.velocity = static_cast<float>((v.velocity - w * k * dt) * decay);
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    Damp(StringToHash(name), name, value, 0, 0);
+}
+void Animator::SetFloat(int hash, float value) {
+    Damp(hash, {}, value, 0, 0);
+}
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+    Damp(StringToHash(name), name, value, dampTime, deltaTime);
+}
+void Animator::SetFloat(int hash, float value, float dampTime, float deltaTime) {
+    Damp(hash, {}, value, dampTime, deltaTime);
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Float,
+                            AnimatorParameterType::Float);
+    return i < 0 ? 0.f : parameters_[i].f;
+}
+float Animator::GetFloat(int hash) const {
+    const int i = Parameter(hash, {}, AnimatorParameterType::Float, AnimatorParameterType::Float);
+    return i < 0 ? 0.f : parameters_[i].f;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Bool,
+                            AnimatorParameterType::Bool);
+    if (i >= 0) parameters_[i].b = value;
+}
+void Animator::SetBool(int hash, bool value) {
+    const int i = Parameter(hash, {}, AnimatorParameterType::Bool, AnimatorParameterType::Bool);
+    if (i >= 0) parameters_[i].b = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Bool,
+                            AnimatorParameterType::Trigger);
+    return i >= 0 && parameters_[i].b;
+}
+bool Animator::GetBool(int hash) const {
+    const int i = Parameter(hash, {}, AnimatorParameterType::Bool, AnimatorParameterType::Trigger);
+    return i >= 0 && parameters_[i].b;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    const int i =
+        Parameter(StringToHash(name), name, AnimatorParameterType::Int, AnimatorParameterType::Int);
+    if (i >= 0) parameters_[i].i = value;
+}
+void Animator::SetInteger(int hash, int value) {
+    const int i = Parameter(hash, {}, AnimatorParameterType::Int, AnimatorParameterType::Int);
+    if (i >= 0) parameters_[i].i = value;
+}
+int Animator::GetInteger(std::string_view name) const {
+    const int i =
+        Parameter(StringToHash(name), name, AnimatorParameterType::Int, AnimatorParameterType::Int);
+    return i < 0 ? 0 : parameters_[i].i;
+}
+int Animator::GetInteger(int hash) const {
+    const int i = Parameter(hash, {}, AnimatorParameterType::Int, AnimatorParameterType::Int);
+    return i < 0 ? 0 : parameters_[i].i;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Trigger,
+                            AnimatorParameterType::Trigger);
+    if (i >= 0) parameters_[i].b = true;
+}
+void Animator::SetTrigger(int hash) {
+    const int i =
+        Parameter(hash, {}, AnimatorParameterType::Trigger, AnimatorParameterType::Trigger);
+    if (i >= 0) parameters_[i].b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Trigger,
+                            AnimatorParameterType::Trigger);
+    if (i >= 0) parameters_[i].b = false;
+}
+void Animator::ResetTrigger(int hash) {
+    const int i =
+        Parameter(hash, {}, AnimatorParameterType::Trigger, AnimatorParameterType::Trigger);
+    if (i >= 0) parameters_[i].b = false;
+}
+
+// ---- Layers and queries ------------------------------------------------------------------
+
+int Animator::LayerCount() const {
+    return static_cast<int>(layers_.size());
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    return controller_ ? controller_->FindLayer(name) : -1;
+}
+
+std::string Animator::GetLayerName(int layer) const {
+    if (!controller_ || layer < 0 || layer >= LayerCount()) return {};
+    return controller_->Layers()[layer].name;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return ValidLayer(layer, "GetLayerWeight") ? layers_[layer].weight : 0.f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (ValidLayer(layer, "SetLayerWeight"))
+        layers_[layer].weight = std::clamp(std::isfinite(weight) ? weight : 0.f, 0.f, 1.f);
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (!ValidLayer(layer, "GetCurrentAnimatorStateInfo")) return {};
+    return Info(layer, layers_[layer].current);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (!ValidLayer(layer, "GetNextAnimatorStateInfo") || !layers_[layer].fading) return {};
+    return Info(layer, layers_[layer].next);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return ValidLayer(layer, "IsInTransition") && layers_[layer].fading;
+}
+
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+    if (!ValidLayer(layer, "GetCurrentAnimatorClipInfo")) return {};
+    const Layer& l = layers_[layer];
+    if (l.current.state < 0) return {};
+    const AnimatorState& s = StateOf(layer, l.current);
+    if (s.clip.empty()) return {};
+    const float progress = l.fading ? std::clamp(l.fadeElapsed / l.fadeDuration, 0.f, 1.f) : 0.f;
+    return {{s.clip, s.length, 1.f - progress}};
+}
+
+std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layer) const {
+    if (!ValidLayer(layer, "GetNextAnimatorClipInfo")) return {};
+    const Layer& l = layers_[layer];
+    if (!l.fading) return {};
+    const AnimatorState& s = StateOf(layer, l.next);
+    if (s.clip.empty()) return {};
+    return {{s.clip, s.length, std::clamp(l.fadeElapsed / l.fadeDuration, 0.f, 1.f)}};
+}
+
+bool Animator::HasState(int layer, int stateHash) const {
+    return controller_ && controller_->FindState(layer, stateHash) >= 0;
+}
+
+// ---- Inverse kinematics ------------------------------------------------------------------
+
+void Animator::SetIKPosition(IKGoal goal, const Vector3& position) {
+    ik_[static_cast<int>(goal)].position = position;
+}
+Vector3 Animator::GetIKPosition(IKGoal goal) const {
+    return ik_[static_cast<int>(goal)].position;
+}
+void Animator::SetIKRotation(IKGoal goal, const Quaternion& rotation) {
+    ik_[static_cast<int>(goal)].rotation = rotation;
+}
+Quaternion Animator::GetIKRotation(IKGoal goal) const {
+    return ik_[static_cast<int>(goal)].rotation;
+}
+void Animator::SetIKPositionWeight(IKGoal goal, float weight) {
+    ik_[static_cast<int>(goal)].positionWeight =
+        std::clamp(std::isfinite(weight) ? weight : 0.f, 0.f, 1.f);
+}
+float Animator::GetIKPositionWeight(IKGoal goal) const {
+    return ik_[static_cast<int>(goal)].positionWeight;
+}
+void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
+    ik_[static_cast<int>(goal)].rotationWeight =
+        std::clamp(std::isfinite(weight) ? weight : 0.f, 0.f, 1.f);
+}
+float Animator::GetIKRotationWeight(IKGoal goal) const {
+    return ik_[static_cast<int>(goal)].rotationWeight;
+}
+void Animator::SetLookAtPosition(const Vector3& position) {
+    lookAtPosition_ = position;
+}
+void Animator::SetLookAtWeight(float weight) {
+    lookAtWeight_ = std::clamp(std::isfinite(weight) ? weight : 0.f, 0.f, 1.f);
+}
+
+}  // namespace platform

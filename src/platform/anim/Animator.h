@@ -1,0 +1,232 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorStateBehaviour.h"
+#include "platform/anim/AnimatorStateInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class AnimatorSystem;
+
+/// Which clock advances an animator.
+enum class AnimatorUpdateMode {
+    Normal,        ///< scaled time: frozen while the time scale is 0
+    UnscaledTime,  ///< real (capped) frame time
+};
+
+/// Inverse-kinematics goals an animator keeps for the component that solves them.
+enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+
+/// Plays an AnimatorController on its entity: per layer a current state (and, while
+/// cross-fading, a next one), parameters, events sent to the entity's AnimationEventReceivers
+/// and state behaviours. Stepped by AnimatorSystem after the frame's routines. Play, CrossFade
+/// and the setters apply at once and may be called at any time, also from event handlers and
+/// behaviours; state behaviours hear of the change at the next step.
+class Animator : public Component {
+  public:
+    /// "No time given" for Play and CrossFade: a state already playing is not restarted.
+    static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
+    Animator() = default;
+    /// Starts with controller (may be null).
+    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    ~Animator() override;
+
+    /// Stable 32-bit hash (FNV-1a) of a parameter, state or layer name.
+    static int StringToHash(std::string_view name);
+
+    /// Multiplies every state's playback rate; values below 0 are treated as 0.
+    float speed = 1;
+    /// The clock that advances this animator.
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+    /// The controller played, or null.
+    const std::shared_ptr<const AnimatorController>& Controller() const { return controller_; }
+    /// Swaps the controller: layers, parameters and behaviours restart from the new one's
+    /// defaults. Giving the controller already set changes nothing.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+
+    /// Switches layer (-1: the first layer with the state) to the state at once. normalizedTime
+    /// kKeepTime leaves a state already playing (or being faded to) untouched and starts any
+    /// other at 0. Unknown states log a warning once and change nothing.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
+    void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
+    /// Fades to the state over normalizedDuration of the current state's length; otherwise as
+    /// Play. Fading during a fade makes the earlier fade's target current first.
+    void CrossFade(std::string_view stateName, float normalizedDuration, int layer = -1,
+                   float normalizedTimeOffset = kKeepTime);
+    void CrossFade(int stateHash, float normalizedDuration, int layer = -1,
+                   float normalizedTimeOffset = kKeepTime);
+    /// As CrossFade with the duration and the offset in seconds.
+    void CrossFadeInFixedTime(std::string_view stateName, float fixedDuration, int layer = -1,
+                              float fixedTimeOffset = kKeepTime);
+    void CrossFadeInFixedTime(int stateHash, float fixedDuration, int layer = -1,
+                              float fixedTimeOffset = kKeepTime);
+
+    // Parameters, by name or by StringToHash. Unknown names and wrong kinds log a warning once
+    // and change nothing; getters then return 0 / false.
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(int hash, float value);
+    /// Moves the float towards value as a critically damped spring with time constant
+    /// dampTime / 2 seconds over deltaTime seconds; dampTime <= 0 sets it at once.
+    void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
+    void SetFloat(int hash, float value, float dampTime, float deltaTime);
+    float GetFloat(std::string_view name) const;
+    float GetFloat(int hash) const;
+    void SetBool(std::string_view name, bool value);
+    void SetBool(int hash, bool value);
+    /// Bools, and whether a trigger is set.
+    bool GetBool(std::string_view name) const;
+    bool GetBool(int hash) const;
+    void SetInteger(std::string_view name, int value);
+    void SetInteger(int hash, int value);
+    int GetInteger(std::string_view name) const;
+    int GetInteger(int hash) const;
+    /// Sets a trigger until a transition that tests it is taken, or ResetTrigger.
+    void SetTrigger(std::string_view name);
+    void SetTrigger(int hash);
+    void ResetTrigger(std::string_view name);
+    void ResetTrigger(int hash);
+
+    // Layers.
+    int LayerCount() const;
+    /// Index of the layer of this name, or -1.
+    int GetLayerIndex(std::string_view name) const;
+    /// "" when out of range.
+    std::string GetLayerName(int layer) const;
+    /// 0 when out of range.
+    float GetLayerWeight(int layer) const;
+    /// Clamped to [0, 1].
+    void SetLayerWeight(int layer, float weight);
+
+    // State queries; an empty info (nameHash 0) for an unknown layer or when nothing plays.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    /// The state being faded to, or an empty info.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+    /// The current state's clip with its weight (1 - fade progress); empty for a state without
+    /// a clip.
+    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
+    std::vector<AnimatorClipInfo> GetNextAnimatorClipInfo(int layer) const;
+    /// True when the layer has a state with this name hash or full path hash.
+    bool HasState(int layer, int stateHash) const;
+
+    // Inverse-kinematics goals (world space), kept for the component that reads them.
+    void SetIKPosition(IKGoal goal, const Vector3& position);
+    Vector3 GetIKPosition(IKGoal goal) const;
+    void SetIKRotation(IKGoal goal, const Quaternion& rotation);
+    Quaternion GetIKRotation(IKGoal goal) const;
+    /// Weights are clamped to [0, 1].
+    void SetIKPositionWeight(IKGoal goal, float weight);
+    float GetIKPositionWeight(IKGoal goal) const;
+    void SetIKRotationWeight(IKGoal goal, float weight);
+    float GetIKRotationWeight(IKGoal goal) const;
+    void SetLookAtPosition(const Vector3& position);
+    Vector3 LookAtPosition() const { return lookAtPosition_; }
+    void SetLookAtWeight(float weight);
+    float LookAtWeight() const { return lookAtWeight_; }
+
+    /// This animator's first behaviour instance of type T on any state, or nullptr.
+    template <class T>
+    T* GetBehaviour() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class AnimatorSystem;
+
+    struct Playback {
+        int state = -1;
+        std::uint64_t serial = 0;  ///< new for every (re)start; behaviours track it
+        double time = 0;           ///< normalised
+        bool fresh = true;         ///< not advanced yet: an event at the start time still fires
+    };
+    struct Layer {
+        Playback current, next;
+        bool fading = false;
+        float fadeDuration = 0;  ///< seconds
+        float fadeElapsed = 0;
+        float weight = 1;
+        std::vector<Playback> entered;  ///< playbacks whose OnStateEnter ran
+    };
+    struct ParameterValue {
+        float f = 0;
+        int i = 0;
+        bool b = false;
+        float velocity = 0;  ///< of SetFloat damping
+    };
+    struct IKGoalState {
+        Vector3 position{0};
+        Quaternion rotation{1, 0, 0, 0};
+        float positionWeight = 0;
+        float rotationWeight = 0;
+    };
+    struct PendingEvent {
+        double when;  ///< fraction of the step at which it was crossed
+        AnimationEvent event;
+    };
+
+    // Stepping (AnimatorSystem).
+    void Step(float deltaSeconds);
+    void AdvancePlayback(int layer, Playback& p, double dt, std::vector<PendingEvent>& events);
+    void EvaluateTransitions(int layer, double t0, double t1);
+    bool ConditionsHold(const AnimatorTransition& t) const;
+    bool ExitTimeReached(const AnimatorState& s, const AnimatorTransition& t, double t0,
+                         double t1) const;
+    void StartTransition(int layer, const AnimatorTransition& t);
+    void DispatchEvents(std::vector<PendingEvent>& events);
+    /// Calls OnStateExit / OnStateEnter until the behaviours' view matches what plays.
+    void SyncBehaviours();
+    bool StillLive() const;
+
+    // Changes.
+    void ResetToDefaults();
+    void MakeBehaviours();
+    void ChangeState(int layer, int state, double normalizedTime, float fadeSeconds, bool keepTime);
+    void Request(int hash, std::string_view nameForLog, int layer, float duration,
+                 bool fixedDuration, float offset, bool offsetInSeconds);
+    bool ResolveState(int hash, std::string_view nameForLog, int& layer, int& state);
+    int Parameter(int hash, std::string_view nameForLog, AnimatorParameterType a,
+                  AnimatorParameterType b) const;
+    void Damp(int hash, std::string_view name, float target, float dampTime, float deltaTime);
+    void WarnOnce(const std::string& message) const;
+    AnimatorStateInfo Info(int layer, const Playback& p) const;
+    bool ValidLayer(int layer, const char* what) const;
+    const AnimatorState& StateOf(int layer, const Playback& p) const;
+    double Rate(const AnimatorState& s) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<Layer> layers_;
+    std::vector<ParameterValue> parameters_;
+    /// [layer][state] -> behaviours of this animator
+    std::vector<std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>>> behaviours_;
+    IKGoalState ik_[4];
+    Vector3 lookAtPosition_{0};
+    float lookAtWeight_ = 0;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t generation_ = 0;  ///< bumped by every controller change or reset
+    bool stepping_ = false;
+    mutable std::unordered_set<std::string> warned_;
+    AnimatorSystem* system_ = nullptr;
+};
+
+template <class T>
+T* Animator::GetBehaviour() const {
+    for (const auto& layer : behaviours_)
+        for (const auto& state : layer)
+            for (const auto& b : state)
+                if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+}
+
+}  // namespace platform
