@@ -4,11 +4,22 @@
 #include <cmath>
 
 #include "platform/core/Entity.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
 
-Collider::~Collider() = default;
+Collider::~Collider() {
+    if (world_) world_->Unregister(*this, false);
+}
+
+void Collider::OnEnable() {
+    GetEngine().System<PhysicsWorld>().Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (world_) world_->Unregister(*this);
+}
 
 void Collider::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
@@ -20,7 +31,9 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return GetComponentInParent<Rigidbody>();
 }
 
-void Collider::ShapeChanged() {}
+void Collider::ShapeChanged() {
+    if (world_) world_->ColliderChanged(*this);
+}
 
 void Collider::AppendWorldTriangles(std::vector<float>& vertices,
                                     std::vector<int>& triangles) const {

@@ -54,6 +54,11 @@ class Collider : public Component {
     virtual platform::Bounds LocalBounds() const = 0;
     /// Tells the physics world that the solid's size or offset changed.
     void ShapeChanged();
+    /// The world the collider is registered with, or nullptr.
+    PhysicsWorld* World() const { return world_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     friend class PhysicsWorld;

@@ -115,6 +115,9 @@ class Rigidbody : public Component {
     /// Turns a kinematic body to a world rotation during the next step.
     void MoveRotation(const Quaternion& rotation);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
     friend class PhysicsWorld;
     float mass_ = 1;

@@ -1,0 +1,235 @@
+#include "platform/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeGeometry.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kSlideIterations = 4;
+constexpr int kDepenetrationIterations = 4;
+
+// One collide-and-slide attempt of a capsule; hits are kept for the notifications.
+struct MoveState {
+    PhysicsWorld* world;
+    const CharacterController* controller;
+    float radius, halfSegment, skin, cosSlopeLimit;
+    Vector3 position;
+    CollisionFlags flags = CollisionFlags::None;
+    std::vector<ControllerColliderHit> hits;
+
+    CollisionFlags Classify(const Vector3& point) const {
+        if (point.y < position.y - halfSegment) return CollisionFlags::Below;
+        if (point.y > position.y + halfSegment) return CollisionFlags::Above;
+        return CollisionFlags::Sides;
+    }
+
+    // Moves along a unit direction up to distance metres, stopping skin short of a solid.
+    float SweepMove(const Vector3& direction, float distance,
+                    std::optional<PhysicsWorld::SweepHit>& hit) {
+        hit = world->SweepController(*controller, position, radius, halfSegment, direction,
+                                     distance + skin);
+        if (!hit) {
+            position += direction * distance;
+            return distance;
+        }
+        const float travel = std::clamp(hit->distance - skin, 0.f, distance);
+        position += direction * travel;
+        return travel;
+    }
+
+    void Record(const PhysicsWorld::SweepHit& hit, float travelled) {
+        flags = flags | Classify(hit.point);
+        ControllerColliderHit h;
+        h.collider = Ref<Collider>(hit.collider);
+        h.rigidbody = Ref<Rigidbody>(hit.collider->AttachedRigidbody());
+        h.entity = Ref<Entity>(hit.collider->GetEntity());
+        h.transform = Ref<Transform>(hit.collider->GetTransform());
+        h.point = hit.point;
+        h.normal = hit.normal;
+        h.moveLength = travelled;
+        hits.push_back(std::move(h));
+    }
+
+    void Slide(const Vector3& motion) {
+        const Vector3 first = math::Normalized(motion);
+        Vector3 remaining = motion;
+        for (int i = 0; i < kSlideIterations; ++i) {
+            const float length = math::Magnitude(remaining);
+            if (length < 1e-5f) break;
+            const Vector3 direction = remaining / length;
+            std::optional<PhysicsWorld::SweepHit> hit;
+            const float travelled = SweepMove(direction, length, hit);
+            if (!hit) break;
+            Record(*hit, travelled);
+            Vector3 n = hit->normal;
+            // Too steep to walk: slide along it as along a wall instead of climbing it.
+            if (n.y < cosSlopeLimit && n.y > -0.99f) {
+                const Vector3 flat = math::Normalized(Vector3(n.x, 0, n.z));
+                if (flat != Vector3(0) && motion.y <= 0) n = flat;
+            }
+            remaining = direction * (length - travelled);
+            remaining -= n * math::Dot(remaining, n);
+            if (math::Dot(remaining, first) <= 0) break;
+        }
+    }
+};
+
+}  // namespace
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+    PhysicsWorld* world = World();
+    if (!world || !IsActiveAndEnabled()) {
+        if (!warnedDisabled_) {
+            Log::Warning("CharacterController.Move called on inactive controller '" + Name() + "'");
+            warnedDisabled_ = true;
+        }
+        return CollisionFlags::None;
+    }
+    const Vector3 start = WorldCenter();
+    const float radius = ScaledRadius();
+    const float halfSegment = std::max(0.f, ScaledHeight() * 0.5f - radius);
+
+    Vector3 freed = start;
+    for (int i = 0; i < kDepenetrationIterations; ++i) {
+        const Vector3 push = world->ControllerPenetration(*this, freed, radius, halfSegment);
+        if (math::SqrMagnitude(push) < 1e-10f) break;
+        freed += push;
+    }
+
+    if (math::Magnitude(motion) < minMoveDistance_) {
+        const Vector3 delta = freed - start;
+        GetTransform().SetPosition(GetTransform().Position() + delta);
+        world->ControllerMoved(*this);
+        velocity_ = Vector3(0);
+        return flags_;
+    }
+
+    const float cosLimit = std::cos(slopeLimit_ * math::kDeg2Rad);
+    const Vector3 side(motion.x, 0, motion.z);
+    auto attempt = [&](bool useStep, bool& steppedOntoSteep) {
+        MoveState s{world, this, radius, halfSegment, skinWidth_, cosLimit, freed, {}, {}};
+        std::optional<PhysicsWorld::SweepHit> hit;
+        if (motion.y > 0) {
+            const float travelled = s.SweepMove(math::kUp, motion.y, hit);
+            if (hit) s.Record(*hit, travelled);
+        }
+        float stepUp = 0;
+        if (useStep) {
+            stepUp = s.SweepMove(math::kUp, stepOffset_, hit);
+        }
+        s.Slide(side);
+        const float down = stepUp + std::max(0.f, -motion.y);
+        if (down > 0) {
+            const float travelled = s.SweepMove(math::kDown, down, hit);
+            if (hit) {
+                s.Record(*hit, travelled);
+                steppedOntoSteep = stepUp > 0 && hit->normal.y < cosLimit;
+            }
+        }
+        return s;
+    };
+
+    bool steep = false;
+    const bool canStep = stepOffset_ > 0 && math::SqrMagnitude(side) > 1e-10f;
+    MoveState result = attempt(canStep, steep);
+    if (canStep && steep) {
+        bool unused = false;
+        result = attempt(false, unused);
+    }
+    const Vector3 delta = result.position - start;
+    Transform& t = GetTransform();
+    t.SetPosition(t.Position() + delta);
+    world->ControllerMoved(*this);
+    const float dt = Time::DeltaTime();
+    velocity_ = dt > 0 ? delta / dt : Vector3(0);
+    flags_ = result.flags;
+
+    if (!result.hits.empty()) {
+        const Vector3 direction = math::Normalized(motion);
+        const Ref<CharacterController> self(this);
+        std::vector<Ref<Component>> receivers;
+        for (const auto& c : GetEntity().Components()) receivers.emplace_back(c.get());
+        for (ControllerColliderHit& hit : result.hits) {
+            hit.controller = self;
+            hit.moveDirection = direction;
+            for (const Ref<Component>& r : receivers) {
+                Component* c = r.Get();
+                if (!c || !c->GetEntity().ActiveInHierarchy()) continue;
+                GetEngine().SafeCall(*c, "OnControllerColliderHit",
+                                     [&] { c->OnControllerColliderHit(hit); });
+            }
+        }
+    }
+    return flags_;
+}
+
+void CharacterController::SetCenter(const Vector3& center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void CharacterController::SetRadius(float radius) {
+    radius_ = std::max(1e-3f, radius);
+    ShapeChanged();
+}
+
+void CharacterController::SetHeight(float height) {
+    height_ = std::max(0.f, height);
+    ShapeChanged();
+}
+
+void CharacterController::SetSlopeLimit(float degrees) {
+    slopeLimit_ = std::clamp(degrees, 0.f, 180.f);
+}
+void CharacterController::SetStepOffset(float metres) {
+    stepOffset_ = std::max(0.f, metres);
+}
+void CharacterController::SetSkinWidth(float metres) {
+    skinWidth_ = std::max(1e-4f, metres);
+}
+void CharacterController::SetMinMoveDistance(float metres) {
+    minMoveDistance_ = std::max(0.f, metres);
+}
+
+float CharacterController::ScaledRadius() const {
+    const Vector3 s = glm::abs(GetTransform().LossyScale());
+    return radius_ * std::max(s.x, s.z);
+}
+
+float CharacterController::ScaledHeight() const {
+    return std::max(height_ * std::abs(GetTransform().LossyScale().y), 2 * ScaledRadius());
+}
+
+Vector3 CharacterController::WorldCenter() const {
+    const Transform& t = GetTransform();
+    return t.Position() + center_ * t.LossyScale();
+}
+
+void CharacterController::LocalTriangles(std::vector<Vector3>& points,
+                                         std::vector<int>& triangles) const {
+    const float r = ScaledRadius();
+    // The capsule stays upright: undo the entity's rotation, which AppendWorldTriangles applies.
+    const Quaternion undo = math::Inverse(GetTransform().Rotation());
+    const std::size_t first = points.size();
+    shape_geometry::AppendCapsule(center_ * GetTransform().LossyScale(), r,
+                                  ScaledHeight() * 0.5f - r, 1, points, triangles);
+    for (std::size_t i = first; i < points.size(); ++i) points[i] = undo * points[i];
+}
+
+platform::Bounds CharacterController::LocalBounds() const {
+    platform::Bounds b;
+    b.center = center_ * GetTransform().LossyScale();
+    b.extents = Vector3(ScaledRadius(), ScaledHeight() * 0.5f, ScaledRadius());
+    return b;
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace platform {
+
+class Collider;
+class Rigidbody;
+class CharacterController;
+struct PhysicsHandle;
+
+/// The physics world of one engine, on Bullet: bodies, colliders, the layer matrix, contact
+/// and trigger events, queries. Made on first use by `engine.System<PhysicsWorld>()`; colliders
+/// and rigid bodies register themselves while active and enabled. Each fixed step it moves
+/// static and kinematic colliders to their transforms, steps the simulation, writes dynamic
+/// poses back, and sends enter/exit events. Main thread only.
+class PhysicsWorld : public EngineSystem {
+  public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+
+    int Order() const override { return -100; }
+    void FixedStep(float dt) override;
+    void EarlyUpdate() override;
+
+    // Settings (see Physics).
+    /// Gravity in m/s².
+    Vector3 Gravity() const;
+    void SetGravity(const Vector3& gravity);
+    /// Layer pair a, b (0-31, clamped) stops colliding, or collides again.
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    bool QueriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    /// Name of layer 0-31 ("" when unnamed or out of range).
+    const std::string& LayerName(int layer) const;
+    /// Names layer 0-31; out-of-range layers are ignored.
+    void SetLayerName(int layer, std::string name);
+    /// Layer with this name, or -1.
+    int LayerByName(std::string_view name) const;
+
+    /// Applies pending collider and body changes and moves static and kinematic colliders to
+    /// their transforms.
+    void SyncTransforms();
+
+    // Queries (see Physics for the contracts).
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
+                                      float maxDistance, std::uint32_t layerMask,
+                                      QueryTriggerInteraction triggers);
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                       float maxDistance, std::uint32_t layerMask,
+                                       QueryTriggerInteraction triggers);
+    std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius,
+                                         const Vector3& direction, float maxDistance,
+                                         std::uint32_t layerMask, QueryTriggerInteraction triggers);
+    std::optional<RaycastHit> BoxCast(const Vector3& center, const Vector3& halfExtents,
+                                      const Vector3& direction, const Quaternion& orientation,
+                                      float maxDistance, std::uint32_t layerMask,
+                                      QueryTriggerInteraction triggers);
+    std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
+                                         std::uint32_t layerMask, QueryTriggerInteraction triggers);
+    std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                      const Quaternion& orientation, std::uint32_t layerMask,
+                                      QueryTriggerInteraction triggers);
+
+    /// Colliders and bodies currently in the world, for tests and tools.
+    std::size_t ColliderCount() const;
+    std::size_t BodyCount() const;
+
+    // Used by the physics components; not for game code.
+    void Register(Collider& collider);
+    /// Takes the collider out; with notifyPairs its touching partners get their exits now.
+    void Unregister(Collider& collider, bool notifyPairs = true);
+    void ColliderChanged(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void BodyChanged(Rigidbody& body);
+    Vector3 BodyVelocity(const Rigidbody& body) const;
+    void SetBodyVelocity(Rigidbody& body, const Vector3& v);
+    Vector3 BodyAngularVelocity(const Rigidbody& body) const;
+    void SetBodyAngularVelocity(Rigidbody& body, const Vector3& w);
+    bool BodyPose(const Rigidbody& body, Vector3& position, Quaternion& rotation) const;
+    /// Force (N) and torque (N·m) added over the next step, or impulses at once.
+    void ApplyForce(Rigidbody& body, const Vector3& force, const Vector3* atPosition, bool impulse);
+    void ApplyTorque(Rigidbody& body, const Vector3& torque, bool impulse);
+    bool BodySleeping(const Rigidbody& body) const;
+    void SetBodySleeping(Rigidbody& body, bool sleeping);
+    void MoveBody(Rigidbody& body, const Vector3* position, const Quaternion* rotation);
+
+    /// A capsule sweep hit for the character controller.
+    struct SweepHit {
+        float distance = 0;  ///< metres along the sweep
+        Vector3 point{0};
+        Vector3 normal{0, 1, 0};
+        Collider* collider = nullptr;
+    };
+    /// Nearest solid the controller's capsule (centre, radius, half segment) meets moving
+    /// distance metres along a unit direction; itself, triggers and ignored layers are skipped.
+    std::optional<SweepHit> SweepController(const CharacterController& controller,
+                                            const Vector3& centre, float radius, float halfSegment,
+                                            const Vector3& direction, float distance);
+    /// Push-out vector that frees the capsule from the solids it overlaps (zero when free).
+    Vector3 ControllerPenetration(const CharacterController& controller, const Vector3& centre,
+                                  float radius, float halfSegment);
+    /// The controller's capsule moved; its collision object follows at once.
+    void ControllerMoved(CharacterController& controller);
+
+    struct Impl;
+
+  private:
+    PhysicsHandle* Live(const Rigidbody& body) const;
+    std::unique_ptr<Impl> impl_;
+    Engine& engine_;
+    bool queriesHitTriggers_ = true;
+};
+
+}  // namespace platform
