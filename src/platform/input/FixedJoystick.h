@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/input/Joystick.h"
+
+namespace platform {
+
+/// A joystick whose background stays where the scene put it.
+class FixedJoystick : public Joystick {};
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/input/Joystick.h"
+
+#include <cmath>
+
+#include "platform/core/Entity.h"
+#include "platform/input/DynamicJoystick.h"
+#include "platform/input/FloatingJoystick.h"
+
+namespace platform {
+
+void Joystick::SetHandleRange(float v) { handleRange_ = std::abs(v); }
+void Joystick::SetDeadZone(float v) { deadZone_ = math::Clamp01(std::abs(v)); }
+
+float Joystick::Horizontal() const { return snapX ? SnapFloat(input_.x, AxisOptions::Horizontal) : input_.x; }
+float Joystick::Vertical() const { return snapY ? SnapFloat(input_.y, AxisOptions::Vertical) : input_.y; }
+
+void Joystick::Start() {
+    SetHandleRange(handleRange_);
+    SetDeadZone(deadZone_);
+    baseRect_ = Ref<RectTransform>(GetComponent<RectTransform>());
+    if (RectTransform* h = handle.Get()) {
+        h->anchorMin = h->anchorMax = h->pivot = Vector2(0.5f);
+        h->anchoredPosition = Vector2(0);
+    }
+    if (RectTransform* b = background.Get()) b->pivot = Vector2(0.5f);
+}
+
+void Joystick::OnPointerDown(const PointerEventData& eventData) { OnDrag(eventData); }
+
+void Joystick::OnDrag(const PointerEventData& eventData) {
+    RectTransform* bg = background.Get();
+    if (!bg) return;
+    const ScreenRect screen = bg->GetScreenRect();
+    const Vector2 radius = bg->Rect().size * 0.5f;
+    const Vector2 screenRadius = screen.size * 0.5f;
+    if (screenRadius.x <= 0 || screenRadius.y <= 0) return;
+    input_ = (eventData.position - screen.Center()) / screenRadius;
+    if (axisOptions == AxisOptions::Horizontal) input_.y = 0;
+    if (axisOptions == AxisOptions::Vertical) input_.x = 0;
+    const float magnitude = glm::length(input_);
+    HandleInput(magnitude, math::Normalized(input_), radius, nullptr);
+    if (RectTransform* h = handle.Get()) h->anchoredPosition = input_ * radius * handleRange_;
+}
+
+void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2, Camera*) {
+    if (magnitude > deadZone_) {
+        if (magnitude > 1) input_ = normalised;
+    } else {
+        input_ = Vector2(0);
+    }
+}
+
+void Joystick::OnPointerUp(const PointerEventData&) {
+    input_ = Vector2(0);
+    if (RectTransform* h = handle.Get()) h->anchoredPosition = Vector2(0);
+}
+
+float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
+    if (value == 0) return 0;
+    const float sign = value > 0 ? 1.f : -1.f;
+    if (axisOptions != AxisOptions::Both) return sign;
+    // Both axes: snap to one of eight directions by the angle from straight up.
+    const float angle = std::acos(math::Clamp(math::Normalized(input_).y, -1.f, 1.f)) * math::kRad2Deg;
+    if (snapAxis == AxisOptions::Horizontal) return angle < 22.5f || angle > 157.5f ? 0.f : sign;
+    return angle > 67.5f && angle < 112.5f ? 0.f : sign;
+}
+
+Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPosition) const {
+    // Before Start (a press in the first frame) the element is looked up here.
+    RectTransform* base = baseRect_ ? baseRect_.Get() : GetComponent<RectTransform>();
+    RectTransform* bg = background.Get();
+    if (!base) return Vector2(0);
+    const Vector2 local = base->ScreenPointToLocal(screenPosition);
+    const ScreenRect r = base->Rect();
+    const Vector2 anchorMin = bg ? bg->anchorMin : Vector2(0.5f), anchorMax = bg ? bg->anchorMax : Vector2(0.5f);
+    const Vector2 pivot = bg ? bg->pivot : Vector2(0.5f);
+    return local - (r.min + r.size * (anchorMin + (anchorMax - anchorMin) * pivot));
+}
+
+// ---- Floating ------------------------------------------------------------------------------
+
+void FloatingJoystick::Start() {
+    Joystick::Start();
+    if (RectTransform* bg = background.Get()) bg->GetEntity().SetActive(false);
+}
+
+void FloatingJoystick::OnPointerDown(const PointerEventData& eventData) {
+    if (RectTransform* bg = background.Get()) {
+        bg->anchoredPosition = ScreenPointToAnchoredPosition(eventData.position);
+        bg->GetEntity().SetActive(true);
+    }
+    Joystick::OnPointerDown(eventData);
+}
+
+void FloatingJoystick::OnPointerUp(const PointerEventData& eventData) {
+    if (RectTransform* bg = background.Get()) bg->GetEntity().SetActive(false);
+    Joystick::OnPointerUp(eventData);
+}
+
+// ---- Dynamic -------------------------------------------------------------------------------
+
+void DynamicJoystick::SetMoveThreshold(float v) { moveThreshold_ = std::abs(v); }
+
+void DynamicJoystick::Start() {
+    SetMoveThreshold(moveThreshold_);
+    Joystick::Start();
+    if (RectTransform* bg = background.Get()) bg->GetEntity().SetActive(false);
+}
+
+void DynamicJoystick::OnPointerDown(const PointerEventData& eventData) {
+    if (RectTransform* bg = background.Get()) {
+        bg->anchoredPosition = ScreenPointToAnchoredPosition(eventData.position);
+        bg->GetEntity().SetActive(true);
+    }
+    Joystick::OnPointerDown(eventData);
+}
+
+void DynamicJoystick::OnPointerUp(const PointerEventData& eventData) {
+    if (RectTransform* bg = background.Get()) bg->GetEntity().SetActive(false);
+    Joystick::OnPointerUp(eventData);
+}
+
+void DynamicJoystick::HandleInput(float magnitude, Vector2 normalised, Vector2 radius, Camera* camera) {
+    if (magnitude > moveThreshold_)
+        if (RectTransform* bg = background.Get())
+            bg->anchoredPosition += normalised * (magnitude - moveThreshold_) * radius;
+    Joystick::HandleInput(magnitude, normalised, radius, camera);
+}
+
+}  // namespace platform
