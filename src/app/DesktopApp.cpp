@@ -9,10 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "app/AudioDevice.h"
 #include "app/GameSession.h"
+#include "app/InputBindings.h"
+#include "app/InputMapper.h"
 #include "app/PngWriter.h"
+#include "app/SdlInput.h"
+#include "app/UrlOpener.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Settings.h"
+#include "platform/input/Input.h"
 
 #ifdef SPAWNFIELD_HAS_GL_RENDERER
 #include "app/gl/GlRenderer.h"
@@ -23,6 +32,7 @@ namespace {
 
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
+constexpr int kMaxWindowSide = 16384;
 
 // The few GL entry points the app itself needs (clearing without a renderer, screenshots),
 // fetched through SDL so the app does not link a GL loader of its own.
@@ -33,16 +43,22 @@ struct GlBasics {
     void(APIENTRY* pixelStorei)(GLenum, GLint) = nullptr;
     void(APIENTRY* readPixels)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*) = nullptr;
     void(APIENTRY* finish)() = nullptr;
+    void(APIENTRY* bindFramebuffer)(GLenum, GLuint) = nullptr;
 
+    template <class F>
+    static void Get(F& f, const char* name) {
+        f = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+    }
     bool Load() {
-        viewport = reinterpret_cast<decltype(viewport)>(SDL_GL_GetProcAddress("glViewport"));
-        clearColor = reinterpret_cast<decltype(clearColor)>(SDL_GL_GetProcAddress("glClearColor"));
-        clear = reinterpret_cast<decltype(clear)>(SDL_GL_GetProcAddress("glClear"));
-        pixelStorei =
-            reinterpret_cast<decltype(pixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
-        readPixels = reinterpret_cast<decltype(readPixels)>(SDL_GL_GetProcAddress("glReadPixels"));
-        finish = reinterpret_cast<decltype(finish)>(SDL_GL_GetProcAddress("glFinish"));
-        return viewport && clearColor && clear && pixelStorei && readPixels && finish;
+        Get(viewport, "glViewport");
+        Get(clearColor, "glClearColor");
+        Get(clear, "glClear");
+        Get(pixelStorei, "glPixelStorei");
+        Get(readPixels, "glReadPixels");
+        Get(finish, "glFinish");
+        Get(bindFramebuffer, "glBindFramebuffer");
+        return viewport && clearColor && clear && pixelStorei && readPixels && finish &&
+               bindFramebuffer;
     }
 };
 
@@ -55,8 +71,18 @@ void NoDisplay(const char* what) {
 
 class DesktopApp {
   public:
-    explicit DesktopApp(const AppOptions& options) : session_(options), options_(options) {}
+    explicit DesktopApp(const AppOptions& options)
+        : session_(options),
+          options_(options),
+          settings_(session_.GetEngine().System<platform::Settings>()) {}
+
     ~DesktopApp() {
+        audio_.Close();
+        platform::Application::SetOpenURLHandler({});
+#ifdef SPAWNFIELD_HAS_GL_RENDERER
+        renderer_.reset();  // needs the context still current
+#endif
+        input_.reset();
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
         if (sdlStarted_) SDL_Quit();
@@ -65,10 +91,23 @@ class DesktopApp {
     int Run() {
         if (!session_.OpenStartScene()) return kExitUsage;
         if (int status = OpenWindow(); status != kExitOk) return status;
-        return Loop();
+        SetUpInput();
+        platform::Application::SetOpenURLHandler(
+            [](const std::string& url) { OpenWithDesktop(url); });
+        if (!Counted() && settings_.GetBool("audio.enabled", true))
+            audio_.Open(session_.GetEngine().System<platform::AudioSystem>());
+        const int status = Loop();
+        if (!Counted()) RememberWindow();
+        return status;
     }
 
   private:
+    // Counted runs (--frames, --screenshot) step fixed frames, open no audio device, ignore
+    // focus and leave the window settings alone, so automation gives the same frames each time.
+    bool Counted() const {
+        return session_.FrameBudget() >= 0;
+    }
+
     int OpenWindow() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             NoDisplay("the video system did not start");
@@ -80,10 +119,16 @@ class DesktopApp {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-        const int width = options_.width.value_or(kDefaultWidth);
-        const int height = options_.height.value_or(kDefaultHeight);
-        const bool fullscreen = options_.fullscreen.value_or(false);
+        const int width =
+            std::clamp(options_.width.value_or(settings_.GetInt("window.width", kDefaultWidth)), 1,
+                       kMaxWindowSide);
+        const int height =
+            std::clamp(options_.height.value_or(settings_.GetInt("window.height", kDefaultHeight)),
+                       1, kMaxWindowSide);
+        const bool fullscreen =
+            options_.fullscreen.value_or(settings_.GetBool("window.fullscreen", false));
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow("Spawnfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -114,7 +159,17 @@ class DesktopApp {
         return kExitOk;
     }
 
+    void SetUpInput() {
+        input_ = std::make_unique<SdlInput>();
+        const InputBindings bindings = InputBindings::Load(settings_);
+        bindings.Apply(platform::Input::Actions());
+        mapper_.SetToggleLookKeys(bindings.toggleLookKeys);
+        mapper_.SetLookSensitivity(settings_.GetFloat("input.mouseSensitivity", 1.f));
+    }
+
     void UpdateScreenSize() {
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
         SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
         float dpi = 96.f;
         const int display = SDL_GetWindowDisplayIndex(window_);
@@ -122,12 +177,20 @@ class DesktopApp {
         if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
             dpi = ddpi;
         platform::Screen::SetSize(drawableWidth_, drawableHeight_, dpi);
+        mapper_.SetViewport(windowW, windowH, drawableWidth_, drawableHeight_);
     }
 
-    // Counted runs (--frames, --screenshot) step fixed frames and ignore focus, so automation
-    // under a bare X server gives the same frames every time.
-    bool Counted() const {
-        return session_.FrameBudget() >= 0;
+    void RememberWindow() {
+        const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (!fullscreen) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            if (w > 0 && h > 0) {
+                settings_.SetInt("window.width", w);
+                settings_.SetInt("window.height", h);
+            }
+        }
+        if (settings_.Changed()) settings_.Save();
     }
 
     void HandleWindowEvent(const SDL_WindowEvent& e) {
@@ -146,6 +209,7 @@ class DesktopApp {
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 focused_ = false;
+                mapper_.OnFocusLost();
                 SetPaused(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -170,18 +234,67 @@ class DesktopApp {
                 quit_ = true;
             else if (e.type == SDL_WINDOWEVENT)
                 HandleWindowEvent(e.window);
+            else
+                input_->Handle(e, mapper_);
+        }
+    }
+
+    // The game asks for pointer states through Application and Input; the window applies them.
+    void ApplyPointerState() {
+        using platform::Application;
+        using platform::CursorLockMode;
+        mapper_.SetGameCursorLock(Application::GetCursorLockMode() == CursorLockMode::Locked ||
+                                  platform::Input::CursorLocked());
+        const bool relative = mapper_.LookMode() && focused_;
+        if (relative != relativeMouse_) {
+            SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);
+            relativeMouse_ = relative;
+        }
+        const bool visible =
+            !relative && Application::CursorVisible() && platform::Input::CursorVisible();
+        if (visible != cursorShown_) {
+            SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+            cursorShown_ = visible;
+        }
+        const bool confine = Application::GetCursorLockMode() == CursorLockMode::Confined;
+        if (confine != confined_) {
+            SDL_SetWindowGrab(window_, confine ? SDL_TRUE : SDL_FALSE);
+            confined_ = confine;
+        }
+    }
+
+    void ApplySwapInterval() {
+        const int wanted = Counted() ? 0 : std::min(platform::Application::VSyncCount(), 1);
+        if (wanted == swapInterval_) return;
+        swapInterval_ = wanted;
+        if (SDL_GL_SetSwapInterval(wanted) != 0) {
+            platform::Log::Info(std::string("vertical sync setting not applied: ") +
+                                SDL_GetError());
+            swapInterval_ = SDL_GL_GetSwapInterval();
+        }
+    }
+
+    // With vertical sync off, a target frame rate is kept by sleeping out the rest of the frame.
+    void WaitForFrameCap(Uint64 frameStart, Uint64 frequency) {
+        const int target = platform::Application::TargetFrameRate();
+        if (Counted() || target <= 0 || swapInterval_ != 0) return;
+        const Uint64 frameTicks = frequency / static_cast<Uint64>(target);
+        for (;;) {
+            const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
+            if (elapsed >= frameTicks) return;
+            const Uint64 leftMs = (frameTicks - elapsed) * 1000 / frequency;
+            if (leftMs >= 2) SDL_Delay(static_cast<Uint32>(leftMs - 1));
         }
     }
 
     void Draw() {
-        platform::Engine& engine = session_.GetEngine();
 #ifdef SPAWNFIELD_HAS_GL_RENDERER
         if (renderer_) {
-            renderer_->RenderFrame(engine, drawableWidth_, drawableHeight_);
+            renderer_->RenderFrame(session_.GetEngine(), drawableWidth_, drawableHeight_);
             return;
         }
 #endif
-        (void)engine;
+        gl_.bindFramebuffer(GL_FRAMEBUFFER, 0);
         gl_.viewport(0, 0, drawableWidth_, drawableHeight_);
         gl_.clearColor(0.18f, 0.22f, 0.28f, 1.f);
         gl_.clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -190,6 +303,7 @@ class DesktopApp {
     int WriteScreenshot() {
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(drawableWidth_) *
                                          drawableHeight_ * 4);
+        gl_.bindFramebuffer(GL_FRAMEBUFFER, 0);
         gl_.finish();
         gl_.pixelStorei(GL_PACK_ALIGNMENT, 1);
         gl_.readPixels(0, 0, drawableWidth_, drawableHeight_, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -211,13 +325,10 @@ class DesktopApp {
         platform::Engine& engine = session_.GetEngine();
         const long long budget = session_.FrameBudget();
         const Uint64 frequency = SDL_GetPerformanceFrequency();
-        if (Counted())
-            SDL_GL_SetSwapInterval(0);
-        else
-            SDL_GL_SetSwapInterval(1);
         Uint64 last = SDL_GetPerformanceCounter();
         long long frame = 0;
         while (!quit_ && !engine.QuitRequested() && (budget < 0 || frame < budget)) {
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
             PollEvents();
             if (quit_) break;
             if (minimised_ && !Counted()) {
@@ -225,6 +336,8 @@ class DesktopApp {
                 last = SDL_GetPerformanceCounter();
                 continue;
             }
+            ApplyPointerState();
+            ApplySwapInterval();
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = Counted() ? kFixedFrameSeconds
                                        : static_cast<float>(double(now - last) / double(frequency));
@@ -234,12 +347,14 @@ class DesktopApp {
             Draw();
             if (!options_.screenshot.empty() && frame == budget) return WriteScreenshot();
             SDL_GL_SwapWindow(window_);
+            WaitForFrameCap(frameStart, frequency);
         }
         return kExitOk;
     }
 
     GameSession session_;
     AppOptions options_;
+    platform::Settings& settings_;
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -247,11 +362,18 @@ class DesktopApp {
 #ifdef SPAWNFIELD_HAS_GL_RENDERER
     std::unique_ptr<GlRenderer> renderer_;
 #endif
+    std::unique_ptr<SdlInput> input_;
+    InputMapper mapper_;
+    AudioDevice audio_;
     int drawableWidth_ = kDefaultWidth;
     int drawableHeight_ = kDefaultHeight;
+    int swapInterval_ = -2;
     bool quit_ = false;
     bool minimised_ = false;
     bool focused_ = true;
+    bool relativeMouse_ = false;
+    bool cursorShown_ = true;
+    bool confined_ = false;
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "content/demo/DemoScenes.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace app {
 
@@ -16,6 +18,7 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
     eo.dataDir = options.dataDir;
     eo.fileLog = true;
     engine_ = std::make_unique<platform::Engine>(eo);
+    platform::Application::ApplySettings(engine_->System<platform::Settings>());
     content::RegisterDemoScenes(*engine_);
 }
 
