@@ -73,15 +73,18 @@ struct CanvasDrawer::Impl {
         if (fontTried) return fontTexture != nullptr;
         fontTried = true;
         std::ifstream in(kFontPath, std::ios::binary);
-        std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
         stbtt_fontinfo info;
-        if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
-            Log::Error(std::string("GlRenderer: font not loaded from ") + kFontPath + "; text is not drawn");
+        if (ttf.empty() ||
+            !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+            Log::Error(std::string("GlRenderer: font not loaded from ") + kFontPath +
+                       "; text is not drawn");
             return false;
         }
         std::vector<unsigned char> alpha(std::size_t(kAtlasSize) * kAtlasSize);
-        if (stbtt_BakeFontBitmap(ttf.data(), 0, kBakePixels, alpha.data(), kAtlasSize, kAtlasSize, kFirstChar,
-                                 kCharCount, glyphs.data()) == 0) {
+        if (stbtt_BakeFontBitmap(ttf.data(), 0, kBakePixels, alpha.data(), kAtlasSize, kAtlasSize,
+                                 kFirstChar, kCharCount, glyphs.data()) == 0) {
             Log::Error("GlRenderer: font atlas too small; text is not drawn");
             return false;
         }
@@ -133,7 +136,8 @@ struct CanvasDrawer::Impl {
     };
 
     const stbtt_bakedchar* Glyph(std::uint32_t cp) const {
-        if (cp < std::uint32_t(kFirstChar) || cp >= std::uint32_t(kFirstChar + kCharCount)) cp = '?';
+        if (cp < std::uint32_t(kFirstChar) || cp >= std::uint32_t(kFirstChar + kCharCount))
+            cp = '?';
         return &glyphs[cp - kFirstChar];
     }
 
@@ -159,7 +163,8 @@ struct CanvasDrawer::Impl {
         };
         auto place = [&](Item item) {
             auto& line = lines.back();
-            if (rect.size.x > 0 && lineWidth + item.advance > rect.size.x && !line.empty() && item.codepoint != ' ') {
+            if (rect.size.x > 0 && lineWidth + item.advance > rect.size.x && !line.empty() &&
+                item.codepoint != ' ') {
                 if (lastSpace >= 0) {
                     std::vector<Item> rest(line.begin() + lastSpace + 1, line.end());
                     line.resize(std::size_t(lastSpace));
@@ -180,9 +185,11 @@ struct CanvasDrawer::Impl {
             const float voffset = run.voffsetEm * sizePx;
             if (run.spriteIndex >= 0) {
                 Item item;
-                item.sprite = engine.GetAssets().Get<Sprite>(atlas + "/" + std::to_string(run.spriteIndex));
+                item.sprite =
+                    engine.GetAssets().Get<Sprite>(atlas + "/" + std::to_string(run.spriteIndex));
                 float aspect = 1.f;
-                if (item.sprite && item.sprite->rect.w > 0) aspect = item.sprite->rect.z / item.sprite->rect.w;
+                if (item.sprite && item.sprite->rect.w > 0)
+                    aspect = item.sprite->rect.z / item.sprite->rect.w;
                 item.advance = sizePx * aspect + sizePx * 0.05f;
                 item.voffset = voffset;
                 place(std::move(item));
@@ -219,17 +226,21 @@ struct CanvasDrawer::Impl {
             if (column == 2) x = rect.Max().x - width;
             for (const Item& it : line) {
                 if (it.codepoint == 0) {
-                    if (it.sprite) DrawInlineSprite(*it.sprite, x, baseline + it.voffset, it.advance - sizePx * 0.05f,
-                                                    sizePx, color);
+                    if (it.sprite)
+                        DrawInlineSprite(*it.sprite, x, baseline + it.voffset,
+                                         it.advance - sizePx * 0.05f, sizePx, color);
                 } else if (it.codepoint != ' ') {
                     const stbtt_bakedchar* g = Glyph(it.codepoint);
                     const float left = x + g->xoff * s, right = left + float(g->x1 - g->x0) * s;
                     const float topY = baseline + it.voffset - g->yoff * s;
                     const float bottomY = topY - float(g->y1 - g->y0) * s;
-                    const Vector3 c[4] = {{left, bottomY, 0}, {right, bottomY, 0}, {right, topY, 0}, {left, topY, 0}};
+                    const Vector3 c[4] = {
+                        {left, bottomY, 0}, {right, bottomY, 0}, {right, topY, 0}, {left, topY, 0}};
                     const float gu0 = float(g->x0) * invAtlas, gu1 = float(g->x1) * invAtlas;
-                    const float gvTop = 1.f - float(g->y0) * invAtlas, gvBottom = 1.f - float(g->y1) * invAtlas;
-                    const Vector2 uv[4] = {{gu0, gvBottom}, {gu1, gvBottom}, {gu1, gvTop}, {gu0, gvTop}};
+                    const float gvTop = 1.f - float(g->y0) * invAtlas,
+                                gvBottom = 1.f - float(g->y1) * invAtlas;
+                    const Vector2 uv[4] = {
+                        {gu0, gvBottom}, {gu1, gvBottom}, {gu1, gvTop}, {gu0, gvTop}};
                     batch.Quad(textures.Get(fontTexture), c, uv, color);
                 }
                 x += it.advance;
@@ -239,9 +250,13 @@ struct CanvasDrawer::Impl {
     }
 
     // An inline sprite one em high, standing on the baseline lowered by the font's descent share.
-    void DrawInlineSprite(const Sprite& sp, float x, float baseline, float width, float height, const Color& tint) {
+    void DrawInlineSprite(const Sprite& sp, float x, float baseline, float width, float height,
+                          const Color& tint) {
         const float bottom = baseline + descent / kBakePixels * height * 0.5f;
-        const Vector3 c[4] = {{x, bottom, 0}, {x + width, bottom, 0}, {x + width, bottom + height, 0}, {x, bottom + height, 0}};
+        const Vector3 c[4] = {{x, bottom, 0},
+                              {x + width, bottom, 0},
+                              {x + width, bottom + height, 0},
+                              {x, bottom + height, 0}};
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
         if (sp.texture) {
             const float tw = float(sp.texture->Width()), th = float(sp.texture->Height());
@@ -260,7 +275,8 @@ struct CanvasDrawer::Impl {
         if (!events) return;
         const auto canvases = events->CanvasesInDrawOrder();
         if (canvases.empty()) return;
-        batch.Begin(glm::ortho(0.f, float(Screen::Width()), 0.f, float(Screen::Height()), -1.f, 1.f));
+        batch.Begin(
+            glm::ortho(0.f, float(Screen::Width()), 0.f, float(Screen::Height()), -1.f, 1.f));
         for (const Canvas* canvas : canvases) {
             for (const Graphic* g : canvas->GraphicsInDrawOrder()) {
                 if (const auto* image = dynamic_cast<const Image*>(g))
@@ -273,10 +289,13 @@ struct CanvasDrawer::Impl {
     }
 };
 
-CanvasDrawer::CanvasDrawer(TextureCache& textures, Batch& batch) : impl_(std::make_unique<Impl>(textures, batch)) {}
+CanvasDrawer::CanvasDrawer(TextureCache& textures, Batch& batch)
+    : impl_(std::make_unique<Impl>(textures, batch)) {}
 CanvasDrawer::~CanvasDrawer() = default;
 
-void CanvasDrawer::Draw(Engine& engine, int, int) { impl_->Draw(engine); }
+void CanvasDrawer::Draw(Engine& engine, int, int) {
+    impl_->Draw(engine);
+}
 
 }  // namespace app::gl
 

@@ -12,14 +12,14 @@ class TextureCache;
 class Batch;
 
 class CanvasDrawer {
-public:
+  public:
     CanvasDrawer(TextureCache& textures, Batch& batch);
     ~CanvasDrawer();
     /// Every root canvas in drawing order over the whole framebuffer of width x height pixels,
     /// which shows the Screen (UI rectangles are in Screen pixels).
     void Draw(platform::Engine& engine, int width, int height);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

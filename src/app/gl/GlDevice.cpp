@@ -21,7 +21,8 @@ unsigned CompileStage(const char* name, GLenum stage, const char* source) {
     if (!ok) {
         char info[1024] = {};
         glGetShaderInfoLog(s, sizeof info, nullptr, info);
-        platform::Log::Error(std::string("GlRenderer: shader ") + name + " did not compile: " + info);
+        platform::Log::Error(std::string("GlRenderer: shader ") + name +
+                             " did not compile: " + info);
         glDeleteShader(s);
         return 0;
     }
@@ -57,9 +58,9 @@ void main() {
 
 bool HasCurrentContext() {
     using GetCurrent = void* (*)();
-    const std::pair<const char*, const char*> probes[] = {
-        {"libGLX.so.0", "glXGetCurrentContext"}, {"libGL.so.1", "glXGetCurrentContext"},
-        {"libEGL.so.1", "eglGetCurrentContext"}};
+    const std::pair<const char*, const char*> probes[] = {{"libGLX.so.0", "glXGetCurrentContext"},
+                                                          {"libGL.so.1", "glXGetCurrentContext"},
+                                                          {"libEGL.so.1", "eglGetCurrentContext"}};
     for (const auto& [lib, fn] : probes) {
         // Only libraries the process already loaded: a context can live in no other.
         void* handle = dlopen(lib, RTLD_LAZY | RTLD_NOLOAD);
@@ -139,7 +140,8 @@ unsigned TextureCache::Get(const std::shared_ptr<platform::Texture>& texture) {
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    const GLint filter = texture->filter == platform::Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint filter =
+        texture->filter == platform::Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -176,11 +178,14 @@ bool Batch::Initialize() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = sizeof(BatchVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, x)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, r)));
     glBindVertexArray(0);
     vertices_.reserve(6 * 4096);
     return true;
@@ -198,29 +203,29 @@ void Batch::Use(unsigned texture) {
     texture_ = texture;
 }
 
-void Batch::Quad(unsigned texture, const platform::Vector3 corners[4], const platform::Vector2 uv[4],
-                 const platform::Color& color) {
+void Batch::Quad(unsigned texture, const platform::Vector3 corners[4],
+                 const platform::Vector2 uv[4], const platform::Color& color) {
     const platform::Color colors[4] = {color, color, color, color};
     Quad(texture, corners, uv, colors);
 }
 
-void Batch::Quad(unsigned texture, const platform::Vector3 corners[4], const platform::Vector2 uv[4],
-                 const platform::Color colors[4]) {
+void Batch::Quad(unsigned texture, const platform::Vector3 corners[4],
+                 const platform::Vector2 uv[4], const platform::Color colors[4]) {
     Use(texture);
     static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
     for (int i : kOrder) {
         const auto& c = colors[i];
-        vertices_.push_back({corners[i].x, corners[i].y, corners[i].z, uv[i].x, uv[i].y, ToByte(c.r), ToByte(c.g),
-                             ToByte(c.b), ToByte(c.a)});
+        vertices_.push_back({corners[i].x, corners[i].y, corners[i].z, uv[i].x, uv[i].y,
+                             ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
     }
 }
 
-void Batch::Triangle(unsigned texture, const platform::Vector3 corners[3], const platform::Vector2 uv[3],
-                     const platform::Color& c) {
+void Batch::Triangle(unsigned texture, const platform::Vector3 corners[3],
+                     const platform::Vector2 uv[3], const platform::Color& c) {
     Use(texture);
     for (int i = 0; i < 3; ++i)
-        vertices_.push_back({corners[i].x, corners[i].y, corners[i].z, uv[i].x, uv[i].y, ToByte(c.r), ToByte(c.g),
-                             ToByte(c.b), ToByte(c.a)});
+        vertices_.push_back({corners[i].x, corners[i].y, corners[i].z, uv[i].x, uv[i].y,
+                             ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
 }
 
 void Batch::Flush() {
@@ -230,8 +235,8 @@ void Batch::Flush() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(BatchVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(BatchVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     glBindVertexArray(0);
     vertices_.clear();

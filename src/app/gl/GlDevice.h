@@ -25,7 +25,7 @@ unsigned CompileProgram(const char* name, const char* vertexSource, const char* 
 /// GL textures of platform::Texture objects, uploaded on first use and again when the
 /// texture's Version() changes; freed when the texture is gone.
 class TextureCache {
-public:
+  public:
     TextureCache() = default;
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -38,7 +38,7 @@ public:
     void Collect();
     int Uploads() const { return uploads_; }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<platform::Texture> owner;
         unsigned id = 0;
@@ -58,7 +58,7 @@ struct BatchVertex {
 /// Collects triangles that share a texture and draws them in one call; a texture change or
 /// Flush draws what is pending. Blending is on; depth state is the caller's.
 class Batch {
-public:
+  public:
     Batch() = default;
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -74,14 +74,14 @@ public:
     void Quad(unsigned texture, const platform::Vector3 corners[4], const platform::Vector2 uv[4],
               const platform::Color colors[4]);
     /// One triangle of three corners with uv and one colour.
-    void Triangle(unsigned texture, const platform::Vector3 corners[3], const platform::Vector2 uv[3],
-                  const platform::Color& color);
+    void Triangle(unsigned texture, const platform::Vector3 corners[3],
+                  const platform::Vector2 uv[3], const platform::Color& color);
     /// Draws what is pending.
     void Flush();
     /// Draw calls since the counter was last reset.
     int drawCalls = 0;
 
-private:
+  private:
     void Use(unsigned texture);
     unsigned program_ = 0, vao_ = 0, vbo_ = 0;
     int viewProjLoc_ = -1;

@@ -38,17 +38,17 @@ const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in mat4 aModel;         // per instance, locations 3 to 6
+layout(location = 7) in mat3 aNormalMatrix;  // per instance, locations 7 to 9
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProj * w;
 }
@@ -151,12 +151,14 @@ struct GlRenderer::Impl {
 
     GLuint litProgram = 0;
     struct {
-        GLint model, normalMatrix, viewProj, uvTransform, tex, color, emission, unlit, ambient, lightCount,
-            lightPos, lightColor, lightSpot, cameraPos, fogMode, fog, fogRange;
+        GLint viewProj, uvTransform, tex, color, emission, unlit, ambient, lightCount, lightPos,
+            lightColor, lightSpot, cameraPos, fogMode, fog, fogRange;
     } lit{};
 
     gl::TextureCache textures;
     gl::Batch batch;
+    GLuint instanceBuffer = 0;
+    std::vector<float> instanceData;
     std::unique_ptr<gl::CanvasDrawer> canvas;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::shared_ptr<Texture> particleTexture;
@@ -165,6 +167,7 @@ struct GlRenderer::Impl {
         if (!gl::HasCurrentContext()) return;  // destroyed after its context: nothing to free
         for (auto& [k, m] : meshes) Free(m);
         if (litProgram) glDeleteProgram(litProgram);
+        if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     }
 
     static void Free(GpuMesh& m) {
@@ -177,11 +180,12 @@ struct GlRenderer::Impl {
     bool Start() {
         litProgram = gl::CompileProgram("lit", kLitVertex, kLitFragment);
         if (!litProgram || !batch.Initialize()) return false;
+        glGenBuffers(1, &instanceBuffer);
         auto loc = [this](const char* n) { return glGetUniformLocation(litProgram, n); };
-        lit = {loc("uModel"),      loc("uNormalMatrix"), loc("uViewProj"),   loc("uUvTransform"), loc("uTex"),
-               loc("uColor"),      loc("uEmission"),     loc("uUnlit"),      loc("uAmbient"),     loc("uLightCount"),
-               loc("uLightPos"),   loc("uLightColor"),   loc("uLightSpot"),  loc("uCameraPos"),   loc("uFogMode"),
-               loc("uFog"),        loc("uFogRange")};
+        lit = {loc("uViewProj"), loc("uUvTransform"), loc("uTex"),       loc("uColor"),
+               loc("uEmission"), loc("uUnlit"),       loc("uAmbient"),   loc("uLightCount"),
+               loc("uLightPos"), loc("uLightColor"),  loc("uLightSpot"), loc("uCameraPos"),
+               loc("uFogMode"),  loc("uFog"),         loc("uFogRange")};
         particleTexture = MakeParticleTexture();
         canvas = std::make_unique<gl::CanvasDrawer>(textures, batch);
         return true;
@@ -223,17 +227,21 @@ struct GlRenderer::Impl {
         }
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(),
+                     GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->Triangles().size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     GLsizeiptr(mesh->Triangles().size() * sizeof(std::uint32_t)),
                      mesh->Triangles().data(), GL_STATIC_DRAW);
         const GLsizei stride = 8 * sizeof(float);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(6 * sizeof(float)));
         glBindVertexArray(0);
         g.indexCount = GLsizei(mesh->Triangles().size());
         return &g;
@@ -250,7 +258,8 @@ struct GlRenderer::Impl {
         }
     }
 
-    void SetLights(const RenderWorld& world, const SceneRenderSettings& settings, const Vector3& cameraPos) {
+    void SetLights(const RenderWorld& world, const SceneRenderSettings& settings,
+                   const Vector3& cameraPos) {
         Vector4 pos[kMaxLights], color[kMaxLights], spot[kMaxLights];
         int count = 0;
         // Directional lights first, then the nearest point and spot lights.
@@ -260,7 +269,8 @@ struct GlRenderer::Impl {
                 if (count == kMaxLights) continue;
                 Vector3 toLight = -l->GetTransform().Forward();
                 pos[count] = Vector4(toLight, 0);
-                color[count] = Vector4(l->color.r, l->color.g, l->color.b, 0) * std::max(l->intensity, 0.f);
+                color[count] =
+                    Vector4(l->color.r, l->color.g, l->color.b, 0) * std::max(l->intensity, 0.f);
                 spot[count] = Vector4(0, 0, 0, -2);
                 ++count;
             } else {
@@ -276,7 +286,9 @@ struct GlRenderer::Impl {
             pos[count] = Vector4(l->GetTransform().Position(), 1);
             Vector3 c = Vector3(l->color.r, l->color.g, l->color.b) * std::max(l->intensity, 0.f);
             color[count] = Vector4(c, std::max(l->range, 0.f));
-            float cosHalf = l->type == Light::Type::Spot ? std::cos(l->spotAngle * 0.5f * math::kDeg2Rad) : -2.f;
+            float cosHalf = l->type == Light::Type::Spot
+                                ? std::cos(l->spotAngle * 0.5f * math::kDeg2Rad)
+                                : -2.f;
             spot[count] = Vector4(l->GetTransform().Forward(), cosHalf);
             ++count;
         }
@@ -290,7 +302,8 @@ struct GlRenderer::Impl {
         int mode = 0;
         if (settings.fog) mode = 1 + int(settings.fogMode);
         glUniform1i(lit.fogMode, mode);
-        glUniform4f(lit.fog, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fogDensity);
+        glUniform4f(lit.fog, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b,
+                    settings.fogDensity);
         glUniform2f(lit.fogRange, settings.fogStartDistance, settings.fogEndDistance);
     }
 
@@ -301,8 +314,8 @@ struct GlRenderer::Impl {
         float distance;
     };
 
-    void DrawMeshes(const RenderWorld& world, const Camera& cam, const Matrix4& viewProj, const Vector3& camPos,
-                    const SceneRenderSettings& settings) {
+    void DrawMeshes(const RenderWorld& world, const Camera& cam, const Matrix4& viewProj,
+                    const Vector3& camPos, const SceneRenderSettings& settings) {
         Frustum frustum(viewProj);
         std::vector<MeshItem> opaque, blended;
         static const Material kDefault("Default");
@@ -316,14 +329,16 @@ struct GlRenderer::Impl {
             MeshItem item{r, m, gpu, glm::distance(r->GetTransform().Position(), camPos)};
             (m->color.a < 0.999f ? blended : opaque).push_back(item);
         }
-        // Opaque grouped by mesh and texture to save state changes; blended back to front.
+        // Opaque grouped by mesh and material into instanced runs; blended back to front.
         std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) {
             if (a.gpu != b.gpu) return a.gpu < b.gpu;
-            return a.material->mainTexture < b.material->mainTexture;
+            return a.material < b.material;
         });
         std::sort(blended.begin(), blended.end(),
                   [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
 
+        if (opaque.empty() && blended.empty()) return;
+        UploadInstances(opaque, blended);
         glUseProgram(litProgram);
         glUniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform1i(lit.tex, 0);
@@ -331,38 +346,85 @@ struct GlRenderer::Impl {
         SetLights(world, settings, camPos);
         glEnable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        DrawItems(opaque);
+        DrawItems(opaque, 0);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        DrawItems(blended);
+        DrawItems(blended, opaque.size());
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
     }
 
-    void DrawItems(const std::vector<MeshItem>& items) {
-        const GpuMesh* bound = nullptr;
-        GLuint boundTex = ~0u;
-        for (const MeshItem& it : items) {
-            if (it.gpu != bound) {
-                glBindVertexArray(it.gpu->vao);
-                bound = it.gpu;
+    static constexpr int kInstanceFloats = 16 + 9;
+
+    // Per-instance model and normal matrices of every item, in drawing order, in one upload.
+    void UploadInstances(const std::vector<MeshItem>& opaque,
+                         const std::vector<MeshItem>& blended) {
+        instanceData.clear();
+        instanceData.reserve((opaque.size() + blended.size()) * kInstanceFloats);
+        for (const auto* list : {&opaque, &blended})
+            for (const MeshItem& it : *list) {
+                const Matrix4 model = it.renderer->GetTransform().LocalToWorldMatrix();
+                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+                const float* m = glm::value_ptr(model);
+                const float* n = glm::value_ptr(normal);
+                instanceData.insert(instanceData.end(), m, m + 16);
+                instanceData.insert(instanceData.end(), n, n + 9);
             }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData.size() * sizeof(float)),
+                     instanceData.data(), GL_STREAM_DRAW);
+    }
+
+    // Points the instance attributes of the bound vertex array at instance number first.
+    void BindInstances(std::size_t first) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const GLsizei stride = kInstanceFloats * sizeof(float);
+        const std::size_t base = first * kInstanceFloats * sizeof(float);
+        for (int col = 0; col < 4; ++col) {
+            const GLuint loc = GLuint(3 + col);
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(
+                loc, 4, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(base + std::size_t(col) * 4 * sizeof(float)));
+            glVertexAttribDivisor(loc, 1);
+        }
+        for (int col = 0; col < 3; ++col) {
+            const GLuint loc = GLuint(7 + col);
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(
+                loc, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(base + (16 + std::size_t(col) * 3) * sizeof(float)));
+            glVertexAttribDivisor(loc, 1);
+        }
+    }
+
+    // Draws items from instance number firstInstance on; runs of the same mesh and material
+    // go out as one instanced call.
+    void DrawItems(const std::vector<MeshItem>& items, std::size_t firstInstance) {
+        GLuint boundTex = ~0u;
+        for (std::size_t i = 0; i < items.size();) {
+            std::size_t j = i + 1;
+            while (j < items.size() && items[j].gpu == items[i].gpu &&
+                   items[j].material == items[i].material)
+                ++j;
+            const MeshItem& it = items[i];
+            glBindVertexArray(it.gpu->vao);
+            BindInstances(firstInstance + i);
             const Material& m = *it.material;
             GLuint tex = textures.Get(m.mainTexture);
             if (tex != boundTex) {
                 glBindTexture(GL_TEXTURE_2D, tex);
                 boundTex = tex;
             }
-            Matrix4 model = it.renderer->GetTransform().LocalToWorldMatrix();
-            glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-            glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(model));
-            glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-            glUniform4f(lit.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+            glUniform4f(lit.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x,
+                        m.textureOffset.y);
             glUniform4f(lit.color, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform3f(lit.emission, m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
             glUniform1i(lit.unlit, m.unlit ? 1 : 0);
-            glDrawElements(GL_TRIANGLES, it.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+            glDrawElementsInstanced(GL_TRIANGLES, it.gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    GLsizei(j - i));
             ++drawCalls;
+            i = j;
         }
         glBindVertexArray(0);
     }
@@ -388,8 +450,9 @@ struct GlRenderer::Impl {
             Vector2 lo, hi;
             s.LocalRect(lo, hi);
             Matrix4 m = s.GetTransform().LocalToWorldMatrix();
-            Vector3 c[4] = {Vector3(m * Vector4(lo.x, lo.y, 0, 1)), Vector3(m * Vector4(hi.x, lo.y, 0, 1)),
-                            Vector3(m * Vector4(hi.x, hi.y, 0, 1)), Vector3(m * Vector4(lo.x, hi.y, 0, 1))};
+            Vector3 c[4] = {
+                Vector3(m * Vector4(lo.x, lo.y, 0, 1)), Vector3(m * Vector4(hi.x, lo.y, 0, 1)),
+                Vector3(m * Vector4(hi.x, hi.y, 0, 1)), Vector3(m * Vector4(lo.x, hi.y, 0, 1))};
             float tw = sp.texture ? float(sp.texture->Width()) : 1.f;
             float th = sp.texture ? float(sp.texture->Height()) : 1.f;
             float u0 = sp.rect.x / tw, v0 = sp.rect.y / th;
@@ -412,7 +475,8 @@ struct GlRenderer::Impl {
             std::vector<Vector3> pts = line->WorldPositions();
             if (pts.size() < 2) continue;
             std::vector<float> along(pts.size(), 0.f);
-            for (std::size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + glm::distance(pts[i - 1], pts[i]);
+            for (std::size_t i = 1; i < pts.size(); ++i)
+                along[i] = along[i - 1] + glm::distance(pts[i - 1], pts[i]);
             const float total = std::max(along.back(), 1e-6f);
             std::vector<Vector3> side(pts.size());
             std::vector<Color> col(pts.size());
@@ -425,7 +489,8 @@ struct GlRenderer::Impl {
                 col[i] = math::Lerp(line->startColor, line->endColor, t);
             }
             for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-                Vector3 c[4] = {pts[i] - side[i], pts[i + 1] - side[i + 1], pts[i + 1] + side[i + 1], pts[i] + side[i]};
+                Vector3 c[4] = {pts[i] - side[i], pts[i + 1] - side[i + 1],
+                                pts[i + 1] + side[i + 1], pts[i] + side[i]};
                 Color cc[4] = {col[i], col[i + 1], col[i + 1], col[i]};
                 batch.Quad(white, c, uv, cc);
             }
@@ -441,7 +506,8 @@ struct GlRenderer::Impl {
             if (!cam.SeesLayer(ps->GetEntity().Layer())) continue;
             for (const ParticleSystem::Particle& p : ps->Particles()) {
                 Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-                Vector3 c[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+                Vector3 c[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                p.position - r + u};
                 Color color = p.color;
                 if (ps->fadeOut) color.a *= math::Clamp01(1.f - p.age / p.lifetime);
                 batch.Quad(tex, c, uv, color);
@@ -466,8 +532,9 @@ struct GlRenderer::Impl {
         if (auto* world = engine.FindSystem<RenderWorld>()) {
             const SceneRenderSettings& settings = RenderSettings::Of(engine.ActiveScene());
             std::vector<const Camera*> cameras(world->Cameras().begin(), world->Cameras().end());
-            std::stable_sort(cameras.begin(), cameras.end(),
-                             [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+            std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+                return a->Depth() < b->Depth();
+            });
             for (const Camera* cam : cameras) RenderCamera(*world, *cam, settings, width, height);
         }
 
@@ -487,10 +554,11 @@ struct GlRenderer::Impl {
         }
     }
 
-    void RenderCamera(const RenderWorld& world, const Camera& cam, const SceneRenderSettings& settings, int width,
-                      int height) {
+    void RenderCamera(const RenderWorld& world, const Camera& cam,
+                      const SceneRenderSettings& settings, int width, int height) {
         const Vector4 r = cam.Rect();
-        const int x = int(std::lround(r.x * float(width))), y = int(std::lround(r.y * float(height)));
+        const int x = int(std::lround(r.x * float(width))),
+                  y = int(std::lround(r.y * float(height)));
         const int w = std::max(int(std::lround(r.z * float(width))), 1);
         const int h = std::max(int(std::lround(r.w * float(height))), 1);
         if (r.z <= 0.f || r.w <= 0.f) return;
@@ -545,10 +613,15 @@ void GlRenderer::RenderFrame(Engine& engine, int width, int height) {
     const auto t0 = std::chrono::steady_clock::now();
     impl_->drawCalls = 0;
     if (impl_->ready && width > 0 && height > 0) impl_->Render(engine, width, height);
-    impl_->lastCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    impl_->lastCpuMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-double GlRenderer::LastFrameCpuMs() const { return impl_->lastCpuMs; }
-int GlRenderer::LastFrameDrawCalls() const { return impl_->drawCalls; }
+double GlRenderer::LastFrameCpuMs() const {
+    return impl_->lastCpuMs;
+}
+int GlRenderer::LastFrameDrawCalls() const {
+    return impl_->drawCalls;
+}
 
 }  // namespace app

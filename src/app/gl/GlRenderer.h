@@ -13,7 +13,7 @@ namespace app {
 /// Draws an engine's cameras, renderers and canvases with OpenGL 3.3 core. Owns every GL
 /// object it makes; must be destroyed while its context is still current.
 class GlRenderer {
-public:
+  public:
     GlRenderer();
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
@@ -30,7 +30,7 @@ public:
     /// Draw calls issued by the last RenderFrame (for benchmarks and diagnostics).
     int LastFrameDrawCalls() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -5,7 +5,9 @@
 
 namespace app {
 
-HiddenGlWindow::~HiddenGlWindow() { Close(); }
+HiddenGlWindow::~HiddenGlWindow() {
+    Close();
+}
 
 bool HiddenGlWindow::Open(int width, int height) {
     Close();
@@ -19,8 +21,8 @@ bool HiddenGlWindow::Open(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* w = SDL_CreateWindow("Spawnfield", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* w = SDL_CreateWindow("Spawnfield", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                     width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!w) {
         error_ = std::string("no window: ") + SDL_GetError();
         Close();

@@ -8,7 +8,7 @@ namespace app {
 /// A hidden SDL window with a current OpenGL 3.3 core context, for programs that draw without
 /// showing anything (screenshot checks, benchmarks). Needs a display (Xvfb will do).
 class HiddenGlWindow {
-public:
+  public:
     HiddenGlWindow() = default;
     HiddenGlWindow(const HiddenGlWindow&) = delete;
     HiddenGlWindow& operator=(const HiddenGlWindow&) = delete;
@@ -29,7 +29,7 @@ public:
     /// The back buffer's pixels, RGBA8, bottom row first.
     std::vector<std::uint8_t> ReadPixels() const;
 
-private:
+  private:
     void* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;

@@ -40,13 +40,13 @@ namespace {
 const Color kCubeColors[] = {{1.f, 0.45f, 0.1f, 1}, {0.15f, 0.45f, 1.f, 1}, {0.2f, 0.85f, 0.3f, 1}};
 
 class Spinner : public Component {
-public:
+  public:
     Vector3 degreesPerSecond{0, 40, 0};
     void Update() override { GetTransform().Rotate(degreesPerSecond * Time::DeltaTime()); }
 };
 
 class RadialTimer : public Component {
-public:
+  public:
     Image* image = nullptr;
     float period = 4.f;
     void Update() override {
@@ -56,8 +56,11 @@ public:
 
 // A minimal on-screen stick: dragging the handle inside the background gives axes in [-1, 1]
 // that move the target on the xz plane.
-class DemoJoystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
-public:
+class DemoJoystick : public Component,
+                     public IPointerDownHandler,
+                     public IDragHandler,
+                     public IPointerUpHandler {
+  public:
     RectTransform* background = nullptr;
     RectTransform* handle = nullptr;
     Transform* target = nullptr;
@@ -78,7 +81,7 @@ public:
         target->SetPosition(p);
     }
 
-private:
+  private:
     void Follow(Vector2 screen) {
         if (!background || !handle) return;
         Vector2 local = background->ScreenPointToLocal(screen);
@@ -95,7 +98,9 @@ std::shared_ptr<Texture> Checker(const std::string& name) {
     auto t = std::make_shared<Texture>(name, 64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            t->SetPixel(x, y, ((x / 8 + y / 8) % 2) ? Color(0.85f, 0.85f, 0.8f) : Color(0.35f, 0.4f, 0.45f));
+            t->SetPixel(
+                x, y,
+                ((x / 8 + y / 8) % 2) ? Color(0.85f, 0.85f, 0.8f) : Color(0.35f, 0.4f, 0.45f));
     t->filter = Texture::Filter::Nearest;
     return t;
 }
@@ -132,7 +137,8 @@ std::shared_ptr<Texture> Star(const std::string& name, int size, Color c) {
 void AddAssets(Assets& assets) {
     if (assets.Has<Texture>("demo/checker")) return;
     assets.Add<Texture>("demo/checker", Checker("demo/checker"));
-    auto disc = assets.Add<Texture>("demo/disc", Disc("demo/disc", 128, Color::White(), Color(1, 1, 1, 0.9f)));
+    auto disc = assets.Add<Texture>("demo/disc",
+                                    Disc("demo/disc", 128, Color::White(), Color(1, 1, 1, 0.9f)));
     assets.Add<Sprite>("demo/disc", Sprite::Whole("demo/disc", disc));
     auto star = assets.Add<Texture>("demo/star", Star("demo/star", 128, Color(1.f, 0.85f, 0.2f)));
     auto starSprite = Sprite::Whole("demo/star", star);
@@ -143,7 +149,8 @@ void AddAssets(Assets& assets) {
     assets.Add<Sprite>("sprites/1", Sprite::Whole("sprites/1", disc));
 }
 
-MeshRenderer& AddMesh(Scene& s, const std::string& name, PrimitiveType type, Vector3 pos, std::shared_ptr<Material> m) {
+MeshRenderer& AddMesh(Scene& s, const std::string& name, PrimitiveType type, Vector3 pos,
+                      std::shared_ptr<Material> m) {
     Entity& e = s.CreateEntity(name);
     e.GetTransform().SetPosition(pos);
     return e.AddComponent<MeshRenderer>(Mesh::Primitive(type), std::move(m));
@@ -158,8 +165,8 @@ RectTransform& AddRect(Entity& e, Vector2 anchor, Vector2 pivot, Vector2 pos, Ve
     return rt;
 }
 
-Image& AddImage(Entity& parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size,
-                Color color, std::shared_ptr<Sprite> sprite = nullptr) {
+Image& AddImage(Entity& parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 pos,
+                Vector2 size, Color color, std::shared_ptr<Sprite> sprite = nullptr) {
     Entity& e = parent.CreateChild(name);
     AddRect(e, anchor, pivot, pos, size);
     auto& image = e.AddComponent<Image>();
@@ -168,8 +175,8 @@ Image& AddImage(Entity& parent, const std::string& name, Vector2 anchor, Vector2
     return image;
 }
 
-Text& AddLabel(Entity& parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size,
-               const std::string& text, float fontSize, TextAlignment alignment) {
+Text& AddLabel(Entity& parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 pos,
+               Vector2 size, const std::string& text, float fontSize, TextAlignment alignment) {
     Entity& e = parent.CreateChild(name);
     AddRect(e, anchor, pivot, pos, size);
     auto& label = e.AddComponent<Text>();
@@ -222,7 +229,9 @@ void BuildWorld(Scene& s, Assets& assets, std::shared_ptr<Material> cubeMaterial
     auto floor = std::make_shared<Material>("Floor");
     floor->mainTexture = assets.Get<Texture>("demo/checker");
     floor->textureScale = {4, 4};
-    AddMesh(s, "Floor", PrimitiveType::Plane, {0, 0, 0}, floor).GetTransform().SetLocalScale({3, 1, 3});
+    AddMesh(s, "Floor", PrimitiveType::Plane, {0, 0, 0}, floor)
+        .GetTransform()
+        .SetLocalScale({3, 1, 3});
 
     auto& cube = AddMesh(s, "Cube", PrimitiveType::Cube, {0, 0.6f, 0}, std::move(cubeMaterial));
     cube.GetTransform().SetLocalScale(Vector3(1.2f));
@@ -278,36 +287,41 @@ void BuildUi(Scene& s, Assets& assets, std::shared_ptr<Material> cubeMaterial, T
     canvas.matchWidthOrHeight = 0.f;
     root.AddComponent<RectTransform>().Stretch();
 
-    AddLabel(root, "Title", {0, 1}, {0, 1}, {40, -40}, {900, 60}, "Spawnfield render demo", 40, TextAlignment::TopLeft)
+    AddLabel(root, "Title", {0, 1}, {0, 1}, {40, -40}, {900, 60}, "Spawnfield render demo", 40,
+             TextAlignment::TopLeft)
         .color = Color::White();
     AddLabel(root, "Tag", {0, 1}, {0, 1}, {40, -100}, {900, 50},
-             "<voffset=0.3em><sprite index=0><voffset=0em>Inline sprite tag", 30, TextAlignment::TopLeft)
+             "<voffset=0.3em><sprite index=0><voffset=0em>Inline sprite tag", 30,
+             TextAlignment::TopLeft)
         .color = {1, 0.95f, 0.7f, 1};
 
     // A bar filled 60 % from the left over a dark frame.
     AddImage(root, "Bar Frame", {0, 0}, {0, 0}, {36, 36}, {408, 48}, {0.08f, 0.08f, 0.1f, 1});
-    Image& fill = AddImage(root, "Bar Fill", {0, 0}, {0, 0}, {40, 40}, {400, 40}, {0.2f, 0.85f, 0.3f, 1});
+    Image& fill =
+        AddImage(root, "Bar Fill", {0, 0}, {0, 0}, {40, 40}, {400, 40}, {0.2f, 0.85f, 0.3f, 1});
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.fillOrigin = Image::kLeft;
     fill.SetFillAmount(0.6f);
 
-    Image& vertical = AddImage(root, "Vertical Fill", {0, 0}, {0, 0}, {460, 40}, {40, 160}, {0.95f, 0.7f, 0.2f, 1});
+    Image& vertical = AddImage(root, "Vertical Fill", {0, 0}, {0, 0}, {460, 40}, {40, 160},
+                               {0.95f, 0.7f, 0.2f, 1});
     vertical.type = Image::Type::Filled;
     vertical.fillMethod = Image::FillMethod::Vertical;
     vertical.SetFillAmount(0.4f);
 
-    Image& radial = AddImage(root, "Radial Timer", {1, 1}, {1, 1}, {-40, -40}, {120, 120}, {0.9f, 0.9f, 1.f, 0.9f},
-                             assets.Get<Sprite>("demo/disc"));
+    Image& radial = AddImage(root, "Radial Timer", {1, 1}, {1, 1}, {-40, -40}, {120, 120},
+                             {0.9f, 0.9f, 1.f, 0.9f}, assets.Get<Sprite>("demo/disc"));
     radial.type = Image::Type::Filled;
     radial.fillMethod = Image::FillMethod::Radial360;
     radial.GetEntity().AddComponent<RadialTimer>().image = &radial;
 
-    Image& buttonImage = AddImage(root, "Colour Button", {1, 0}, {1, 0}, {-40, 40}, {260, 80}, {0.25f, 0.3f, 0.4f, 1});
+    Image& buttonImage = AddImage(root, "Colour Button", {1, 0}, {1, 0}, {-40, 40}, {260, 80},
+                                  {0.25f, 0.3f, 0.4f, 1});
     auto& button = buttonImage.GetEntity().AddComponent<Button>();
     button.targetGraphic = &buttonImage;
-    AddLabel(buttonImage.GetEntity(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 80}, "Colour", 34,
-             TextAlignment::Center);
+    AddLabel(buttonImage.GetEntity(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 80},
+             "Colour", 34, TextAlignment::Center);
     auto index = std::make_shared<int>(0);
     button.onClick.AddListener([cubeMaterial, index] {
         *index = (*index + 1) % int(std::size(kCubeColors));
@@ -316,8 +330,9 @@ void BuildUi(Scene& s, Assets& assets, std::shared_ptr<Material> cubeMaterial, T
 
     Image& stickBack = AddImage(root, "Joystick", {0, 0}, {0.5f, 0.5f}, {640, 140}, {180, 180},
                                 {1, 1, 1, 0.35f}, assets.Get<Sprite>("demo/disc"));
-    Image& stickHandle = AddImage(stickBack.GetEntity(), "Handle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80},
-                                  {1, 1, 1, 0.9f}, assets.Get<Sprite>("demo/disc"));
+    Image& stickHandle =
+        AddImage(stickBack.GetEntity(), "Handle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80},
+                 {1, 1, 1, 0.9f}, assets.Get<Sprite>("demo/disc"));
     stickHandle.raycastTarget = false;
     auto& stick = stickBack.GetEntity().AddComponent<DemoJoystick>();
     stick.background = stickBack.GetRectTransform();

@@ -11,7 +11,9 @@
 
 namespace platform {
 
-Camera* Camera::Main() { return Main(Engine::Current()); }
+Camera* Camera::Main() {
+    return Main(Engine::Current());
+}
 
 Camera* Camera::Main(Engine& engine) {
     auto* world = engine.FindSystem<RenderWorld>();
@@ -21,10 +23,18 @@ Camera* Camera::Main(Engine& engine) {
     return nullptr;
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = math::Clamp(degrees, 1.f, 179.f); }
-void Camera::SetOrthographicSize(float size) { orthographicSize_ = std::max(size, 1e-4f); }
-void Camera::SetNearClipPlane(float metres) { near_ = std::max(metres, 1e-4f); }
-void Camera::SetFarClipPlane(float metres) { far_ = metres; }
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = math::Clamp(degrees, 1.f, 179.f);
+}
+void Camera::SetOrthographicSize(float size) {
+    orthographicSize_ = std::max(size, 1e-4f);
+}
+void Camera::SetNearClipPlane(float metres) {
+    near_ = std::max(metres, 1e-4f);
+}
+void Camera::SetFarClipPlane(float metres) {
+    far_ = metres;
+}
 
 void Camera::SetRect(const Vector4& r) {
     float x0 = math::Clamp01(r.x), y0 = math::Clamp01(r.y);
@@ -47,7 +57,9 @@ Matrix4 Camera::ViewMatrix() const {
     return glm::inverse(math::TRS(t.Position(), t.Rotation(), math::kOne));
 }
 
-Matrix4 Camera::ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
+Matrix4 Camera::ProjectionMatrix() const {
+    return ProjectionMatrix(Aspect());
+}
 
 Matrix4 Camera::ProjectionMatrix(float aspect) const {
     float farPlane = std::max(far_, near_ + 1e-3f);
@@ -60,7 +72,8 @@ Matrix4 Camera::ProjectionMatrix(float aspect) const {
 
 Vector3 Camera::ViewportToCamera(const Vector2& v, float z) const {
     Vector2 ndc = v * 2.f - 1.f;
-    float halfH = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad) * z;
+    float halfH =
+        orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad) * z;
     return {ndc.x * halfH * Aspect(), ndc.y * halfH, z};
 }
 
@@ -72,7 +85,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform& t = GetTransform();
     Vector3 c = math::Inverse(t.Rotation()) * (world - t.Position());
-    float halfH = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad) * c.z;
+    float halfH =
+        orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad) * c.z;
     if (std::abs(halfH) < 1e-12f) return {0.5f, 0.5f, c.z};
     Vector2 ndc{c.x / (halfH * Aspect()), c.y / halfH};
     return {(ndc.x + 1.f) * 0.5f, (ndc.y + 1.f) * 0.5f, c.z};
@@ -101,7 +115,11 @@ Ray Camera::ScreenPointToRay(const Vector3& s) const {
     return ViewportPointToRay({(s.x - p.x) / p.z, (s.y - p.y) / p.w, 0});
 }
 
-void Camera::OnEnable() { GetEngine().System<RenderWorld>().Add(*this); }
-void Camera::OnDisable() { GetEngine().System<RenderWorld>().Remove(*this); }
+void Camera::OnEnable() {
+    GetEngine().System<RenderWorld>().Add(*this);
+}
+void Camera::OnDisable() {
+    GetEngine().System<RenderWorld>().Remove(*this);
+}
 
 }  // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 /// entity's +z with +y up; screen points are pixels from the bottom left of the Screen; viewport
 /// points are 0..1 across the camera's own viewport rectangle.
 class Camera : public Component {
-public:
+  public:
     /// What the camera clears before it draws.
     enum class ClearFlags { SolidColor, Depth, Nothing };
 
@@ -82,7 +82,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Vector3 ViewportToCamera(const Vector2& viewport, float z) const;
 
     bool orthographic_ = false;

@@ -5,7 +5,11 @@
 
 namespace platform {
 
-void Light::OnEnable() { GetEngine().System<RenderWorld>().Add(*this); }
-void Light::OnDisable() { GetEngine().System<RenderWorld>().Remove(*this); }
+void Light::OnEnable() {
+    GetEngine().System<RenderWorld>().Add(*this);
+}
+void Light::OnDisable() {
+    GetEngine().System<RenderWorld>().Remove(*this);
+}
 
 }  // namespace platform

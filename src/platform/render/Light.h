@@ -8,7 +8,7 @@ namespace platform {
 /// lights fade out to zero at range; spot lights are point lights inside a cone around the
 /// forward. Switching it off is disabling the component.
 class Light : public Component {
-public:
+  public:
     enum class Type { Directional, Point, Spot };
 
     Light() = default;

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(std::size_t(std::max(count, 0)), Vector3(0)); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(std::size_t(std::max(count, 0)), Vector3(0));
+}
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
     if (index >= 0 && index < PositionCount()) positions_[std::size_t(index)] = position;
@@ -26,7 +28,11 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
     return out;
 }
 
-void LineRenderer::OnEnable() { GetEngine().System<RenderWorld>().Add(*this); }
-void LineRenderer::OnDisable() { GetEngine().System<RenderWorld>().Remove(*this); }
+void LineRenderer::OnEnable() {
+    GetEngine().System<RenderWorld>().Add(*this);
+}
+void LineRenderer::OnDisable() {
+    GetEngine().System<RenderWorld>().Remove(*this);
+}
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 /// Draws a polyline as a strip that always faces the camera; width and colour go linearly
 /// from the first point to the last.
 class LineRenderer : public Component {
-public:
+  public:
     /// Number of points; growing adds points at the origin, shrinking drops the last ones.
     int PositionCount() const { return int(positions_.size()); }
     void SetPositionCount(int count);
@@ -23,16 +23,16 @@ public:
     /// The points in world space: as stored when useWorldSpace, else through the transform.
     std::vector<Vector3> WorldPositions() const;
 
-    float startWidth = 0.1f;             ///< metres at the first point
-    float endWidth = 0.1f;               ///< metres at the last point
-    Color startColor = Color::White();   ///< at the first point
-    Color endColor = Color::White();     ///< at the last point
-    bool useWorldSpace = true;           ///< points are world positions, not local ones
+    float startWidth = 0.1f;            ///< metres at the first point
+    float endWidth = 0.1f;              ///< metres at the last point
+    Color startColor = Color::White();  ///< at the first point
+    Color endColor = Color::White();    ///< at the last point
+    bool useWorldSpace = true;          ///< points are world positions, not local ones
 
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::vector<Vector3> positions_{Vector3(0), Vector3(0, 0, 1)};
 };
 

@@ -88,7 +88,8 @@ struct Builder {
             }
         auto at = [&](int c, int r) { return base + std::uint32_t(r * (cols + 1) + c); };
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) Quad(at(c, r), at(c + 1, r), at(c + 1, r + 1), at(c, r + 1));
+            for (int c = 0; c < cols; ++c)
+                Quad(at(c, r), at(c + 1, r), at(c + 1, r + 1), at(c, r + 1));
     }
     std::shared_ptr<Mesh> Finish(std::string name) {
         auto m = std::make_shared<Mesh>(std::move(name));
@@ -105,12 +106,14 @@ struct PosNor {
 };
 
 void Cube(Builder& b) {
-    const std::array<Vector3, 6> normals{math::kRight, math::kLeft, math::kUp,
+    const std::array<Vector3, 6> normals{math::kRight, math::kLeft,    math::kUp,
                                          math::kDown,  math::kForward, math::kBack};
     for (const Vector3& n : normals) {
         Vector3 u = std::abs(n.y) > 0.5f ? math::kRight : glm::cross(math::kUp, n);
         Vector3 v = glm::cross(n, u);
-        b.Grid(1, 1, [&](float s, float t) { return PosNor{n * 0.5f + u * (s - 0.5f) + v * (t - 0.5f), n}; });
+        b.Grid(1, 1, [&](float s, float t) {
+            return PosNor{n * 0.5f + u * (s - 0.5f) + v * (t - 0.5f), n};
+        });
     }
 }
 
@@ -127,7 +130,8 @@ void Sphere(Builder& b) {
 
 void Capsule(Builder& b) {
     const int rows = 8;
-    b.Grid(32, rows, [](float s, float t) { return SpherePoint(s, t * 0.5f * math::kPi, 0.5f, -0.5f); });
+    b.Grid(32, rows,
+           [](float s, float t) { return SpherePoint(s, t * 0.5f * math::kPi, 0.5f, -0.5f); });
     b.Grid(32, 1, [](float s, float t) {
         PosNor p = SpherePoint(s, 0.5f * math::kPi, 0.5f, 0);
         p.p.y = t - 0.5f;
@@ -159,7 +163,9 @@ void Cylinder(Builder& b) {
 }
 
 void Plane(Builder& b) {
-    b.Grid(10, 10, [](float s, float t) { return PosNor{{(s - 0.5f) * 10.f, 0, (t - 0.5f) * 10.f}, math::kUp}; });
+    b.Grid(10, 10, [](float s, float t) {
+        return PosNor{{(s - 0.5f) * 10.f, 0, (t - 0.5f) * 10.f}, math::kUp};
+    });
 }
 
 void Quad(Builder& b) {
@@ -171,20 +177,33 @@ void Quad(Builder& b) {
 std::shared_ptr<Mesh> Mesh::Create(PrimitiveType type) {
     Builder b;
     switch (type) {
-        case PrimitiveType::Cube: Cube(b); return b.Finish("Cube");
-        case PrimitiveType::Sphere: Sphere(b); return b.Finish("Sphere");
-        case PrimitiveType::Capsule: Capsule(b); return b.Finish("Capsule");
-        case PrimitiveType::Cylinder: Cylinder(b); return b.Finish("Cylinder");
-        case PrimitiveType::Plane: Plane(b); return b.Finish("Plane");
-        case PrimitiveType::Quad: Quad(b); return b.Finish("Quad");
+        case PrimitiveType::Cube:
+            Cube(b);
+            return b.Finish("Cube");
+        case PrimitiveType::Sphere:
+            Sphere(b);
+            return b.Finish("Sphere");
+        case PrimitiveType::Capsule:
+            Capsule(b);
+            return b.Finish("Capsule");
+        case PrimitiveType::Cylinder:
+            Cylinder(b);
+            return b.Finish("Cylinder");
+        case PrimitiveType::Plane:
+            Plane(b);
+            return b.Finish("Plane");
+        case PrimitiveType::Quad:
+            Quad(b);
+            return b.Finish("Quad");
     }
     return b.Finish("Empty");
 }
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     static const std::array<std::shared_ptr<const Mesh>, 6> shared{
-        Create(PrimitiveType::Cube),     Create(PrimitiveType::Sphere), Create(PrimitiveType::Capsule),
-        Create(PrimitiveType::Cylinder), Create(PrimitiveType::Plane),  Create(PrimitiveType::Quad)};
+        Create(PrimitiveType::Cube),    Create(PrimitiveType::Sphere),
+        Create(PrimitiveType::Capsule), Create(PrimitiveType::Cylinder),
+        Create(PrimitiveType::Plane),   Create(PrimitiveType::Quad)};
     return shared[std::size_t(type)];
 }
 

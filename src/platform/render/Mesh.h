@@ -18,7 +18,7 @@ enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 /// per triangle, wound clockwise seen from the front (the engine's left-handed convention).
 /// A renderer uploads it on first use and again whenever Version() changes.
 class Mesh {
-public:
+  public:
     Mesh() = default;
     explicit Mesh(std::string name) : name(std::move(name)) {}
 
@@ -52,7 +52,7 @@ public:
     /// Bumped by every change.
     std::uint64_t Version() const { return version_; }
 
-private:
+  private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;

@@ -37,7 +37,8 @@ void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials
 std::shared_ptr<Material> MeshRenderer::MakeInstance(std::size_t slot) {
     if (!instanced_[slot]) {
         const auto& shared = materials_[slot];
-        auto copy = shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>("Default");
+        auto copy =
+            shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>("Default");
         copy->name += " (Instance)";
         materials_[slot] = std::move(copy);
         instanced_[slot] = true;
@@ -74,7 +75,11 @@ Bounds MeshRenderer::WorldBounds() const {
     return b;
 }
 
-void MeshRenderer::OnEnable() { GetEngine().System<RenderWorld>().Add(*this); }
-void MeshRenderer::OnDisable() { GetEngine().System<RenderWorld>().Remove(*this); }
+void MeshRenderer::OnEnable() {
+    GetEngine().System<RenderWorld>().Add(*this);
+}
+void MeshRenderer::OnDisable() {
+    GetEngine().System<RenderWorld>().Remove(*this);
+}
 
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace platform {
 /// meshes have one submesh; slot 0 is the one drawn, the other slots are kept for game code
 /// that swaps materials by index).
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer() = default;
     /// A renderer of mesh with one shared material (either may be null).
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);
@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::shared_ptr<Material> MakeInstance(std::size_t slot);
 
     std::vector<std::shared_ptr<Material>> materials_;

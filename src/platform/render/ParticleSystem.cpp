@@ -20,7 +20,9 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn();
@@ -79,6 +81,8 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::OnDisable() { GetEngine().System<RenderWorld>().Remove(*this); }
+void ParticleSystem::OnDisable() {
+    GetEngine().System<RenderWorld>().Remove(*this);
+}
 
 }  // namespace platform

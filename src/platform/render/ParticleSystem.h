@@ -11,7 +11,7 @@ namespace platform {
 /// updates, with scaled time and the engine's Random). Renderers draw each particle as a
 /// camera-facing square. Particles already emitted go on moving while the system is stopped.
 class ParticleSystem : public Component {
-public:
+  public:
     /// One live particle; sizes in metres, times in seconds.
     struct Particle {
         Vector3 position{0};
@@ -22,18 +22,18 @@ public:
         float age = 0.f;       ///< seconds since it was emitted
     };
 
-    float duration = 5.f;          ///< seconds of one emission cycle
-    bool looping = true;           ///< repeats the cycle; otherwise stops emitting after it
-    bool playOnAwake = true;       ///< plays from the start each time the component is enabled
-    float startLifetime = 5.f;     ///< seconds each particle lives (> 0)
-    float startSpeed = 5.f;        ///< metres per second at emission
-    float startSize = 1.f;         ///< metres across
+    float duration = 5.f;       ///< seconds of one emission cycle
+    bool looping = true;        ///< repeats the cycle; otherwise stops emitting after it
+    bool playOnAwake = true;    ///< plays from the start each time the component is enabled
+    float startLifetime = 5.f;  ///< seconds each particle lives (> 0)
+    float startSpeed = 5.f;     ///< metres per second at emission
+    float startSize = 1.f;      ///< metres across
     Color startColor = Color::White();
-    float gravityModifier = 0.f;   ///< times 9.81 m/s^2 downwards
-    int maxParticles = 1000;       ///< emission beyond this many live particles is dropped
-    float emissionRate = 10.f;     ///< particles per second while playing
-    float shapeAngle = 25.f;       ///< cone half angle in degrees around the forward (0: a line)
-    bool fadeOut = true;           ///< alpha falls to zero over each particle's life
+    float gravityModifier = 0.f;  ///< times 9.81 m/s^2 downwards
+    int maxParticles = 1000;      ///< emission beyond this many live particles is dropped
+    float emissionRate = 10.f;    ///< particles per second while playing
+    float shapeAngle = 25.f;      ///< cone half angle in degrees around the forward (0: a line)
+    bool fadeOut = true;          ///< alpha falls to zero over each particle's life
 
     /// Starts (or restarts) the emission cycle from its beginning.
     void Play();
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Spawn();
 
     std::vector<Particle> particles_;

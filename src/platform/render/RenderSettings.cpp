@@ -12,12 +12,12 @@ namespace {
 
 // Keeps each scene's settings until that scene unloads.
 class RenderSettingsStore : public EngineSystem {
-public:
+  public:
     explicit RenderSettingsStore(Engine&) {}
     void SceneUnloading(Scene& s) override { settings_.erase(&s); }
     SceneRenderSettings& Of(Scene& s) { return settings_[&s]; }
 
-private:
+  private:
     std::map<const Scene*, SceneRenderSettings> settings_;
 };
 
@@ -30,8 +30,10 @@ float SceneRenderSettings::FogFactor(float distance) const {
         case FogMode::Linear:
             if (fogEndDistance <= fogStartDistance) return d >= fogEndDistance ? 0.f : 1.f;
             return math::Clamp01((fogEndDistance - d) / (fogEndDistance - fogStartDistance));
-        case FogMode::Exponential: return math::Clamp01(std::exp(-fogDensity * d));
-        case FogMode::ExponentialSquared: return math::Clamp01(std::exp(-(fogDensity * d) * (fogDensity * d)));
+        case FogMode::Exponential:
+            return math::Clamp01(std::exp(-fogDensity * d));
+        case FogMode::ExponentialSquared:
+            return math::Clamp01(std::exp(-(fogDensity * d) * (fogDensity * d)));
     }
     return 1.f;
 }
@@ -40,6 +42,8 @@ SceneRenderSettings& RenderSettings::Of(Scene& scene) {
     return scene.GetEngine().System<RenderSettingsStore>().Of(scene);
 }
 
-SceneRenderSettings& RenderSettings::Current() { return Of(Engine::Current().ActiveScene()); }
+SceneRenderSettings& RenderSettings::Current() {
+    return Of(Engine::Current().ActiveScene());
+}
 
 }  // namespace platform

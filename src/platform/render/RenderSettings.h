@@ -11,19 +11,19 @@ struct SceneRenderSettings {
     enum class FogMode { Linear, Exponential, ExponentialSquared };
 
     Color ambientLight{0.21f, 0.23f, 0.26f, 1.f};  ///< added to every lit surface
-    bool fog = false;                               ///< distance fog on or off
+    bool fog = false;                              ///< distance fog on or off
     Color fogColor{0.5f, 0.5f, 0.5f, 1.f};
     FogMode fogMode = FogMode::ExponentialSquared;
-    float fogDensity = 0.01f;                       ///< per metre, exponential modes
-    float fogStartDistance = 0.f;                   ///< metres, linear mode: no fog nearer
-    float fogEndDistance = 300.f;                   ///< metres, linear mode: full fog beyond
+    float fogDensity = 0.01f;      ///< per metre, exponential modes
+    float fogStartDistance = 0.f;  ///< metres, linear mode: no fog nearer
+    float fogEndDistance = 300.f;  ///< metres, linear mode: full fog beyond
     /// Fraction of the surface colour kept at distance metres (1 = no fog), for this mode.
     float FogFactor(float distance) const;
 };
 
 /// Static view of the active scene's settings of the current engine.
 class RenderSettings {
-public:
+  public:
     /// The settings of scene, made with defaults on first use and dropped when it unloads.
     static SceneRenderSettings& Of(Scene& scene);
     /// The active scene's settings.

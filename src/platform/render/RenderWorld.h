@@ -16,7 +16,7 @@ class Light;
 /// were enabled, and the particle simulation (PostUpdate). Renderers read the lists between
 /// frames; components add and remove themselves in OnEnable / OnDisable.
 class RenderWorld : public EngineSystem {
-public:
+  public:
     explicit RenderWorld(Engine& engine) : engine_(engine) {}
 
     /// After tweens and animators, so particles follow this frame's emitter positions.
@@ -45,7 +45,7 @@ public:
     void Add(Light& l) { lights_.push_back(&l); }
     void Remove(Light& l) { std::erase(lights_, &l); }
 
-private:
+  private:
     Engine& engine_;
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> meshes_;

@@ -16,7 +16,11 @@ void SpriteRenderer::LocalRect(Vector2& min, Vector2& max) const {
     max = min + size;
 }
 
-void SpriteRenderer::OnEnable() { GetEngine().System<RenderWorld>().Add(*this); }
-void SpriteRenderer::OnDisable() { GetEngine().System<RenderWorld>().Remove(*this); }
+void SpriteRenderer::OnEnable() {
+    GetEngine().System<RenderWorld>().Add(*this);
+}
+void SpriteRenderer::OnDisable() {
+    GetEngine().System<RenderWorld>().Remove(*this);
+}
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 /// Draws a sprite as a flat picture on the entity's xy plane, facing -z, sized by the sprite's
 /// pixels per unit and the transform's scale, blended with its alpha.
 class SpriteRenderer : public Component {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::shared_ptr<Sprite> sprite) : sprite(std::move(sprite)) {}
 

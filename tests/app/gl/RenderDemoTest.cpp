@@ -17,7 +17,7 @@ using namespace platform;
 namespace {
 
 class RenderDemo : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::SetSize(1280, 720);
@@ -30,7 +30,9 @@ protected:
         EXPECT_NE(e, nullptr) << name;
         return *e;
     }
-    Vector2 CentreOf(const char* name) { return Find(name).GetComponent<RectTransform>()->GetScreenRect().Center(); }
+    Vector2 CentreOf(const char* name) {
+        return Find(name).GetComponent<RectTransform>()->GetScreenRect().Center();
+    }
     void Tap(Vector2 at) {
         Input::InjectTouchBegin(1, at);
         Frames(1);

@@ -19,8 +19,9 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tol, const char* what)
 }
 
 class Cameras : public testing_support::EngineFixture {
-protected:
-    Camera& MakeCamera(const std::string& name, Vector3 pos = Vector3(0), Vector3 euler = Vector3(0)) {
+  protected:
+    Camera& MakeCamera(const std::string& name, Vector3 pos = Vector3(0),
+                       Vector3 euler = Vector3(0)) {
         Entity& e = engine().ActiveScene().CreateEntity(name);
         e.GetTransform().SetPosition(pos);
         e.GetTransform().SetEulerAngles(euler);
@@ -39,17 +40,48 @@ struct KnownPoint {
 };
 
 const KnownPoint kKnown[] = {
-    {"perspective 90 degrees: the top right corner at one metre", false, 90.f, {0, 0, 0}, {0, 0, 0},
-     {16.f / 9.f, 1, 1}, {1280, 720, 1}},
-    {"perspective: a point straight ahead lands in the centre at its distance", false, 60.f, {1, 2, 3}, {0, 0, 0},
-     {1, 2, 13}, {640, 360, 10}},
-    {"perspective camera turned to +x sees +x ahead", false, 60.f, {0, 0, 0}, {0, 90, 0}, {5, 0, 0}, {640, 360, 5}},
-    {"perspective camera looking down (+90 pitch) sees the floor below it", false, 60.f, {0, 10, 0}, {90, 0, 0},
-     {0, 0, 0}, {640, 360, 10}},
-    {"orthographic size 5: top edge five metres up at any distance", true, 5.f, {0, 0, 0}, {0, 0, 0},
-     {0, 5, 40}, {640, 720, 40}},
-    {"orthographic: left edge at size times aspect", true, 2.f, {0, 0, -1}, {0, 0, 0},
-     {-2.f * 16.f / 9.f, 0, 1}, {0, 360, 2}},
+    {"perspective 90 degrees: the top right corner at one metre",
+     false,
+     90.f,
+     {0, 0, 0},
+     {0, 0, 0},
+     {16.f / 9.f, 1, 1},
+     {1280, 720, 1}},
+    {"perspective: a point straight ahead lands in the centre at its distance",
+     false,
+     60.f,
+     {1, 2, 3},
+     {0, 0, 0},
+     {1, 2, 13},
+     {640, 360, 10}},
+    {"perspective camera turned to +x sees +x ahead",
+     false,
+     60.f,
+     {0, 0, 0},
+     {0, 90, 0},
+     {5, 0, 0},
+     {640, 360, 5}},
+    {"perspective camera looking down (+90 pitch) sees the floor below it",
+     false,
+     60.f,
+     {0, 10, 0},
+     {90, 0, 0},
+     {0, 0, 0},
+     {640, 360, 10}},
+    {"orthographic size 5: top edge five metres up at any distance",
+     true,
+     5.f,
+     {0, 0, 0},
+     {0, 0, 0},
+     {0, 5, 40},
+     {640, 720, 40}},
+    {"orthographic: left edge at size times aspect",
+     true,
+     2.f,
+     {0, 0, -1},
+     {0, 0, 0},
+     {-2.f * 16.f / 9.f, 0, 1},
+     {0, 360, 2}},
 };
 
 TEST_F(Cameras, WorldToScreenPointMatchesHandWorkedFrustum) {
@@ -75,7 +107,11 @@ struct RoundTrip {
 
 const RoundTrip kTrips[] = {
     {"perspective full screen", false, {0, 0, 1, 1}, {0, 1, -10}, {10, 20, 0}},
-    {"perspective in the right half of the screen", false, {0.5f, 0, 0.5f, 1}, {3, 0, 0}, {0, -45, 5}},
+    {"perspective in the right half of the screen",
+     false,
+     {0.5f, 0, 0.5f, 1},
+     {3, 0, 0},
+     {0, -45, 5}},
     {"orthographic full screen", true, {0, 0, 1, 1}, {0, 5, 0}, {30, 0, 0}},
     {"orthographic in a corner viewport", true, {0.1f, 0.2f, 0.3f, 0.4f}, {-2, 0, 4}, {0, 180, 0}},
 };
@@ -99,7 +135,8 @@ TEST_F(Cameras, RaysAndScreenPointsRoundTripForBothProjections) {
             // The ray starts on the near plane.
             EXPECT_NEAR(cam.WorldToScreenPoint(ray.origin).z, cam.NearClipPlane(), 1e-3f);
             Vector3 w = cam.ScreenToWorldPoint({s.x, s.y, 7.f});
-            ExpectNear(cam.WorldToScreenPoint(w), {s.x, s.y, 7.f}, 0.05f, "screen to world and back");
+            ExpectNear(cam.WorldToScreenPoint(w), {s.x, s.y, 7.f}, 0.05f,
+                       "screen to world and back");
         }
     }
 }

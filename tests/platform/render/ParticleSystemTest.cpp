@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 class Particles : public testing_support::EngineFixture {
-protected:
+  protected:
     ParticleSystem& Make(bool playOnAwake = false) {
         Entity& e = engine().ActiveScene().CreateEntity("fx");
         auto& ps = e.AddComponent<ParticleSystem>();
@@ -155,12 +155,15 @@ struct FogCase {
 
 TEST(Fog, FactorPerMode) {
     const FogCase cases[] = {
-        {"linear before the start keeps the colour", SceneRenderSettings::FogMode::Linear, 5.f, 1.f},
+        {"linear before the start keeps the colour", SceneRenderSettings::FogMode::Linear, 5.f,
+         1.f},
         {"linear halfway", SceneRenderSettings::FogMode::Linear, 60.f, 0.5f},
         {"linear past the end is all fog", SceneRenderSettings::FogMode::Linear, 500.f, 0.f},
         {"exponential: e^-(0.1*10)", SceneRenderSettings::FogMode::Exponential, 10.f, 0.36787944f},
-        {"exponential squared: e^-(0.1*10)^2", SceneRenderSettings::FogMode::ExponentialSquared, 10.f, 0.36787944f},
-        {"exponential squared at 5 m: e^-0.25", SceneRenderSettings::FogMode::ExponentialSquared, 5.f, 0.77880078f},
+        {"exponential squared: e^-(0.1*10)^2", SceneRenderSettings::FogMode::ExponentialSquared,
+         10.f, 0.36787944f},
+        {"exponential squared at 5 m: e^-0.25", SceneRenderSettings::FogMode::ExponentialSquared,
+         5.f, 0.77880078f},
     };
     for (const FogCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,7 +25,9 @@ struct Image {
     int w = 0, h = 0;
     unsigned char* px = nullptr;
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
-    const unsigned char* At(int x, int y) const { return px + (std::size_t(h - 1 - y) * std::size_t(w) + std::size_t(x)) * 4; }
+    const unsigned char* At(int x, int y) const {
+        return px + (std::size_t(h - 1 - y) * std::size_t(w) + std::size_t(x)) * 4;
+    }
 };
 
 bool Near(const unsigned char* p, int r, int g, int b, int tol) {
@@ -37,10 +39,14 @@ void Hsv(const unsigned char* p, float& h, float& s, float& v) {
     float mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn;
     v = mx;
     s = mx > 0 ? d / mx : 0;
-    if (d <= 0) h = 0;
-    else if (mx == r) h = 60.f * std::fmod((g - b) / d + 6.f, 6.f);
-    else if (mx == g) h = 60.f * ((b - r) / d + 2.f);
-    else h = 60.f * ((r - g) / d + 4.f);
+    if (d <= 0)
+        h = 0;
+    else if (mx == r)
+        h = 60.f * std::fmod((g - b) / d + 6.f, 6.f);
+    else if (mx == g)
+        h = 60.f * ((b - r) / d + 2.f);
+    else
+        h = 60.f * ((r - g) / d + 4.f);
 }
 
 }  // namespace
@@ -66,25 +72,29 @@ int main(int argc, char** argv) {
         char detail[160] = "";
         if (kind == "near" || kind == "far") {
             int x, y, r, g, b, tol;
-            if (!(in >> x >> y >> r >> g >> b >> tol) || !img.Inside(x, y)) return std::fprintf(stderr, "bad check: %s\n", argv[i]), 2;
+            if (!(in >> x >> y >> r >> g >> b >> tol) || !img.Inside(x, y))
+                return std::fprintf(stderr, "bad check: %s\n", argv[i]), 2;
             const unsigned char* p = img.At(x, y);
             pass = Near(p, r, g, b, tol) == (kind == "near");
             std::snprintf(detail, sizeof detail, "pixel is %d %d %d", p[0], p[1], p[2]);
         } else if (kind == "hsv") {
             int x, y;
             float hue, htol, smin, vmin;
-            if (!(in >> x >> y >> hue >> htol >> smin >> vmin) || !img.Inside(x, y)) return std::fprintf(stderr, "bad check: %s\n", argv[i]), 2;
+            if (!(in >> x >> y >> hue >> htol >> smin >> vmin) || !img.Inside(x, y))
+                return std::fprintf(stderr, "bad check: %s\n", argv[i]), 2;
             float h, s, v;
             const unsigned char* p = img.At(x, y);
             Hsv(p, h, s, v);
             float dh = std::fabs(h - hue);
             dh = std::min(dh, 360.f - dh);
             pass = dh <= htol && s >= smin && v >= vmin;
-            std::snprintf(detail, sizeof detail, "pixel is %d %d %d: hue %.1f saturation %.2f value %.2f", p[0], p[1],
+            std::snprintf(detail, sizeof detail,
+                          "pixel is %d %d %d: hue %.1f saturation %.2f value %.2f", p[0], p[1],
                           p[2], h, s, v);
         } else if (kind == "ink") {
             int x0, y0, x1, y1, r, g, b, tol, min;
-            if (!(in >> x0 >> y0 >> x1 >> y1 >> r >> g >> b >> tol >> min) || !img.Inside(x0, y0) || !img.Inside(x1, y1))
+            if (!(in >> x0 >> y0 >> x1 >> y1 >> r >> g >> b >> tol >> min) || !img.Inside(x0, y0) ||
+                !img.Inside(x1, y1))
                 return std::fprintf(stderr, "bad check: %s\n", argv[i]), 2;
             int count = 0;
             for (int y = y0; y <= y1; ++y)

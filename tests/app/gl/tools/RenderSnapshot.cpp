@@ -20,19 +20,26 @@ int main(int argc, char** argv) {
     int frames = 1, width = 640, height = 360;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
-        if (key == "--scene") scene = value;
-        else if (key == "--frames") frames = std::atoi(value.c_str());
-        else if (key == "--width") width = std::atoi(value.c_str());
-        else if (key == "--height") height = std::atoi(value.c_str());
-        else if (key == "--screenshot") out = value;
-        else if (key == "--data-dir") dataDir = value;
+        if (key == "--scene")
+            scene = value;
+        else if (key == "--frames")
+            frames = std::atoi(value.c_str());
+        else if (key == "--width")
+            width = std::atoi(value.c_str());
+        else if (key == "--height")
+            height = std::atoi(value.c_str());
+        else if (key == "--screenshot")
+            out = value;
+        else if (key == "--data-dir")
+            dataDir = value;
         else {
             std::fprintf(stderr, "gl_snapshot: unknown option %s\n", key.c_str());
             return 2;
         }
     }
     if (out.empty() || frames < 1 || width < 1 || height < 1) {
-        std::fprintf(stderr, "gl_snapshot: needs --screenshot FILE, --frames >= 1 and a positive size\n");
+        std::fprintf(stderr,
+                     "gl_snapshot: needs --screenshot FILE, --frames >= 1 and a positive size\n");
         return 2;
     }
 
@@ -58,11 +65,12 @@ int main(int argc, char** argv) {
     auto pixels = window.ReadPixels();
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(out.c_str(), window.Width(), window.Height(), 4, pixels.data(), window.Width() * 4)) {
+    if (!stbi_write_png(out.c_str(), window.Width(), window.Height(), 4, pixels.data(),
+                        window.Width() * 4)) {
         std::fprintf(stderr, "gl_snapshot: cannot write %s\n", out.c_str());
         return 1;
     }
-    std::printf("gl_snapshot: %d frames of %s written to %s (%dx%d)\n", frames, scene.c_str(), out.c_str(),
-                window.Width(), window.Height());
+    std::printf("gl_snapshot: %d frames of %s written to %s (%dx%d)\n", frames, scene.c_str(),
+                out.c_str(), window.Width(), window.Height());
     return 0;
 }
