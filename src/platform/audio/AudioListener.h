@@ -16,7 +16,9 @@ class AudioListener : public Component {
     static float Volume();
     static void SetVolume(float volume);
 
+    /// Becomes the active listener.
     void OnEnable() override;
+    /// Stops being a listener; the one enabled before it (if any) takes over.
     void OnDisable() override;
 
   private:

@@ -94,15 +94,17 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 }
 
 void AudioSource::Pause() {
-    if (!system_) return;
-    system_->SetVoicePaused(voice_, true);
-    for (const OneShot& o : oneShots_) system_->SetVoicePaused(o.voice, true);
+    SetPausedAll(true);
 }
 
 void AudioSource::UnPause() {
+    SetPausedAll(false);
+}
+
+void AudioSource::SetPausedAll(bool paused) {
     if (!system_) return;
-    system_->SetVoicePaused(voice_, false);
-    for (const OneShot& o : oneShots_) system_->SetVoicePaused(o.voice, false);
+    system_->SetVoicePaused(voice_, paused);
+    for (const OneShot& o : oneShots_) system_->SetVoicePaused(o.voice, paused);
 }
 
 void AudioSource::Stop() {
@@ -120,19 +122,18 @@ void AudioSource::StopAll() {
 }
 
 bool AudioSource::IsPlaying() const {
-    if (!system_) return false;
-    if (system_->QueryVoice(voice_) == VoiceState::Playing) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [this](const OneShot& o) {
-        return system_->QueryVoice(o.voice) == VoiceState::Playing;
-    });
+    return AnyVoiceIs(VoiceState::Playing);
 }
 
 bool AudioSource::IsPaused() const {
+    return AnyVoiceIs(VoiceState::Paused);
+}
+
+bool AudioSource::AnyVoiceIs(VoiceState state) const {
     if (!system_) return false;
-    if (system_->QueryVoice(voice_) == VoiceState::Paused) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [this](const OneShot& o) {
-        return system_->QueryVoice(o.voice) == VoiceState::Paused;
-    });
+    if (system_->QueryVoice(voice_) == state) return true;
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const OneShot& o) { return system_->QueryVoice(o.voice) == state; });
 }
 
 float AudioSource::Time() const {

@@ -68,7 +68,9 @@ class AudioSource : public Component {
     /// Moves the playback position (clamped to the clip's length); before Play, where it starts.
     void SetTime(float seconds);
 
+    /// Joins the mixer; plays the clip when PlayOnAwake.
     void OnEnable() override;
+    /// Stops every sound of the source and leaves the mixer.
     void OnDisable() override;
 
   private:
@@ -83,8 +85,9 @@ class AudioSource : public Component {
     /// Pushes volume, pitch, loop and the spatial gains to every voice; drops ended one-shots.
     void Refresh();
     AudioSystem::VoiceParams Params(float volumeScale, bool loop) const;
-    AudioSystem& System();
     void StopAll();
+    void SetPausedAll(bool paused);
+    bool AnyVoiceIs(VoiceState state) const;
 
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1;

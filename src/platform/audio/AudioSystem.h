@@ -75,10 +75,15 @@ class AudioSystem : public EngineSystem {
                              const Vector3& sourcePosition, const Vector3& listenerPosition,
                              const Vector3& listenerRight);
 
+    /// After the systems that move things (physics, agents, animators).
     int Order() const override { return 100; }
+    /// Silent backend: advances every playing voice by the real seconds since the last frame.
     void EarlyUpdate() override;
+    /// Pushes each source's volume, pitch and spatial gains to its voices; frees ended voices.
     void Render() override;
+    /// While the application is paused nothing advances and Mix writes silence.
     void ApplicationPause(bool paused) override;
+    /// Detaches the device and ends every voice.
     void Shutdown() override;
 
   private:
