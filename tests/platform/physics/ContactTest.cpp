@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Strings = std::vector<std::string>;
+
+enum class Kind { Static, Dynamic, Kinematic, StaticTrigger, KinematicTrigger };
+
+struct PairCase {
+    const char* name;
+    Kind floor;
+    Kind box;
+    float boxY;  // the floor's top is at 0.5
+    Strings floorEvents;
+    Strings boxEvents;
+};
+
+class PairRuleTest : public PhysicsFixture, public ::testing::WithParamInterface<PairCase> {
+  protected:
+    platform::Entity& Place(const std::string& name, Kind kind, const Vector3& at,
+                            const Vector3& size) {
+        platform::Entity& e = Box(name, at, size);
+        if (kind == Kind::StaticTrigger || kind == Kind::KinematicTrigger)
+            e.GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
+        if (kind == Kind::Dynamic) Body(e);
+        if (kind == Kind::Kinematic || kind == Kind::KinematicTrigger) Body(e, true);
+        Record(e);
+        return e;
+    }
+};
+
+TEST_P(PairRuleTest, TouchingThenSeparatingGivesEnterAndExitOnlyWhenTheRulesAllow) {
+    const PairCase& c = GetParam();
+    Place("floor", c.floor, Vector3(0), Vector3(4, 1, 4));
+    platform::Entity& box = Place("box", c.box, Vector3(0, c.boxY, 0), Vector3(1));
+    if (auto* rb = box.GetComponent<platform::Rigidbody>(); rb && c.floor == Kind::StaticTrigger)
+        rb->SetUseGravity(false);
+    Steps(20);
+    box.GetTransform().SetPosition(Vector3(0, 20, 0));
+    Steps(5);
+    EXPECT_EQ(EventsOf("floor"), c.floorEvents);
+    EXPECT_EQ(EventsOf("box"), c.boxEvents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PairRuleTest,
+    ::testing::Values(
+        PairCase{"DynamicOnStatic",
+                 Kind::Static,
+                 Kind::Dynamic,
+                 1.0f,
+                 {"CollisionEnter box", "CollisionExit box"},
+                 {"CollisionEnter floor", "CollisionExit floor"}},
+        PairCase{"DynamicOnKinematic",
+                 Kind::Kinematic,
+                 Kind::Dynamic,
+                 1.0f,
+                 {"CollisionEnter box", "CollisionExit box"},
+                 {"CollisionEnter floor", "CollisionExit floor"}},
+        PairCase{"KinematicOnStaticIsNothing", Kind::Static, Kind::Kinematic, 0.9f, {}, {}},
+        PairCase{"StaticTriggerWithDynamicBody",
+                 Kind::StaticTrigger,
+                 Kind::Dynamic,
+                 0.9f,
+                 {"TriggerEnter box", "TriggerExit box"},
+                 {"TriggerEnter floor", "TriggerExit floor"}},
+        PairCase{"StaticTriggerWithKinematicBody",
+                 Kind::StaticTrigger,
+                 Kind::Kinematic,
+                 0.9f,
+                 {"TriggerEnter box", "TriggerExit box"},
+                 {"TriggerEnter floor", "TriggerExit floor"}},
+        PairCase{"StaticTriggerWithStaticColliderIsNothing",
+                 Kind::StaticTrigger,
+                 Kind::Static,
+                 0.9f,
+                 {},
+                 {}},
+        PairCase{"TriggerOnKinematicBodyWithStaticCollider",
+                 Kind::Static,
+                 Kind::KinematicTrigger,
+                 0.9f,
+                 {"TriggerEnter box", "TriggerExit box"},
+                 {"TriggerEnter floor", "TriggerExit floor"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ContactTest : public PhysicsFixture {};
+
+TEST_F(ContactTest, EnterCarriesContactsNormalsRelativeVelocityAndTheOtherSide) {
+    platform::Entity& floor = Box("floor", Vector3(0), Vector3(10, 1, 10));
+    platform::Entity& box = Box("box", Vector3(0, 3, 0), Vector3(1));
+    platform::Rigidbody& rb = Body(box);
+    Recorder& floorLog = Record(floor);
+    Recorder& boxLog = Record(box);
+    Steps(60);
+    ASSERT_EQ(boxLog.collisions.size(), 1u);
+    ASSERT_EQ(floorLog.collisions.size(), 1u);
+    // Dropped from 2 m above contact: sqrt(2 * 9.81 * 2) = 6.26 m/s at impact.
+    const platform::Collision& onBox = boxLog.collisions[0];
+    EXPECT_NEAR(onBox.relativeVelocity.y, 6.26f, 0.4f);
+    EXPECT_TRUE(onBox.collider == floor.GetComponent<platform::BoxCollider>());
+    EXPECT_FALSE(onBox.rigidbody);
+    ASSERT_GT(onBox.ContactCount(), 0);
+    for (const auto& cp : onBox.contacts) {
+        EXPECT_NEAR(cp.normal.y, 1.f, 1e-3f);
+        EXPECT_NEAR(cp.point.y, 0.5f, 0.05f);
+    }
+    const platform::Collision& onFloor = floorLog.collisions[0];
+    EXPECT_TRUE(onFloor.rigidbody == &rb);
+    EXPECT_TRUE(onFloor.entity == &box);
+    EXPECT_NEAR(onFloor.relativeVelocity.y, -6.26f, 0.4f);
+    EXPECT_NEAR(onFloor.GetContact(0).normal.y, -1.f, 1e-3f);
+    EXPECT_NEAR(box.GetTransform().Position().y, 1.0f, 0.05f) << "the box rests on the floor";
+}
+
+TEST_F(ContactTest, ChildCollidersOfABodyReportToTheirEntityAndTheBodyEntity) {
+    Box("floor", Vector3(0), Vector3(10, 1, 10));
+    platform::Entity& cart = Make("cart", Vector3(0, 2, 0));
+    Body(cart);
+    platform::Entity& wheel = cart.CreateChild("wheel");
+    wheel.GetTransform().SetLocalPosition(Vector3(1, 0, 0));
+    wheel.AddComponent<platform::SphereCollider>().SetRadius(0.5f);
+    platform::Entity& other = cart.CreateChild("other");
+    other.GetTransform().SetLocalPosition(Vector3(-1, 0, 0));
+    other.AddComponent<platform::SphereCollider>().SetRadius(0.5f);
+    Record(cart);
+    Record(wheel);
+    Steps(60);
+    EXPECT_THAT(EventsOf("wheel"), ElementsAre("CollisionEnter floor"));
+    // The cart hears both wheels, each as its own pair.
+    EXPECT_THAT(EventsOf("cart"), ElementsAre("CollisionEnter floor", "CollisionEnter floor"));
+    EXPECT_NEAR(cart.GetTransform().Position().y, 1.0f, 0.05f) << "both spheres hold the cart up";
+}
+
+struct EndCase {
+    const char* name;
+    bool trigger;
+    bool destroy;  // else deactivate
+};
+
+class EndPairTest : public PhysicsFixture, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndPairTest, RemovingOneSideSendsTheSurvivorItsExitAndNothingToTheRemovedSide) {
+    const EndCase& c = GetParam();
+    platform::Entity& floor = Box("floor", Vector3(0), Vector3(10, 1, 10));
+    floor.GetComponent<platform::BoxCollider>()->SetIsTrigger(c.trigger);
+    platform::Entity& box = Box("box", Vector3(0, c.trigger ? 0.5f : 1.0f, 0), Vector3(1));
+    Body(box).SetUseGravity(!c.trigger);
+    Record(floor);
+    Record(box);
+    Steps(10);
+    const std::string kind = c.trigger ? "Trigger" : "Collision";
+    ASSERT_THAT(EventsOf("box"), ElementsAre(kind + "Enter floor"));
+    if (c.destroy)
+        platform::Destroy(box);
+    else
+        box.SetActive(false);
+    Steps(5);
+    EXPECT_THAT(EventsOf("floor"), ElementsAre(kind + "Enter box", kind + "Exit box"));
+    EXPECT_THAT(EventsOf("box"), ElementsAre(kind + "Enter floor"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndPairTest,
+                         ::testing::Values(EndCase{"DestroyedBodyOnFloor", false, true},
+                                           EndCase{"DeactivatedBodyOnFloor", false, false},
+                                           EndCase{"DestroyedBodyInTrigger", true, true},
+                                           EndCase{"DeactivatedBodyInTrigger", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContactTest, HandlersMayDestroyAndDeactivateWhileEventsAreSent) {
+    platform::Entity& floor = Box("floor", Vector3(0), Vector3(10, 1, 10));
+    std::vector<platform::Entity*> boxes;
+    for (int i = 0; i < 3; ++i) {
+        boxes.push_back(&Box("box" + std::to_string(i), Vector3(i * 2.f - 2, 1.0f, 0), Vector3(1)));
+        Body(*boxes.back());
+        Record(*boxes.back());
+    }
+    Recorder& log = Record(floor);
+    // The first contact takes every box away: one destroyed, the others deactivated.
+    log.onCollisionEnter = [&](const platform::Collision&) {
+        platform::Destroy(*boxes[0]);
+        boxes[1]->SetActive(false);
+        boxes[2]->SetActive(false);
+    };
+    Steps(10);
+    const Strings floorEvents = EventsOf("floor");
+    ASSERT_FALSE(floorEvents.empty());
+    int enters = 0, exits = 0;
+    for (const auto& e : floorEvents) (e.rfind("CollisionEnter", 0) == 0 ? enters : exits)++;
+    EXPECT_EQ(enters, exits) << "every pair the floor entered it also left";
+    EXPECT_THAT(EventsOf("box1"), IsEmpty()) << "deactivated before its own enter was due";
+}
+
+TEST_F(ContactTest, LayerMatrixDecidesWhetherBodiesCollide) {
+    Box("floor", Vector3(0), Vector3(10, 1, 10), 9);
+    platform::Entity& box = Box("box", Vector3(0, 1.0f, 0), Vector3(1), 8);
+    Body(box);
+    EXPECT_FALSE(platform::Physics::GetIgnoreLayerCollision(8, 9));
+    Steps(50);
+    ASSERT_NEAR(box.GetTransform().Position().y, 1.0f, 0.05f);
+    // Switched on while the box rests (and may sleep): it drops through.
+    platform::Physics::IgnoreLayerCollision(9, 8);
+    EXPECT_TRUE(platform::Physics::GetIgnoreLayerCollision(8, 9));
+    Steps(50);
+    EXPECT_LT(box.GetTransform().Position().y, -1.f);
+    platform::Physics::IgnoreLayerCollision(8, 9, false);
+    EXPECT_FALSE(platform::Physics::GetIgnoreLayerCollision(9, 8));
+}
+
+}  // namespace
+}  // namespace physics_test
