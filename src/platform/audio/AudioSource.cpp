@@ -74,6 +74,10 @@ void AudioSource::Play() {
         return;
     }
     if (!clip_) return;
+    if (system_->QueryVoice(voice_) == VoiceState::Paused) {
+        SetPausedAll(false);
+        return;
+    }
     system_->StopVoice(voice_);
     voice_ = system_->StartVoice(clip_, Params(1.f, loop_), startTime_ * clip_->Frequency());
     startTime_ = 0;

@@ -46,8 +46,8 @@ class AudioSource : public Component {
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
     /// Plays the clip from Time() (0 unless set since the last stop), restarting it if it was
-    /// playing or paused. Without a clip nothing happens; on an inactive or disabled source a
-    /// warning is logged and nothing plays.
+    /// playing; a paused source resumes where it was, as UnPause. Without a clip nothing
+    /// happens; on an inactive or disabled source a warning is logged and nothing plays.
     void Play();
     /// Plays clip once on top of whatever the source plays, at Volume() * volumeScale, with the
     /// source's pitch and position. A null clip logs a warning.

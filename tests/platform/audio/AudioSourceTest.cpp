@@ -86,13 +86,17 @@ TEST_F(SilentPlayback, PauseHoldsThePositionAndUnPauseFinishesTheRest) {
     EXPECT_FALSE(s.IsPlaying());
 }
 
-TEST_F(SilentPlayback, PlayRestartsAndSetTimeMovesThePosition) {
+TEST_F(SilentPlayback, PlayRestartsOrResumesAndSetTimeMovesThePosition) {
     auto& s = Source(Seconds(1.f));
     s.SetTime(0.5f);  // before Play: where it starts
     s.Play();
     Frames(16, kDt);
     EXPECT_FLOAT_EQ(s.Time(), 0.75f);
-    s.Play();
+    s.Pause();
+    s.Play();  // resumes a paused source
+    EXPECT_TRUE(s.IsPlaying());
+    EXPECT_FLOAT_EQ(s.Time(), 0.75f);
+    s.Play();  // restarts a playing one
     EXPECT_FLOAT_EQ(s.Time(), 0.f);
     s.SetTime(0.875f);
     Frames(7, kDt);

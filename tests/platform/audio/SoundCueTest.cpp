@@ -16,15 +16,17 @@ using namespace platform;
 namespace {
 
 class SoundCues : public audio_test::AudioFixture {
-protected:
+  protected:
     void SetUp() override {
         AudioFixture::SetUp();
-        for (int i = 0; i < 3; ++i) hits.push_back(AudioClip::Silence("hit" + std::to_string(i), 0.5f, 1, 1000));
+        for (int i = 0; i < 3; ++i)
+            hits.push_back(AudioClip::Silence("hit" + std::to_string(i), 0.5f, 1, 1000));
         MakeCatalogue();
     }
     void MakeCatalogue() {
         catalogue = std::make_shared<SoundCueCatalogue>();
-        catalogue->Add({"hit", {{hits[0], 1.f, 1.f}, {hits[1], 0.5f, 2.f}, {hits[2], 0.25f, 0.5f}}});
+        catalogue->Add(
+            {"hit", {{hits[0], 1.f, 1.f}, {hits[1], 0.5f, 2.f}, {hits[2], 0.25f, 0.5f}}});
         catalogue->Add({"tap", {{hits[0], 0.8f, 1.f}}});
         catalogue->Add({"empty", {}});
         catalogue->Add({"no clip", {{nullptr, 1.f, 1.f}}});
@@ -41,7 +43,8 @@ protected:
         for (int i = 0; i < n; ++i) {
             Ref<AudioSource> s = p.Play("hit");
             const auto& clip = s->Clip();
-            out.push_back(static_cast<int>(std::find(hits.begin(), hits.end(), clip) - hits.begin()));
+            out.push_back(
+                static_cast<int>(std::find(hits.begin(), hits.end(), clip) - hits.begin()));
             Frames(1);
         }
         return out;
@@ -71,7 +74,8 @@ TEST_F(SoundCues, ThePlayedSourceTakesTheDrawnVariationsSettings) {
         Ref<AudioSource> s = p.Play("hit");
         ASSERT_TRUE(s);
         const auto& v = catalogue->Find("hit")->variations;
-        const auto it = std::find_if(v.begin(), v.end(), [&](const SoundCueVariation& x) { return x.clip == s->Clip(); });
+        const auto it = std::find_if(
+            v.begin(), v.end(), [&](const SoundCueVariation& x) { return x.clip == s->Clip(); });
         ASSERT_NE(it, v.end());
         EXPECT_FLOAT_EQ(s->Volume(), it->volume);
         EXPECT_FLOAT_EQ(s->Pitch(), it->pitch);
