@@ -1,0 +1,428 @@
+#include "platform/nav/NavMeshBuilder.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+// Detour keeps 32-bit polygon references; at least 10 bits must stay for the salt.
+constexpr int kMaxTileAndPolyBits = 22;
+constexpr int kMaxVertsPerPoly = 6;
+constexpr int kMaxBakeThreads = 8;
+
+struct TileJob {
+    int tx = 0, ty = 0;
+    std::vector<int> triangles;  // indices into the input triangle list
+    std::vector<int> links;      // indices into the input link list
+};
+
+struct TileResult {
+    unsigned char* data = nullptr;
+    int size = 0;
+    int polys = 0;
+    bool failed = false;
+};
+
+void Warn(const std::string& what) {
+    Log::Warning("NavMesh bake: " + what + "; the mesh is empty");
+}
+
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+
+std::string ValidateSettings(const NavMeshBuildSettings& s) {
+    if (!(s.agentRadius > 0)) return "agentRadius must be above 0";
+    if (!(s.agentHeight > 0)) return "agentHeight must be above 0";
+    if (!(s.maxClimb >= 0)) return "maxClimb must not be negative";
+    if (!(s.maxSlope >= 0 && s.maxSlope < 90)) return "maxSlope must be in [0, 90)";
+    if (!(s.cellSize > 0)) return "cellSize must be above 0";
+    if (!(s.cellHeight > 0)) return "cellHeight must be above 0";
+    if (s.tileSize < 16 || s.tileSize > 1024) return "tileSize must be in [16, 1024]";
+    if (!(s.minRegionArea >= 0)) return "minRegionArea must not be negative";
+    return {};
+}
+
+int CeilLog2(unsigned v) {
+    int bits = 0;
+    while ((1u << bits) < v) ++bits;
+    return bits;
+}
+
+struct RecastConfig {
+    rcConfig cfg{};
+    float tileWorld = 0;
+};
+
+RecastConfig MakeConfig(const NavMeshBuildSettings& s) {
+    RecastConfig r;
+    rcConfig& c = r.cfg;
+    c.cs = s.cellSize;
+    c.ch = s.cellHeight;
+    c.walkableSlopeAngle = s.maxSlope;
+    c.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+    c.walkableClimb = static_cast<int>(std::floor(s.maxClimb / s.cellHeight));
+    c.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    c.maxEdgeLen = static_cast<int>(12.f / s.cellSize);
+    c.maxSimplificationError = 1.3f;
+    c.minRegionArea = static_cast<int>(s.minRegionArea / (s.cellSize * s.cellSize));
+    c.mergeRegionArea = 20 * 20;
+    c.maxVertsPerPoly = kMaxVertsPerPoly;
+    c.tileSize = s.tileSize;
+    c.borderSize = c.walkableRadius + 3;
+    c.width = c.tileSize + c.borderSize * 2;
+    c.height = c.tileSize + c.borderSize * 2;
+    c.detailSampleDist = s.cellSize * 6.f;
+    c.detailSampleMaxError = s.cellHeight;
+    r.tileWorld = static_cast<float>(c.tileSize) * c.cs;
+    return r;
+}
+
+// Owns the Recast intermediates of one tile.
+struct TileScratch {
+    rcHeightfield* solid = nullptr;
+    rcCompactHeightfield* chf = nullptr;
+    rcContourSet* cset = nullptr;
+    rcPolyMesh* pmesh = nullptr;
+    rcPolyMeshDetail* dmesh = nullptr;
+    ~TileScratch() {
+        rcFreeHeightField(solid);
+        rcFreeCompactHeightfield(chf);
+        rcFreeContourSet(cset);
+        rcFreePolyMesh(pmesh);
+        rcFreePolyMeshDetail(dmesh);
+    }
+};
+
+class TileBaker {
+  public:
+    TileBaker(const std::vector<float>& vertices, const std::vector<int>& triangles,
+              const NavMeshBuildSettings& settings, const std::vector<OffMeshLinkData>& links,
+              const RecastConfig& config, const float* origin)
+        : vertices_(vertices),
+          triangles_(triangles),
+          settings_(settings),
+          links_(links),
+          config_(config),
+          origin_(origin) {}
+
+    TileResult Bake(const TileJob& job) const {
+        TileResult result;
+        rcContext ctx(false);
+        rcConfig cfg = config_.cfg;
+        const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+        cfg.bmin[0] = origin_[0] + static_cast<float>(job.tx) * config_.tileWorld - border;
+        cfg.bmin[2] = origin_[2] + static_cast<float>(job.ty) * config_.tileWorld - border;
+        cfg.bmax[0] = origin_[0] + static_cast<float>(job.tx + 1) * config_.tileWorld + border;
+        cfg.bmax[2] = origin_[2] + static_cast<float>(job.ty + 1) * config_.tileWorld + border;
+
+        std::vector<int> tris;
+        tris.reserve(job.triangles.size() * 3);
+        float ymin = 1e30f, ymax = -1e30f;
+        for (int t : job.triangles)
+            for (int k = 0; k < 3; ++k) {
+                int v = triangles_[t * 3 + k];
+                tris.push_back(v);
+                ymin = std::min(ymin, vertices_[v * 3 + 1]);
+                ymax = std::max(ymax, vertices_[v * 3 + 1]);
+            }
+        // Span tops are rounded up to whole cells: every tile shares one lattice, set just under
+        // the lowest point of the map, so floors a whole number of cells above it come out at
+        // their true height and tiles meet at the same heights.
+        const float lowest = origin_[1] - 0.999f * cfg.ch;
+        cfg.bmin[1] = lowest + std::floor((ymin - origin_[1]) / cfg.ch) * cfg.ch;
+        // Room above the highest floor for the agent's clearance test.
+        cfg.bmax[1] = ymax + settings_.agentHeight + cfg.ch;
+        const int ntris = static_cast<int>(job.triangles.size());
+        const int nverts = static_cast<int>(vertices_.size() / 3);
+
+        TileScratch s;
+        s.solid = rcAllocHeightfield();
+        if (!s.solid || !rcCreateHeightfield(&ctx, *s.solid, cfg.width, cfg.height, cfg.bmin,
+                                             cfg.bmax, cfg.cs, cfg.ch))
+            return Failed();
+        std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, vertices_.data(), nverts, tris.data(),
+                                ntris, areas.data());
+        if (!rcRasterizeTriangles(&ctx, vertices_.data(), nverts, tris.data(), areas.data(), ntris,
+                                  *s.solid, cfg.walkableClimb))
+            return Failed();
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *s.solid);
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *s.solid);
+
+        s.chf = rcAllocCompactHeightfield();
+        if (!s.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb,
+                                                 *s.solid, *s.chf))
+            return Failed();
+        if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.chf)) return Failed();
+        if (!rcBuildDistanceField(&ctx, *s.chf)) return Failed();
+        if (!rcBuildRegions(&ctx, *s.chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
+            return Failed();
+        s.cset = rcAllocContourSet();
+        if (!s.cset ||
+            !rcBuildContours(&ctx, *s.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *s.cset))
+            return Failed();
+        if (s.cset->nconts == 0) return result;
+        s.pmesh = rcAllocPolyMesh();
+        if (!s.pmesh || !rcBuildPolyMesh(&ctx, *s.cset, cfg.maxVertsPerPoly, *s.pmesh))
+            return Failed();
+        if (s.pmesh->npolys == 0) return result;
+        s.dmesh = rcAllocPolyMeshDetail();
+        if (!s.dmesh || !rcBuildPolyMeshDetail(&ctx, *s.pmesh, *s.chf, cfg.detailSampleDist,
+                                               cfg.detailSampleMaxError, *s.dmesh))
+            return Failed();
+        if (s.pmesh->nverts >= 0xffff) return Failed();
+
+        std::vector<unsigned short> flags(static_cast<std::size_t>(s.pmesh->npolys));
+        for (int i = 0; i < s.pmesh->npolys; ++i) {
+            if (s.pmesh->areas[i] == RC_WALKABLE_AREA) s.pmesh->areas[i] = 0;
+            flags[i] = static_cast<unsigned short>(1u << s.pmesh->areas[i]);
+        }
+
+        std::vector<float> linkVerts, linkRadius;
+        std::vector<unsigned short> linkFlags;
+        std::vector<unsigned char> linkAreas, linkDirs;
+        std::vector<unsigned int> linkIds;
+        for (int li : job.links) {
+            const OffMeshLinkData& l = links_[li];
+            const int area = std::clamp(l.area, 0, 15);
+            linkVerts.insert(linkVerts.end(),
+                             {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
+            linkRadius.push_back(l.radius);
+            linkFlags.push_back(static_cast<unsigned short>(1u << area));
+            linkAreas.push_back(static_cast<unsigned char>(area));
+            linkDirs.push_back(l.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
+            linkIds.push_back(static_cast<unsigned int>(li));
+        }
+
+        dtNavMeshCreateParams p{};
+        p.verts = s.pmesh->verts;
+        p.vertCount = s.pmesh->nverts;
+        p.polys = s.pmesh->polys;
+        p.polyAreas = s.pmesh->areas;
+        p.polyFlags = flags.data();
+        p.polyCount = s.pmesh->npolys;
+        p.nvp = s.pmesh->nvp;
+        p.detailMeshes = s.dmesh->meshes;
+        p.detailVerts = s.dmesh->verts;
+        p.detailVertsCount = s.dmesh->nverts;
+        p.detailTris = s.dmesh->tris;
+        p.detailTriCount = s.dmesh->ntris;
+        p.offMeshConCount = static_cast<int>(job.links.size());
+        if (p.offMeshConCount > 0) {
+            p.offMeshConVerts = linkVerts.data();
+            p.offMeshConRad = linkRadius.data();
+            p.offMeshConFlags = linkFlags.data();
+            p.offMeshConAreas = linkAreas.data();
+            p.offMeshConDir = linkDirs.data();
+            p.offMeshConUserID = linkIds.data();
+        }
+        p.walkableHeight = settings_.agentHeight;
+        p.walkableRadius = settings_.agentRadius;
+        p.walkableClimb = settings_.maxClimb;
+        p.tileX = job.tx;
+        p.tileY = job.ty;
+        p.tileLayer = 0;
+        rcVcopy(p.bmin, s.pmesh->bmin);
+        rcVcopy(p.bmax, s.pmesh->bmax);
+        p.cs = cfg.cs;
+        p.ch = cfg.ch;
+        p.buildBvTree = true;
+        if (!dtCreateNavMeshData(&p, &result.data, &result.size)) return Failed();
+        result.polys = p.polyCount + p.offMeshConCount;
+        return result;
+    }
+
+  private:
+    static TileResult Failed() {
+        TileResult r;
+        r.failed = true;
+        return r;
+    }
+
+    const std::vector<float>& vertices_;
+    const std::vector<int>& triangles_;
+    const NavMeshBuildSettings& settings_;
+    const std::vector<OffMeshLinkData>& links_;
+    const RecastConfig& config_;
+    const float* origin_;
+};
+
+}  // namespace
+
+bool NavMeshBuilder::Bake(const std::vector<float>& vertices, const std::vector<int>& triangles,
+                          const NavMeshBuildSettings& settings,
+                          const std::vector<OffMeshLinkData>& links, NavMeshData::Impl& out) {
+    if (std::string why = ValidateSettings(settings); !why.empty()) {
+        Warn(why);
+        return false;
+    }
+    if (vertices.size() % 3 != 0) {
+        Warn("the vertex list is not a multiple of three floats");
+        return false;
+    }
+    if (triangles.size() % 3 != 0) {
+        Warn("the triangle list is not a multiple of three indices");
+        return false;
+    }
+    const int nverts = static_cast<int>(vertices.size() / 3);
+    for (int v : triangles)
+        if (v < 0 || v >= nverts) {
+            Warn("triangle index " + std::to_string(v) + " is outside the " +
+                 std::to_string(nverts) + " vertices");
+            return false;
+        }
+    if (triangles.empty()) return true;
+
+    float bmin[3] = {1e30f, 1e30f, 1e30f}, bmax[3] = {-1e30f, -1e30f, -1e30f};
+    for (int v : triangles)
+        for (int k = 0; k < 3; ++k) {
+            const float c = vertices[static_cast<std::size_t>(v) * 3 + k];
+            if (!Finite(c)) {
+                Warn("a vertex is not a finite number");
+                return false;
+            }
+            bmin[k] = std::min(bmin[k], c);
+            bmax[k] = std::max(bmax[k], c);
+        }
+
+    const RecastConfig config = MakeConfig(settings);
+    const int tilesX =
+        std::max(1, static_cast<int>(std::ceil((bmax[0] - bmin[0]) / config.tileWorld)));
+    const int tilesY =
+        std::max(1, static_cast<int>(std::ceil((bmax[2] - bmin[2]) / config.tileWorld)));
+    if (static_cast<long long>(tilesX) * tilesY > (1 << 16)) {
+        Warn("the map needs " + std::to_string(static_cast<long long>(tilesX) * tilesY) +
+             " tiles; raise tileSize or cellSize");
+        return false;
+    }
+
+    // Each triangle goes to every tile whose bordered box it overlaps.
+    std::vector<TileJob> grid(static_cast<std::size_t>(tilesX) * tilesY);
+    const float border = static_cast<float>(config.cfg.borderSize) * config.cfg.cs;
+    auto tileOf = [&](float v, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((v - origin) / config.tileWorld)), 0,
+                          count - 1);
+    };
+    const int ntris = static_cast<int>(triangles.size() / 3);
+    for (int t = 0; t < ntris; ++t) {
+        float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+        for (int k = 0; k < 3; ++k) {
+            const float* v = &vertices[static_cast<std::size_t>(triangles[t * 3 + k]) * 3];
+            lo[0] = std::min(lo[0], v[0]);
+            hi[0] = std::max(hi[0], v[0]);
+            lo[1] = std::min(lo[1], v[2]);
+            hi[1] = std::max(hi[1], v[2]);
+        }
+        const int x0 = tileOf(lo[0] - border, bmin[0], tilesX),
+                  x1 = tileOf(hi[0] + border, bmin[0], tilesX);
+        const int y0 = tileOf(lo[1] - border, bmin[2], tilesY),
+                  y1 = tileOf(hi[1] + border, bmin[2], tilesY);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                grid[static_cast<std::size_t>(y) * tilesX + x].triangles.push_back(t);
+    }
+    for (int li = 0; li < static_cast<int>(links.size()); ++li) {
+        const Vector3& s = links[li].start;
+        if (!Finite(s.x) || !Finite(s.y) || !Finite(s.z) || !Finite(links[li].end.x) ||
+            !Finite(links[li].end.y) || !Finite(links[li].end.z) || !(links[li].radius > 0)) {
+            Log::Warning("NavMesh bake: off-mesh link " + std::to_string(li) +
+                         " is malformed and left out");
+            continue;
+        }
+        grid[static_cast<std::size_t>(tileOf(s.z, bmin[2], tilesY)) * tilesX +
+             tileOf(s.x, bmin[0], tilesX)]
+            .links.push_back(li);
+    }
+
+    std::vector<const TileJob*> jobs;
+    for (int y = 0; y < tilesY; ++y)
+        for (int x = 0; x < tilesX; ++x) {
+            TileJob& j = grid[static_cast<std::size_t>(y) * tilesX + x];
+            j.tx = x;
+            j.ty = y;
+            if (!j.triangles.empty()) jobs.push_back(&j);
+        }
+
+    TileBaker baker(vertices, triangles, settings, links, config, bmin);
+    std::vector<TileResult> results(jobs.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                results[i] = baker.Bake(*jobs[i]);
+            } catch (const std::exception&) {
+                results[i].failed = true;
+            }
+        }
+    };
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>({hw, kMaxBakeThreads, jobs.size()});
+    std::vector<std::thread> pool;
+    for (std::size_t i = 1; i < threads; ++i) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+
+    auto freeAll = [&] {
+        for (auto& r : results) dtFree(r.data);
+    };
+    int tiles = 0, maxPolys = 0;
+    for (const auto& r : results) {
+        if (r.failed) {
+            freeAll();
+            Warn("Recast could not bake a tile (out of memory or too many vertices)");
+            return false;
+        }
+        if (r.data) {
+            ++tiles;
+            maxPolys = std::max(maxPolys, r.polys);
+        }
+    }
+    if (tiles == 0) return true;
+
+    const int tileBits = CeilLog2(static_cast<unsigned>(tiles));
+    const int polyBits = CeilLog2(static_cast<unsigned>(maxPolys));
+    if (tileBits + polyBits > kMaxTileAndPolyBits) {
+        freeAll();
+        Warn("too many tiles or polygons per tile (" + std::to_string(tiles) + " tiles, up to " +
+             std::to_string(maxPolys) + " polygons each); change tileSize");
+        return false;
+    }
+
+    dtNavMesh* mesh = dtAllocNavMesh();
+    dtNavMeshParams params{};
+    rcVcopy(params.orig, bmin);
+    params.tileWidth = config.tileWorld;
+    params.tileHeight = config.tileWorld;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << polyBits;
+    if (!mesh || dtStatusFailed(mesh->init(&params))) {
+        dtFreeNavMesh(mesh);
+        freeAll();
+        Warn("Detour could not make the mesh");
+        return false;
+    }
+    for (auto& r : results) {
+        if (!r.data) continue;
+        if (dtStatusFailed(mesh->addTile(r.data, r.size, DT_TILE_FREE_DATA, 0, nullptr)))
+            dtFree(r.data);
+        r.data = nullptr;
+    }
+    out.mesh = mesh;
+    return true;
+}
+
+}  // namespace platform

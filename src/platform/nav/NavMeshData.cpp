@@ -1,0 +1,430 @@
+#include "platform/nav/NavMeshData.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshDataImpl.h"
+
+namespace platform {
+
+namespace {
+
+std::atomic<std::uint64_t> gSerial{0};
+
+// Detour polygon flags are 16 bits wide: one per area.
+unsigned short AreaFlags(int areaMask) {
+    return static_cast<unsigned short>(areaMask & 0xFFFF);
+}
+
+dtQueryFilter MakeFilter(int areaMask) {
+    dtQueryFilter f;
+    f.setIncludeFlags(AreaFlags(areaMask));
+    f.setExcludeFlags(0);
+    return f;
+}
+
+// Tarjan's strongly connected components over the polygon graph, without recursion.
+// Components come out in reverse topological order: a component's successors have lower ids.
+void StronglyConnected(const std::vector<std::vector<int>>& edges, std::vector<int>& component) {
+    const int n = static_cast<int>(edges.size());
+    component.assign(static_cast<std::size_t>(n), -1);
+    std::vector<int> index(static_cast<std::size_t>(n), -1), low(static_cast<std::size_t>(n), 0);
+    std::vector<char> onStack(static_cast<std::size_t>(n), 0);
+    std::vector<int> stack;
+    std::vector<std::pair<int, std::size_t>> call;
+    int counter = 0, components = 0;
+    for (int root = 0; root < n; ++root) {
+        if (index[root] >= 0) continue;
+        call.emplace_back(root, 0);
+        while (!call.empty()) {
+            auto& [v, next] = call.back();
+            if (next == 0 && index[v] < 0) {
+                index[v] = low[v] = counter++;
+                stack.push_back(v);
+                onStack[v] = 1;
+            }
+            if (next < edges[v].size()) {
+                const int w = edges[v][next++];
+                if (index[w] < 0) {
+                    call.emplace_back(w, 0);
+                } else if (onStack[w]) {
+                    low[v] = std::min(low[v], index[w]);
+                }
+                continue;
+            }
+            if (low[v] == index[v]) {
+                int w;
+                do {
+                    w = stack.back();
+                    stack.pop_back();
+                    onStack[w] = 0;
+                    component[w] = components;
+                } while (w != v);
+                ++components;
+            }
+            const int done = v;
+            call.pop_back();
+            if (!call.empty()) low[call.back().first] = std::min(low[call.back().first], low[done]);
+        }
+    }
+}
+
+}  // namespace
+
+bool NavMeshRegions::Reaches(int from, int to) const {
+    if (from < 0 || to < 0) return false;
+    if (from == to) return true;
+    if (linkedIndex.empty()) return false;
+    const int a = linkedIndex[from], b = linkedIndex[to];
+    if (a < 0 || b < 0) return false;
+    return (reach[a][b >> 6] >> (b & 63)) & 1u;
+}
+
+NavMeshData::Impl::Impl() : serial(++gSerial) {}
+
+NavMeshData::Impl::~Impl() {
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+}
+
+std::uint32_t NavMeshData::Impl::NearestPolygon(const Vector3& p, int areaMask,
+                                                Vector3* nearest) const {
+    if (!query) return 0;
+    const dtQueryFilter filter = MakeFilter(areaMask);
+    dtPolyRef ref = 0;
+    float point[3];
+    if (dtStatusFailed(query->findNearestPoly(&p.x, &extents.x, &filter, &ref, point))) return 0;
+    if (ref && nearest) *nearest = Vector3(point[0], point[1], point[2]);
+    return ref;
+}
+
+NavMeshPathStatus NavMeshData::Impl::PolygonPath(std::uint32_t startRef, const Vector3& start,
+                                                 std::uint32_t goalRef, const Vector3& goal,
+                                                 int areaMask, std::vector<std::uint32_t>& polys,
+                                                 Vector3& endOnMesh) const {
+    const dtQueryFilter filter = MakeFilter(areaMask);
+    // A path never visits a polygon twice, so flatCount bounds its length.
+    scratchPolys_.resize(static_cast<std::size_t>(std::max(flatCount, 1)));
+    int count = 0;
+    const dtStatus st =
+        query->findPath(startRef, goalRef, &start.x, &goal.x, &filter, scratchPolys_.data(), &count,
+                        static_cast<int>(scratchPolys_.size()));
+    if (dtStatusFailed(st)) count = 0;
+    polys.assign(scratchPolys_.begin(), scratchPolys_.begin() + count);
+    if (polys.empty()) {
+        polys.push_back(startRef);
+        endOnMesh = start;
+        return startRef == goalRef ? NavMeshPathStatus::PathComplete
+                                   : NavMeshPathStatus::PathPartial;
+    }
+    if (polys.back() == goalRef) {
+        endOnMesh = goal;
+        return NavMeshPathStatus::PathComplete;
+    }
+    // A* stops at the polygon whose entry point came nearest the goal, which need not hold the
+    // nearest reachable point: look for that point, then walk to it.
+    Vector3 nearest;
+    const std::uint32_t best = NearestReachable(startRef, goal, areaMask, nearest);
+    if (!best) {
+        endOnMesh = start;
+        return NavMeshPathStatus::PathPartial;
+    }
+    endOnMesh = nearest;
+    if (best != polys.back()) {
+        count = 0;
+        if (dtStatusSucceed(query->findPath(startRef, best, &start.x, &nearest.x, &filter,
+                                            scratchPolys_.data(), &count,
+                                            static_cast<int>(scratchPolys_.size()))) &&
+            count > 0)
+            polys.assign(scratchPolys_.begin(), scratchPolys_.begin() + count);
+    }
+    return NavMeshPathStatus::PathPartial;
+}
+
+std::uint32_t NavMeshData::Impl::NearestReachable(std::uint32_t startRef, const Vector3& goal,
+                                                  int areaMask, Vector3& nearest) const {
+    const NavMeshRegions& r = RegionsFor(areaMask);
+    const int from = FlatIndex(startRef);
+    if (from < 0) return 0;
+    const int startComponent = r.component[from];
+    // Candidates by the distance from the goal to their bounding box, a lower bound of the
+    // distance to the polygon itself.
+    std::vector<std::pair<float, std::uint32_t>> candidates;
+    const dtNavMesh* m = mesh;
+    for (int t = 0; t < m->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = m->getTile(t);
+        if (!tile || !tile->header) continue;
+        const dtPolyRef base = m->getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            if (!r.Reaches(startComponent, r.component[tileBase[t] + p])) continue;
+            Vector3 lo(1e30f), hi(-1e30f);
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* q = &tile->verts[poly.verts[v] * 3];
+                lo = glm::min(lo, Vector3(q[0], q[1], q[2]));
+                hi = glm::max(hi, Vector3(q[0], q[1], q[2]));
+            }
+            // Detail heights may stray from the polygon's by up to a cell or so.
+            lo.y -= settings.cellHeight * 2;
+            hi.y += settings.cellHeight * 2;
+            const Vector3 d = glm::max(glm::max(lo - goal, goal - hi), Vector3(0));
+            candidates.emplace_back(glm::length(d), base | static_cast<dtPolyRef>(p));
+        }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    std::uint32_t best = 0;
+    float bestDistance = 1e30f;
+    for (const auto& [bound, ref] : candidates) {
+        if (bound >= bestDistance) break;
+        float closest[3];
+        if (dtStatusFailed(query->closestPointOnPoly(ref, &goal.x, closest, nullptr))) continue;
+        const Vector3 c(closest[0], closest[1], closest[2]);
+        const float d = glm::distance(c, goal);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = ref;
+            nearest = c;
+        }
+    }
+    return best;
+}
+
+void NavMeshData::Impl::StraightPath(const Vector3& start, const Vector3& end,
+                                     const std::vector<std::uint32_t>& polys, int areaMask,
+                                     std::vector<Vector3>& corners) const {
+    (void)areaMask;
+    corners.clear();
+    if (polys.empty()) return;
+    // Every corner but the two ends is a portal vertex or an off-mesh link end.
+    const int maxCorners = static_cast<int>(polys.size()) * 2 + 2;
+    static thread_local std::vector<float> verts;
+    verts.resize(static_cast<std::size_t>(maxCorners) * 3);
+    int count = 0;
+    if (dtStatusFailed(query->findStraightPath(&start.x, &end.x, polys.data(),
+                                               static_cast<int>(polys.size()), verts.data(),
+                                               nullptr, nullptr, &count, maxCorners))) {
+        corners.push_back(start);
+        corners.push_back(end);
+        return;
+    }
+    corners.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        corners.emplace_back(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+}
+
+int NavMeshData::Impl::FlatIndex(std::uint32_t ref) const {
+    if (!mesh || !ref) return -1;
+    unsigned int salt = 0, it = 0, ip = 0;
+    mesh->decodePolyId(ref, salt, it, ip);
+    if (it >= tileBase.size() || tileBase[it] < 0) return -1;
+    return tileBase[it] + static_cast<int>(ip);
+}
+
+const NavMeshRegions& NavMeshData::Impl::RegionsFor(int areaMask) const {
+    const int key = AreaFlags(areaMask);
+    if (key == 0xFFFF && allAreas) return *allAreas;
+    std::lock_guard lock(regionsMutex_);
+    auto& slot = regions_[key];
+    if (slot) return *slot;
+    slot = std::make_unique<NavMeshRegions>();
+    NavMeshRegions& r = *slot;
+    const dtNavMesh* m = mesh;
+    if (!m) return r;
+
+    // Directed polygon graph: Detour stores a one-way off-mesh link only at its start.
+    std::vector<std::vector<int>> edges(static_cast<std::size_t>(flatCount));
+    std::vector<char> passes(static_cast<std::size_t>(flatCount), 0);
+    for (int t = 0; t < m->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = m->getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p)
+            passes[static_cast<std::size_t>(tileBase[t] + p)] = (tile->polys[p].flags & key) != 0;
+    }
+    for (int t = 0; t < m->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = m->getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const int from = tileBase[t] + p;
+            if (!passes[from]) continue;
+            for (unsigned l = tile->polys[p].firstLink; l != DT_NULL_LINK;
+                 l = tile->links[l].next) {
+                const int to = FlatIndex(tile->links[l].ref);
+                if (to >= 0 && passes[to]) edges[from].push_back(to);
+            }
+        }
+    }
+    StronglyConnected(edges, r.component);
+    for (int i = 0; i < flatCount; ++i)
+        if (!passes[i]) r.component[i] = -1;
+
+    int components = 0;
+    for (int c : r.component) components = std::max(components, c + 1);
+    std::vector<std::vector<int>> successors(static_cast<std::size_t>(components));
+    std::vector<char> linked(static_cast<std::size_t>(components), 0);
+    bool anyOneWay = false;
+    for (int from = 0; from < flatCount; ++from)
+        for (int to : edges[from]) {
+            const int a = r.component[from], b = r.component[to];
+            if (a < 0 || b < 0 || a == b) continue;
+            successors[a].push_back(b);
+            linked[a] = linked[b] = 1;
+            anyOneWay = true;
+        }
+    if (!anyOneWay) return r;
+
+    r.linkedIndex.assign(static_cast<std::size_t>(components), -1);
+    std::vector<int> order;
+    for (int c = 0; c < components; ++c)
+        if (linked[c]) {
+            r.linkedIndex[c] = static_cast<int>(order.size());
+            order.push_back(c);
+        }
+    const std::size_t words = (order.size() + 63) / 64;
+    r.reach.assign(order.size(), std::vector<std::uint64_t>(words, 0));
+    // Successors have lower component ids, so walking ids upwards sees them finished.
+    for (int c : order) {
+        auto& bits = r.reach[r.linkedIndex[c]];
+        const int self = r.linkedIndex[c];
+        bits[self >> 6] |= 1ull << (self & 63);
+        for (int s : successors[c]) {
+            const auto& sb = r.reach[r.linkedIndex[s]];
+            for (std::size_t w = 0; w < words; ++w) bits[w] |= sb[w];
+        }
+    }
+    return r;
+}
+
+NavMeshData::NavMeshData(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+NavMeshData::~NavMeshData() = default;
+
+std::shared_ptr<NavMeshData> NavMeshData::MakeEmpty(const NavMeshBuildSettings& settings) {
+    auto impl = std::make_unique<Impl>();
+    impl->settings = settings;
+    return std::shared_ptr<NavMeshData>(new NavMeshData(std::move(impl)));
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<float>& vertices,
+                                                const std::vector<int>& triangles,
+                                                const NavMeshBuildSettings& settings,
+                                                const std::vector<OffMeshLinkData>& links) {
+    auto impl = std::make_unique<Impl>();
+    impl->settings = settings;
+    if (!NavMeshBuilder::Bake(vertices, triangles, settings, links, *impl) || !impl->mesh) {
+        dtFreeNavMesh(impl->mesh);
+        impl->mesh = nullptr;
+        return MakeEmpty(settings);
+    }
+    Impl& m = *impl;
+    m.tileBase.assign(static_cast<std::size_t>(m.mesh->getMaxTiles()), -1);
+    for (int t = 0; t < m.mesh->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh*>(m.mesh)->getTile(t);
+        if (!tile || !tile->header) continue;
+        m.tileBase[t] = m.flatCount;
+        m.flatCount += tile->header->polyCount;
+        m.polygonCount += tile->header->polyCount - tile->header->offMeshConCount;
+        ++m.tileCount;
+    }
+    // Detour's node pool indexes nodes with 16 bits; beyond that a search may end early.
+    if (m.flatCount > 65534)
+        Log::Warning("NavMesh bake: " + std::to_string(m.flatCount) +
+                     " polygons; searches across the whole map may end early");
+    m.query = dtAllocNavMeshQuery();
+    if (!m.query ||
+        dtStatusFailed(m.query->init(m.mesh, std::clamp(m.flatCount + 16, 256, 65534)))) {
+        Log::Warning("NavMesh bake: Detour could not make a query; the mesh is empty");
+        return MakeEmpty(settings);
+    }
+    m.extents = Vector3(std::max(settings.agentRadius * 2.f, settings.cellSize * 4.f),
+                        settings.agentHeight * 0.5f + settings.maxClimb,
+                        std::max(settings.agentRadius * 2.f, settings.cellSize * 4.f));
+    m.allAreas = &m.RegionsFor(-1);
+    return std::shared_ptr<NavMeshData>(new NavMeshData(std::move(impl)));
+}
+
+bool NavMeshData::IsEmpty() const {
+    return impl_->mesh == nullptr;
+}
+int NavMeshData::PolygonCount() const {
+    return impl_->polygonCount;
+}
+int NavMeshData::TileCount() const {
+    return impl_->tileCount;
+}
+const NavMeshBuildSettings& NavMeshData::Settings() const {
+    return impl_->settings;
+}
+Vector3 NavMeshData::QueryExtents() const {
+    return impl_->extents;
+}
+std::uint64_t NavMeshData::Serial() const {
+    return impl_->serial;
+}
+void* NavMeshData::NativeMesh() const {
+    return impl_->mesh;
+}
+
+bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
+                                NavMeshPath& path) const {
+    path.corners_.clear();
+    path.polygons_.clear();
+    path.status_ = NavMeshPathStatus::PathInvalid;
+    path.meshSerial_ = impl_->serial;
+    Vector3 start, goal;
+    const std::uint32_t startRef = impl_->NearestPolygon(from, areaMask, &start);
+    if (!startRef) return false;
+    const std::uint32_t goalRef = impl_->NearestPolygon(to, areaMask, &goal);
+    if (!goalRef) return false;
+    Vector3 end;
+    path.status_ =
+        impl_->PolygonPath(startRef, start, goalRef, goal, areaMask, path.polygons_, end);
+    impl_->StraightPath(start, end, path.polygons_, areaMask, path.corners_);
+    return true;
+}
+
+std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, float maxDistance,
+                                                      int areaMask) const {
+    if (!impl_->query || !(maxDistance >= 0)) return std::nullopt;
+    const dtQueryFilter filter = MakeFilter(areaMask);
+    const float half[3] = {maxDistance, maxDistance, maxDistance};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(impl_->query->findNearestPoly(&point.x, half, &filter, &ref, nearest)) ||
+        !ref)
+        return std::nullopt;
+    NavMeshHit hit;
+    hit.position = Vector3(nearest[0], nearest[1], nearest[2]);
+    hit.distance = math::Distance(hit.position, point);
+    if (hit.distance > maxDistance) return std::nullopt;
+    unsigned char area = 0;
+    impl_->mesh->getPolyArea(ref, &area);
+    hit.mask = 1 << area;
+    return hit;
+}
+
+bool NavMeshData::IsReachable(const Vector3& from, const Vector3& to, int areaMask) const {
+    const std::uint32_t a = impl_->NearestPolygon(from, areaMask, nullptr);
+    if (!a) return false;
+    const std::uint32_t b = impl_->NearestPolygon(to, areaMask, nullptr);
+    if (!b) return false;
+    if (a == b) return true;
+    const int fa = impl_->FlatIndex(a), fb = impl_->FlatIndex(b);
+    if (fa < 0 || fb < 0) return false;
+    const NavMeshRegions& r = impl_->RegionsFor(areaMask);
+    return r.Reaches(r.component[fa], r.component[fb]);
+}
+
+void NavMeshPath::ClearCorners() {
+    corners_.clear();
+    polygons_.clear();
+    status_ = NavMeshPathStatus::PathInvalid;
+}
+
+}  // namespace platform

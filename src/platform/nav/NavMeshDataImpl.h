@@ -1,0 +1,69 @@
+#pragma once
+// Internal to the navigation layer: the Detour objects behind NavMeshData, shared by its
+// queries and by the navigation system's agents. Detour types are only forward-declared here.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/nav/NavMeshData.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace platform {
+
+/// Which polygons reach which, for one area mask.
+struct NavMeshRegions {
+    std::vector<int> component;  ///< strongly connected component of each flat polygon index
+    /// Components that a one-way link leads out of or into, with the components each of them
+    /// reaches (bit per entry of linked); empty when every connection goes both ways.
+    std::vector<int> linkedIndex;                   ///< component -> index in linked, or -1
+    std::vector<std::vector<std::uint64_t>> reach;  ///< per linked component, bits over linked
+    bool Reaches(int from, int to) const;
+};
+
+struct NavMeshData::Impl {
+    Impl();
+    ~Impl();
+
+    NavMeshBuildSettings settings;
+    dtNavMesh* mesh = nullptr;        ///< owned; null for an empty mesh
+    dtNavMeshQuery* query = nullptr;  ///< owned; node pool large enough for any path
+    std::uint64_t serial = 0;
+    int polygonCount = 0;
+    int tileCount = 0;
+    Vector3 extents{1, 2, 1};
+    std::vector<int> tileBase;  ///< flat index of each tile's first polygon
+    int flatCount = 0;          ///< polygons including off-mesh link polygons
+
+    /// Polygon nearest to p within the query extents (0 when none); nearest gets the point.
+    std::uint32_t NearestPolygon(const Vector3& p, int areaMask, Vector3* nearest) const;
+    /// A* over polygons from startRef at start to the polygon of goal; fills polys. Returns
+    /// Complete or Partial; endOnMesh is where the corridor ends.
+    NavMeshPathStatus PolygonPath(std::uint32_t startRef, const Vector3& start,
+                                  std::uint32_t goalRef, const Vector3& goal, int areaMask,
+                                  std::vector<std::uint32_t>& polys, Vector3& endOnMesh) const;
+    /// The polygon, reachable from startRef, holding the point nearest to goal (0 when none).
+    std::uint32_t NearestReachable(std::uint32_t startRef, const Vector3& goal, int areaMask,
+                                   Vector3& nearest) const;
+    /// Corners of the straight path along polys from start to end.
+    void StraightPath(const Vector3& start, const Vector3& end,
+                      const std::vector<std::uint32_t>& polys, int areaMask,
+                      std::vector<Vector3>& corners) const;
+    /// Flat index of a polygon reference (-1 when invalid).
+    int FlatIndex(std::uint32_t ref) const;
+    /// Connected regions for areaMask, computed on first use.
+    const NavMeshRegions& RegionsFor(int areaMask) const;
+
+    /// Regions of every area, made right after the bake.
+    const NavMeshRegions* allAreas = nullptr;
+
+  private:
+    mutable std::mutex regionsMutex_;
+    mutable std::unordered_map<int, std::unique_ptr<NavMeshRegions>> regions_;
+    mutable std::vector<std::uint32_t> scratchPolys_;
+};
+
+}  // namespace platform
