@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/gl/GlRenderer.h"
+#include "app/gl/HiddenGlWindow.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Texture.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kW = 160, kH = 120;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class GlRendererPixels : public testing_support::EngineFixture {
+protected:
+    static void SetUpTestSuite() {
+        window_ = new app::HiddenGlWindow;
+        window_->Open(kW, kH);
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(window_->Error().empty()) << window_->Error();
+        ASSERT_EQ(window_->Width(), kW);
+        Screen::SetSize(kW, kH);
+        renderer_ = std::make_unique<app::GlRenderer>();
+        ASSERT_TRUE(renderer_->Initialize());
+        RenderSettings::Of(engine().ActiveScene()).ambientLight = Color::Black();
+    }
+    void TearDown() override {
+        renderer_.reset();
+        EngineFixture::TearDown();
+    }
+
+    Camera& AddCamera(Vector3 pos = {0, 0, -5}, Color background = Color::Black()) {
+        Entity& e = engine().ActiveScene().CreateEntity("camera");
+        e.GetTransform().SetPosition(pos);
+        auto& cam = e.AddComponent<Camera>();
+        cam.SetBackgroundColor(background);
+        return cam;
+    }
+    MeshRenderer& AddCube(std::shared_ptr<Material> m, Vector3 pos = {0, 0, 0}) {
+        Entity& e = engine().ActiveScene().CreateEntity("cube");
+        e.GetTransform().SetPosition(pos);
+        return e.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), std::move(m));
+    }
+    void Render() {
+        Frames(1);
+        renderer_->RenderFrame(engine(), kW, kH);
+        pixels_ = window_->ReadPixels();
+    }
+    // x, y from the bottom left.
+    Rgb Pixel(int x, int y) const {
+        const std::uint8_t* p = &pixels_[(std::size_t(y) * kW + std::size_t(x)) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    void ExpectPixel(int x, int y, Rgb want, int tol, const char* what) const {
+        Rgb got = Pixel(x, y);
+        EXPECT_NEAR(got.r, want.r, tol) << what << " at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.g, tol) << what << " at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, tol) << what << " at " << x << "," << y;
+    }
+
+    static inline app::HiddenGlWindow* window_ = nullptr;
+    std::unique_ptr<app::GlRenderer> renderer_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+TEST_F(GlRendererPixels, CamerasClearTheirViewportsAndDrawInDepthOrder) {
+    Camera& full = AddCamera({0, 0, -5}, Color::Green());
+    full.SetDepth(-1);
+    Camera& left = AddCamera({0, 0, -5}, Color::Red());
+    left.SetRect({0, 0, 0.5f, 1});
+    left.SetDepth(0);
+    Camera& right = AddCamera({0, 0, -5}, Color::Blue());
+    right.SetRect({0.5f, 0, 0.5f, 0.5f});
+    right.SetDepth(1);
+    Render();
+    ExpectPixel(20, 60, {255, 0, 0}, 1, "left camera over the full one");
+    ExpectPixel(140, 20, {0, 0, 255}, 1, "bottom right camera");
+    ExpectPixel(140, 100, {0, 255, 0}, 1, "the full camera shows where nothing covers it");
+
+    left.SetDepth(-2);  // now under the full-screen camera
+    Render();
+    ExpectPixel(20, 60, {0, 255, 0}, 1, "the deeper camera draws first");
+}
+
+TEST_F(GlRendererPixels, DirectionalLightAmbientAndEmissionLightAFace) {
+    AddCamera();
+    auto m = std::make_shared<Material>("white");
+    AddCube(m);
+    Entity& sun = engine().ActiveScene().CreateEntity("sun");
+    auto& light = sun.AddComponent<Light>(Light::Type::Directional);  // shines along +z
+    light.color = {0.5f, 0.5f, 0.5f, 1};
+    Render();
+    // The face towards the camera has normal -z, so it faces the light fully: 0.5 of white.
+    ExpectPixel(80, 60, {128, 128, 128}, 2, "head-on light");
+
+    light.SetEnabled(false);
+    RenderSettings::Of(engine().ActiveScene()).ambientLight = {0.2f, 0.4f, 0.f, 1};
+    m->emissionColor = {0.f, 0.f, 0.6f, 1};
+    Render();
+    ExpectPixel(80, 60, {51, 102, 153}, 2, "ambient plus emission");
+}
+
+TEST_F(GlRendererPixels, TexturesShowAndReuploadWhenTheirPixelsChange) {
+    AddCamera();
+    auto texture = std::make_shared<Texture>("t", 2, 2, Color::Red());
+    auto m = std::make_shared<Material>("textured");
+    m->unlit = true;
+    m->mainTexture = texture;
+    AddCube(m);
+    Render();
+    ExpectPixel(80, 60, {255, 0, 0}, 1, "texture colour");
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, Color::Blue());
+    Render();
+    ExpectPixel(80, 60, {0, 0, 255}, 1, "new pixels after the change");
+}
+
+TEST_F(GlRendererPixels, CullingMaskFogAndOrthographicSize) {
+    Camera& cam = AddCamera({0, 0, -5}, Color::Black());
+    cam.SetOrthographic(true);
+    cam.SetOrthographicSize(1.f);  // 2 m over 120 pixels: 60 pixels a metre
+    auto m = std::make_shared<Material>("unlit", Color::White());
+    m->unlit = true;
+    MeshRenderer& cube = AddCube(m);
+    Render();
+    // The 1 m cube spans y 30..90 and x 50..110.
+    ExpectPixel(80, 35, {255, 255, 255}, 1, "inside the cube");
+    ExpectPixel(80, 25, {0, 0, 0}, 1, "below the cube");
+    ExpectPixel(45, 60, {0, 0, 0}, 1, "left of the cube");
+
+    cube.GetEntity().SetLayer(3);
+    cam.SetCullingMask(~(1 << 3));
+    Render();
+    ExpectPixel(80, 60, {0, 0, 0}, 1, "layer 3 culled");
+
+    cam.SetCullingMask(~0);
+    SceneRenderSettings& rs = RenderSettings::Of(engine().ActiveScene());
+    rs.fog = true;
+    rs.fogMode = SceneRenderSettings::FogMode::Linear;
+    rs.fogStartDistance = 0.f;
+    rs.fogEndDistance = 9.f;  // the front face is 4.5 m away: half fog
+    rs.fogColor = Color::Blue();
+    Render();
+    ExpectPixel(80, 60, {128, 128, 255}, 3, "half way into linear fog");
+}
+
+TEST_F(GlRendererPixels, SpritesBlendAndSortAndLinesAndParticlesDraw) {
+    Camera& cam = AddCamera({0, 0, -5}, Color::Black());
+    cam.SetOrthographic(true);
+    cam.SetOrthographicSize(1.f);
+    auto white = std::make_shared<Texture>("white", 4, 4);
+    auto sprite = Sprite::Whole("white", white);
+    sprite->pixelsPerUnit = 4.f;  // 1 m square
+    Entity& a = engine().ActiveScene().CreateEntity("a");
+    a.GetTransform().SetPosition({-0.25f, 0, 0});
+    auto& back = a.AddComponent<SpriteRenderer>(sprite);
+    back.color = {1, 0, 0, 0.5f};
+    back.sortingOrder = 1;
+    Entity& b = engine().ActiveScene().CreateEntity("b");
+    b.GetTransform().SetPosition({0.25f, 0, -1});
+    auto& front = b.AddComponent<SpriteRenderer>(sprite);
+    front.color = {0, 1, 0, 1};
+    Render();
+    // a spans x 35..95, b spans x 65..125 and is nearer, but a's higher sorting order draws it
+    // later: half red over b's green where they overlap.
+    ExpectPixel(45, 60, {128, 0, 0}, 2, "half-transparent red over black");
+    ExpectPixel(80, 60, {128, 128, 0}, 2, "red blended over green");
+    ExpectPixel(115, 60, {0, 255, 0}, 1, "green alone");
+    a.SetActive(false);
+    b.SetActive(false);
+
+    Entity& l = engine().ActiveScene().CreateEntity("line");
+    auto& line = l.AddComponent<LineRenderer>();
+    line.SetPositions({{-2, 0, 0}, {2, 0, 0}});
+    line.startWidth = line.endWidth = 0.5f;  // 30 pixels
+    line.startColor = line.endColor = Color::Yellow();
+    Render();
+    ExpectPixel(80, 60, {255, 235, 4}, 2, "on the line");
+    ExpectPixel(80, 80, {0, 0, 0}, 1, "above the line");
+    l.SetActive(false);
+
+    Entity& p = engine().ActiveScene().CreateEntity("particles");
+    auto& ps = p.AddComponent<ParticleSystem>();
+    ps.Stop();
+    ps.startSpeed = 0.f;
+    ps.startSize = 1.f;
+    ps.startLifetime = 100.f;
+    ps.startColor = Color::White();
+    ps.Emit(1);
+    Render();
+    Rgb centre = Pixel(80, 60);
+    EXPECT_GT(centre.r, 200) << "a particle's centre is bright";
+    ExpectPixel(80, 100, {0, 0, 0}, 1, "outside the particle");
+}
+
+TEST_F(GlRendererPixels, CanvasImagesFillAndFadeAndTextDraws) {
+    AddCamera({0, 0, -5}, Color::Black());
+    Entity& root = engine().ActiveScene().CreateEntity("canvas");
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    root.AddComponent<RectTransform>().Stretch();
+    auto& group = root.AddComponent<CanvasGroup>();
+
+    Entity& bar = root.CreateChild("bar");
+    auto& rt = bar.AddComponent<RectTransform>();
+    rt.Stretch();
+    auto& image = bar.AddComponent<Image>();
+    image.color = Color::White();
+    image.type = Image::Type::Filled;
+    image.fillMethod = Image::FillMethod::Horizontal;
+    image.SetFillAmount(0.25f);  // x 0..40
+    Render();
+    ExpectPixel(20, 60, {255, 255, 255}, 1, "filled part");
+    ExpectPixel(60, 60, {0, 0, 0}, 1, "unfilled part");
+
+    group.alpha = 0.5f;
+    Render();
+    ExpectPixel(20, 60, {128, 128, 128}, 2, "canvas group alpha");
+
+    image.SetFillAmount(0.f);
+    group.alpha = 1.f;
+    Entity& label = root.CreateChild("label");
+    label.AddComponent<RectTransform>().Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.fontSize = 30;
+    text.color = Color::White();
+    text.alignment = TextAlignment::Center;
+    text.text = "";
+    Render();
+    int lit = 0;
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) lit += pixels_[i] > 128;
+    EXPECT_EQ(lit, 0) << "empty text draws nothing";
+    text.text = "Hello";
+    Render();
+    lit = 0;
+    int minX = kW, maxX = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (Pixel(x, y).r > 128) {
+                ++lit;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+    EXPECT_GT(lit, 60) << "glyphs drawn";
+    EXPECT_NEAR((minX + maxX) / 2.f, 80.f, 4.f) << "centred";
+}
+
+}  // namespace
