@@ -5,7 +5,7 @@
 #include <cmath>
 #include <thread>
 
-#include "AudioTestSupport.h"
+#include "AudioFixture.h"
 #include "platform/audio/AudioListener.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AudioTestSupport.h"
+#include "AudioFixture.h"
 #include "platform/core/Time.h"
 
 using namespace platform;

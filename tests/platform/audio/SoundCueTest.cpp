@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "AudioTestSupport.h"
+#include "AudioFixture.h"
 #include "platform/audio/SoundCueCatalogue.h"
 #include "platform/audio/SoundCuePlayer.h"
 #include "platform/audio/SoundCuePool.h"
