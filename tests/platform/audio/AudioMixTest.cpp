@@ -256,6 +256,25 @@ TEST_F(Mixing, PositionalGainsFollowTheListenerAndSourceAsTheyMove) {
     EXPECT_THAT(Pull(1), Near({0.2f, 0.2f}));
 }
 
+TEST_F(Mixing, TheListenerEnabledLastIsTheEarsAndTheEarlierOneTakesOverWhenItGoes) {
+    Entity& near = Entity::Create("Near ears");
+    near.GetTransform().SetPosition({0, 0, 2});
+    near.AddComponent<AudioListener>();
+    Entity& far = Entity::Create("Far ears");
+    far.GetTransform().SetPosition({0, 0, 8});
+    auto& farEars = far.AddComponent<AudioListener>();
+    auto& s = Source(Clip(std::vector<float>(100, 0.8f)));
+    s.SetSpatialBlend(1);
+    s.Play();
+    Frames(1);
+    EXPECT_EQ(Audio().ActiveListener(), &farEars);
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "2 audio listeners are enabled"));
+    EXPECT_THAT(Pull(1), Near({0.1f, 0.1f}));
+    far.SetActive(false);
+    Frames(1);
+    EXPECT_THAT(Pull(1), Near({0.4f, 0.4f}));
+}
+
 // Runs under the sanitizers in the asan preset and, built with -fsanitize=thread, under TSan.
 TEST_F(Mixing, MixOnADeviceThreadWhileTheMainThreadPlaysAndStops) {
     auto beep = AudioClip::Tone("beep", 440, 0.05f, 0.9f, 0.f, 8000);
