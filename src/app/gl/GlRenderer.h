@@ -10,8 +10,12 @@ class Texture;
 
 namespace app {
 
-/// Draws an engine's cameras, renderers and canvases with OpenGL 3.3 core. Owns every GL
-/// object it makes; must be destroyed while its context is still current.
+/// Draws an engine's cameras, renderers and canvases with OpenGL 3.3 core: every enabled camera
+/// by depth (meshes lit by the scene's lights, ambient and fog; then sprites, lines and particles
+/// blended), then every root canvas in drawing order over the whole framebuffer. Text uses DejaVu
+/// Sans; a label's `<sprite index=n>` draws the Sprite asset named "<spriteAtlas>/n" ("sprites/n"
+/// when the label names no atlas). Owns every GL object it makes and frees them when destroyed
+/// while its context is current (after the context is gone there is nothing left to free).
 class GlRenderer {
   public:
     GlRenderer();

@@ -127,7 +127,12 @@ std::shared_ptr<Texture> Star(const std::string& name, int size, Color c) {
         for (int x = 0; x < size; ++x) {
             float dx = float(x) + 0.5f - r, dy = r - float(y) - 0.5f;
             float angle = std::atan2(dy, dx), d = std::hypot(dx, dy) / r;
-            float edge = 0.55f + 0.4f * std::cos(5.f * (angle - math::kPi / 2.f));
+            // Five points: the edge runs linearly between an inner and an outer radius.
+            float phase = std::fabs(
+                math::Repeat(angle - math::kPi / 2.f + math::kPi / 5.f, 2.f * math::kPi / 5.f) /
+                    (math::kPi / 5.f) -
+                1.f);
+            float edge = 0.42f + 0.53f * (1.f - phase);
             if (d <= edge) t->SetPixel(x, y, c);
         }
     return t;
@@ -207,7 +212,7 @@ void BuildWorld(Scene& s, Assets& assets, std::shared_ptr<Material> cubeMaterial
     Entity& sun = s.CreateEntity("Sun");
     sun.GetTransform().SetEulerAngles({40, 20, 0});
     auto& sunLight = sun.AddComponent<Light>(Light::Type::Directional);
-    sunLight.intensity = 0.9f;
+    sunLight.intensity = 0.75f;
     sunLight.color = {1, 0.97f, 0.9f, 1};
 
     Entity& lamp = s.CreateEntity("Point Light");

@@ -19,7 +19,8 @@ class LoadPng : public testing_support::EngineFixture {};
 
 TEST_F(LoadPng, ReadsPixelsTopRowFirstAndRegistersTheTexture) {
     // 2 x 2: red, green on the top row; blue, half-transparent white below.
-    const std::uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    const std::uint8_t px[16] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                 0,   0, 255, 255, 255, 255, 255, 128};
     const std::string path = (dir_ / "four.png").string();
     ASSERT_TRUE(stbi_write_png(path.c_str(), 2, 2, 4, px, 8));
 

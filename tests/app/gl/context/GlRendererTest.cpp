@@ -36,7 +36,7 @@ struct Rgb {
 };
 
 class GlRendererPixels : public testing_support::EngineFixture {
-protected:
+  protected:
     static void SetUpTestSuite() {
         window_ = new app::HiddenGlWindow;
         window_->Open(kW, kH);
