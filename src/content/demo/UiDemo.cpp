@@ -24,7 +24,7 @@ using namespace platform;
 // also shows something when nobody touches it (headless runs), plays a short script of taps
 // and drags through the same input injection the desktop app uses.
 class UiDemoDriver : public Component {
-public:
+  public:
     Ref<Image> bar, dial;
     Ref<Button> button;
     Ref<Text> label, sliderLabel;
@@ -45,7 +45,7 @@ public:
         StartRoutine(Script());
     }
 
-private:
+  private:
     static constexpr int kFinger = 900;
 
     void FillBars() {
@@ -216,6 +216,8 @@ void BuildUiDemo(Scene& scene) {
 
 }  // namespace
 
-void RegisterUiDemo(Engine& engine) { engine.RegisterScene("demo/ui", BuildUiDemo); }
+void RegisterUiDemo(Engine& engine) {
+    engine.RegisterScene("demo/ui", BuildUiDemo);
+}
 
 }  // namespace content

@@ -6,7 +6,7 @@ namespace platform {
 /// A floating joystick whose background follows the finger once it is pulled further than
 /// moveThreshold (in radii).
 class DynamicJoystick : public Joystick {
-public:
+  public:
     /// Pull beyond which the background follows; kept non-negative.
     float MoveThreshold() const { return moveThreshold_; }
     void SetMoveThreshold(float v);
@@ -15,10 +15,10 @@ public:
     void OnPointerDown(const PointerEventData& eventData) override;
     void OnPointerUp(const PointerEventData& eventData) override;
 
-protected:
+  protected:
     void HandleInput(float magnitude, Vector2 normalised, Vector2 radius, Camera* camera) override;
 
-private:
+  private:
     float moveThreshold_ = 1;
 };
 

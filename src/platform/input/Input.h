@@ -23,6 +23,7 @@ namespace platform {
 class InputActionAsset;
 
 /// Keyboard keys.
+// clang-format off
 enum class KeyCode {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -35,12 +36,14 @@ enum class KeyCode {
     BackQuote,
     Count  ///< number of key codes; not a key
 };
+// clang-format on
 
 /// Mouse buttons, as the int the mouse queries take.
 enum class MouseButton { Left = 0, Right = 1, Middle = 2, Back = 3, Forward = 4 };
 inline constexpr int kMouseButtonCount = 5;
 
 /// Gamepad buttons (one logical gamepad: every connected controller feeds the same one).
+// clang-format off
 enum class GamepadButton {
     South, East, West, North,          ///< face buttons (A, B, X, Y positions)
     LeftShoulder, RightShoulder,
@@ -49,23 +52,26 @@ enum class GamepadButton {
     DpadUp, DpadDown, DpadLeft, DpadRight,
     Count  ///< number of buttons; not a button
 };
+// clang-format on
 
 /// Gamepad analog controls.
+// clang-format off
 enum class GamepadAxis {
     LeftX, LeftY, RightX, RightY,  ///< sticks, [-1, 1], y up
     LeftTrigger, RightTrigger,     ///< triggers, [0, 1]
     Count                          ///< number of axes; not an axis
 };
+// clang-format on
 
 /// Phase of a touch in the current frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One finger on the screen, as seen this frame.
 struct Touch {
-    int fingerId = 0;              ///< id given at injection; unique among current touches
-    Vector2 position{0};           ///< pixels from the bottom left
-    Vector2 deltaPosition{0};      ///< movement since last frame, pixels
-    Vector2 pressPosition{0};      ///< where the finger came down
+    int fingerId = 0;          ///< id given at injection; unique among current touches
+    Vector2 position{0};       ///< pixels from the bottom left
+    Vector2 deltaPosition{0};  ///< movement since last frame, pixels
+    Vector2 pressPosition{0};  ///< where the finger came down
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -87,7 +93,7 @@ struct InputAxisDefinition {
 /// Static view of the current engine's input (Engine::Current()). Queries describe the frame
 /// being run; injections take effect at the next frame's input step.
 class Input {
-public:
+  public:
     // ---- Queries -------------------------------------------------------------------------
     /// True while the key is held.
     static bool GetKey(KeyCode key);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kPressPoint = 0.5f;
 
-float Magnitude(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Magnitude(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 }  // namespace
 
@@ -67,7 +69,9 @@ InputBinding InputBinding::Composite(KeyCode up, KeyCode down, KeyCode left, Key
     b.right = right;
     return b;
 }
-InputBinding InputBinding::WASD() { return Composite(KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D); }
+InputBinding InputBinding::WASD() {
+    return Composite(KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D);
+}
 InputBinding InputBinding::Scaled(float s) const {
     InputBinding b = *this;
     b.scale = s;
@@ -91,9 +95,9 @@ void InputActionEvent::Remove(InputSubscription handle) {
 }
 
 std::size_t InputActionEvent::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return !e.removed && (!e.hasOwner || e.owner.Alive());
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(),
+        [](const Entry& e) { return !e.removed && (!e.hasOwner || e.owner.Alive()); }));
 }
 
 void InputActionEvent::Invoke(const InputActionContext& context) {
@@ -111,7 +115,8 @@ void InputActionEvent::Invoke(const InputActionContext& context) {
             h(context);
         } catch (const std::exception& ex) {
             Log::Error("Exception in a handler of input action '" +
-                       (context.action ? context.action->Name() : std::string()) + "': " + ex.what());
+                       (context.action ? context.action->Name() : std::string()) +
+                       "': " + ex.what());
         } catch (...) {
             Log::Error("Unknown exception in a handler of input action '" +
                        (context.action ? context.action->Name() : std::string()) + "'");
@@ -134,15 +139,20 @@ template <>
 Vector2 InputActionContext::ReadValue<Vector2>() const {
     return action ? action->ReadVector2() : Vector2(0);
 }
-float InputActionContext::ReadFloat() const { return ReadValue<float>(); }
-Vector2 InputActionContext::ReadVector2() const { return ReadValue<Vector2>(); }
+float InputActionContext::ReadFloat() const {
+    return ReadValue<float>();
+}
+Vector2 InputActionContext::ReadVector2() const {
+    return ReadValue<Vector2>();
+}
 InputActionType InputActionContext::ValueType() const {
     return action ? action->Type() : InputActionType::Button;
 }
 
 // ---- Action --------------------------------------------------------------------------------
 
-InputAction::InputAction(std::string name, InputActionType type) : name_(std::move(name)), type_(type) {}
+InputAction::InputAction(std::string name, InputActionType type)
+    : name_(std::move(name)), type_(type) {}
 
 InputAction& InputAction::AddBinding(const InputBinding& binding) {
     bindings_.push_back(binding);
@@ -167,7 +177,8 @@ void InputAction::Disable() {
 
 std::vector<InputSubscription> InputAction::SubscribeAll(const InputActionEvent::Handler& handler,
                                                          Ref<Object> owner) {
-    return {started.Add(handler, owner), performed.Add(handler, owner), canceled.Add(handler, owner)};
+    return {started.Add(handler, owner), performed.Add(handler, owner),
+            canceled.Add(handler, owner)};
 }
 
 void InputAction::Unsubscribe(InputSubscription handle) {
@@ -188,11 +199,21 @@ template <>
 Vector2 InputAction::ReadValue<Vector2>() const {
     return ReadVector2();
 }
-float InputAction::ReadFloat() const { return value_.x; }
-Vector2 InputAction::ReadVector2() const { return value_; }
-bool InputAction::IsPressed() const { return pressed_; }
-bool InputAction::WasPressedThisFrame() const { return pressedThisFrame_; }
-bool InputAction::WasReleasedThisFrame() const { return releasedThisFrame_; }
+float InputAction::ReadFloat() const {
+    return value_.x;
+}
+Vector2 InputAction::ReadVector2() const {
+    return value_;
+}
+bool InputAction::IsPressed() const {
+    return pressed_;
+}
+bool InputAction::WasPressedThisFrame() const {
+    return pressedThisFrame_;
+}
+bool InputAction::WasReleasedThisFrame() const {
+    return releasedThisFrame_;
+}
 
 Vector2 InputAction::ReadBindings(const InputSystem& in) const {
     Vector2 best(0);
@@ -200,9 +221,15 @@ Vector2 InputAction::ReadBindings(const InputSystem& in) const {
     for (const InputBinding& b : bindings_) {
         Vector2 v(0);
         switch (b.kind) {
-            case InputBinding::Kind::Key: v.x = in.Key(b.key) ? 1.f : 0.f; break;
-            case InputBinding::Kind::Mouse: v.x = in.MouseButton(b.control) ? 1.f : 0.f; break;
-            case InputBinding::Kind::MouseDelta: v = in.MouseDelta(); break;
+            case InputBinding::Kind::Key:
+                v.x = in.Key(b.key) ? 1.f : 0.f;
+                break;
+            case InputBinding::Kind::Mouse:
+                v.x = in.MouseButton(b.control) ? 1.f : 0.f;
+                break;
+            case InputBinding::Kind::MouseDelta:
+                v = in.MouseDelta();
+                break;
             case InputBinding::Kind::MouseScroll:
                 v = in.MouseScroll();
                 if (type_ != InputActionType::Vector2) v = Vector2(v.y, 0);
@@ -214,8 +241,9 @@ Vector2 InputAction::ReadBindings(const InputSystem& in) const {
                 v.x = in.PadAxis(static_cast<GamepadAxis>(b.control));
                 break;
             case InputBinding::Kind::GamepadStick:
-                v = b.control == 0 ? Vector2(in.PadAxis(GamepadAxis::LeftX), in.PadAxis(GamepadAxis::LeftY))
-                                   : Vector2(in.PadAxis(GamepadAxis::RightX), in.PadAxis(GamepadAxis::RightY));
+                v = b.control == 0
+                        ? Vector2(in.PadAxis(GamepadAxis::LeftX), in.PadAxis(GamepadAxis::LeftY))
+                        : Vector2(in.PadAxis(GamepadAxis::RightX), in.PadAxis(GamepadAxis::RightY));
                 break;
             case InputBinding::Kind::Composite2D: {
                 auto held = [&](KeyCode k) { return k != KeyCode::None && in.Key(k) ? 1.f : 0.f; };
@@ -239,10 +267,17 @@ void InputAction::Report(InputActionPhase phase, double time) {
     phase_ = phase;
     InputActionContext ctx{this, phase, time};
     switch (phase) {
-        case InputActionPhase::Started: started.Invoke(ctx); break;
-        case InputActionPhase::Performed: performed.Invoke(ctx); break;
-        case InputActionPhase::Canceled: canceled.Invoke(ctx); break;
-        default: break;
+        case InputActionPhase::Started:
+            started.Invoke(ctx);
+            break;
+        case InputActionPhase::Performed:
+            performed.Invoke(ctx);
+            break;
+        case InputActionPhase::Canceled:
+            canceled.Invoke(ctx);
+            break;
+        default:
+            break;
     }
 }
 

@@ -29,20 +29,19 @@ enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 /// One source of an action's value.
 struct InputBinding {
     enum class Kind {
-        Key,           ///< 1 while the key is held
-        Mouse,         ///< 1 while the mouse button is held
-        MouseDelta,    ///< pointer movement this frame, pixels (Vector2; Value reads x)
-        MouseScroll,   ///< wheel movement this frame (Vector2; Value reads y)
-        GamepadButton, ///< 1 while held
-        GamepadAxis,   ///< the axis value
-        GamepadStick,  ///< left (control 0) or right (control 1) stick as a Vector2
-        Composite2D    ///< up/down/left/right keys as a Vector2, normalised on diagonals
+        Key,            ///< 1 while the key is held
+        Mouse,          ///< 1 while the mouse button is held
+        MouseDelta,     ///< pointer movement this frame, pixels (Vector2; Value reads x)
+        MouseScroll,    ///< wheel movement this frame (Vector2; Value reads y)
+        GamepadButton,  ///< 1 while held
+        GamepadAxis,    ///< the axis value
+        GamepadStick,   ///< left (control 0) or right (control 1) stick as a Vector2
+        Composite2D     ///< up/down/left/right keys as a Vector2, normalised on diagonals
     };
     Kind kind = Kind::Key;
     KeyCode key = KeyCode::None;
     int control = 0;  ///< mouse button, gamepad button or axis, or stick index
-    KeyCode up = KeyCode::None, down = KeyCode::None, left = KeyCode::None,
-            right = KeyCode::None;
+    KeyCode up = KeyCode::None, down = KeyCode::None, left = KeyCode::None, right = KeyCode::None;
     float scale = 1.f;  ///< multiplies the value (e.g. -1 to invert)
 
     static InputBinding Key(KeyCode key);
@@ -83,7 +82,7 @@ using InputSubscription = std::uint64_t;
 
 /// A list of handlers of one phase.
 class InputActionEvent {
-public:
+  public:
     using Handler = std::function<void(const InputActionContext&)>;
     /// Adds a handler; when owner is given the handler is dropped once the owner is destroyed.
     InputSubscription Add(Handler handler, Ref<Object> owner = {});
@@ -94,7 +93,7 @@ public:
     /// Calls every live handler in subscription order (handlers added meanwhile wait).
     void Invoke(const InputActionContext& context);
 
-private:
+  private:
     struct Entry {
         InputSubscription id;
         Handler handler;
@@ -108,7 +107,7 @@ private:
 
 /// A named action. Owned by its map; addresses are stable for the map's life.
 class InputAction {
-public:
+  public:
     InputAction(std::string name, InputActionType type);
     InputAction(const InputAction&) = delete;
     InputAction& operator=(const InputAction&) = delete;
@@ -154,7 +153,7 @@ public:
     /// Called by InputSystem once per frame.
     void Evaluate(const InputSystem& input, double time);
 
-private:
+  private:
     Vector2 ReadBindings(const InputSystem& input) const;
     void Report(InputActionPhase phase, double time);
 
@@ -170,7 +169,7 @@ private:
 
 /// A named group of actions ("Player", "UI").
 class InputActionMap {
-public:
+  public:
     explicit InputActionMap(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
     /// Adds an action, or returns the existing one of that name (its type unchanged).
@@ -181,14 +180,14 @@ public:
     void Enable();
     void Disable();
 
-private:
+  private:
     std::string name_;
     std::vector<std::unique_ptr<InputAction>> actions_;
 };
 
 /// A set of maps. Every engine has one (InputSystem::Actions()); the app fills its bindings.
 class InputActionAsset {
-public:
+  public:
     /// Adds a map, or returns the existing one of that name.
     InputActionMap& AddMap(const std::string& name);
     InputActionMap* FindMap(std::string_view name) const;
@@ -198,7 +197,7 @@ public:
     void Enable();
     void Disable();
 
-private:
+  private:
     std::vector<std::unique_ptr<InputActionMap>> maps_;
 };
 

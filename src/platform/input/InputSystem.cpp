@@ -17,7 +17,8 @@ struct Channel {
 };
 
 std::optional<Channel> ChannelOf(const InputSystem::Event& e) {
-    if (auto* k = std::get_if<InputSystem::KeyEvent>(&e)) return Channel{0, static_cast<int>(k->key)};
+    if (auto* k = std::get_if<InputSystem::KeyEvent>(&e))
+        return Channel{0, static_cast<int>(k->key)};
     if (auto* m = std::get_if<InputSystem::MouseButtonEvent>(&e)) return Channel{1, m->button};
     if (auto* t = std::get_if<InputSystem::TouchEvent>(&e)) return Channel{2, t->id};
     if (auto* p = std::get_if<InputSystem::PadButtonEvent>(&e))
@@ -63,8 +64,8 @@ bool InputSystem::Buttons<N>::Set(int i, bool press) {
 }
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {
-    DefineAxis(KeysAxis("Horizontal", KeyCode::D, KeyCode::A, KeyCode::RightArrow, KeyCode::LeftArrow,
-                        GamepadAxis::LeftX));
+    DefineAxis(KeysAxis("Horizontal", KeyCode::D, KeyCode::A, KeyCode::RightArrow,
+                        KeyCode::LeftArrow, GamepadAxis::LeftX));
     DefineAxis(KeysAxis("Vertical", KeyCode::W, KeyCode::S, KeyCode::UpArrow, KeyCode::DownArrow,
                         GamepadAxis::LeftY));
     DefineAxis(MouseAxis("Mouse X", InputAxisDefinition::Source::MouseX));
@@ -200,12 +201,14 @@ bool InputSystem::Apply(const Event& event) {
                         it->phase = TouchPhase::Ended;
                     return false;
                 }
-                touches_.push_back(Touch{t->id, t->position, Vector2(0), t->position, TouchPhase::Began});
+                touches_.push_back(
+                    Touch{t->id, t->position, Vector2(0), t->position, TouchPhase::Began});
                 return true;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
                 if (it == touches_.end()) return true;
-                if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) return true;
+                if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)
+                    return true;
                 if (it->phase != TouchPhase::Began) {
                     it->deltaPosition += t->position - it->position;
                     if (t->position != it->position) it->phase = TouchPhase::Moved;
@@ -215,7 +218,8 @@ bool InputSystem::Apply(const Event& event) {
             case TouchPhase::Ended:
             case TouchPhase::Canceled:
                 if (it == touches_.end()) return true;
-                if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) return true;
+                if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)
+                    return true;
                 if (it->phase == TouchPhase::Began) return false;
                 if (t->phase == TouchPhase::Ended) {
                     it->deltaPosition += t->position - it->position;
@@ -265,9 +269,15 @@ float InputSystem::RawAxis(const InputAxisDefinition& def) const {
                 (held(def.negative, def.altNegative) ? 1.f : 0.f);
             break;
         }
-        case InputAxisDefinition::Source::MouseX: v = mouseDelta_.x * def.sensitivity; break;
-        case InputAxisDefinition::Source::MouseY: v = mouseDelta_.y * def.sensitivity; break;
-        case InputAxisDefinition::Source::MouseScroll: v = mouseScroll_.y * def.sensitivity; break;
+        case InputAxisDefinition::Source::MouseX:
+            v = mouseDelta_.x * def.sensitivity;
+            break;
+        case InputAxisDefinition::Source::MouseY:
+            v = mouseDelta_.y * def.sensitivity;
+            break;
+        case InputAxisDefinition::Source::MouseScroll:
+            v = mouseScroll_.y * def.sensitivity;
+            break;
     }
     return def.invert ? -v : v;
 }

@@ -17,7 +17,7 @@ namespace platform {
 /// state of the current frame, named axes and the action asset. Stepped first of all systems
 /// in EarlyUpdate.
 class InputSystem : public EngineSystem {
-public:
+  public:
     explicit InputSystem(Engine& engine);
     ~InputSystem() override;
 
@@ -56,13 +56,34 @@ public:
     bool mouseSimulatesTouch = false;
 
     /// Queues one injection for the next input step (see Input's Inject* calls).
-    struct KeyEvent { KeyCode key; bool down; };
-    struct MouseButtonEvent { int button; bool down; };
-    struct MouseMoveEvent { Vector2 position; std::optional<Vector2> delta; };
-    struct ScrollEvent { Vector2 delta; };
-    struct TouchEvent { int id; Vector2 position; TouchPhase phase; };
-    struct PadButtonEvent { GamepadButton button; bool down; };
-    struct PadAxisEvent { GamepadAxis axis; float value; };
+    struct KeyEvent {
+        KeyCode key;
+        bool down;
+    };
+    struct MouseButtonEvent {
+        int button;
+        bool down;
+    };
+    struct MouseMoveEvent {
+        Vector2 position;
+        std::optional<Vector2> delta;
+    };
+    struct ScrollEvent {
+        Vector2 delta;
+    };
+    struct TouchEvent {
+        int id;
+        Vector2 position;
+        TouchPhase phase;
+    };
+    struct PadButtonEvent {
+        GamepadButton button;
+        bool down;
+    };
+    struct PadAxisEvent {
+        GamepadAxis axis;
+        float value;
+    };
     struct ReleaseAllEvent {};
     using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, ScrollEvent, TouchEvent,
                                PadButtonEvent, PadAxisEvent, ReleaseAllEvent>;
@@ -74,7 +95,7 @@ public:
     /// Queues a release of everything held.
     void QueueReleaseAll();
 
-private:
+  private:
     template <int N>
     struct Buttons {
         std::array<bool, N> held{}, down{}, up{};

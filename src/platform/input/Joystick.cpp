@@ -8,11 +8,19 @@
 
 namespace platform {
 
-void Joystick::SetHandleRange(float v) { handleRange_ = std::abs(v); }
-void Joystick::SetDeadZone(float v) { deadZone_ = math::Clamp01(std::abs(v)); }
+void Joystick::SetHandleRange(float v) {
+    handleRange_ = std::abs(v);
+}
+void Joystick::SetDeadZone(float v) {
+    deadZone_ = math::Clamp01(std::abs(v));
+}
 
-float Joystick::Horizontal() const { return snapX ? SnapFloat(input_.x, AxisOptions::Horizontal) : input_.x; }
-float Joystick::Vertical() const { return snapY ? SnapFloat(input_.y, AxisOptions::Vertical) : input_.y; }
+float Joystick::Horizontal() const {
+    return snapX ? SnapFloat(input_.x, AxisOptions::Horizontal) : input_.x;
+}
+float Joystick::Vertical() const {
+    return snapY ? SnapFloat(input_.y, AxisOptions::Vertical) : input_.y;
+}
 
 void Joystick::Start() {
     SetHandleRange(handleRange_);
@@ -25,7 +33,9 @@ void Joystick::Start() {
     if (RectTransform* b = background.Get()) b->pivot = Vector2(0.5f);
 }
 
-void Joystick::OnPointerDown(const PointerEventData& eventData) { OnDrag(eventData); }
+void Joystick::OnPointerDown(const PointerEventData& eventData) {
+    OnDrag(eventData);
+}
 
 void Joystick::OnDrag(const PointerEventData& eventData) {
     RectTransform* bg = background.Get();
@@ -60,7 +70,8 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
     const float sign = value > 0 ? 1.f : -1.f;
     if (axisOptions != AxisOptions::Both) return sign;
     // Both axes: snap to one of eight directions by the angle from straight up.
-    const float angle = std::acos(math::Clamp(math::Normalized(input_).y, -1.f, 1.f)) * math::kRad2Deg;
+    const float angle =
+        std::acos(math::Clamp(math::Normalized(input_).y, -1.f, 1.f)) * math::kRad2Deg;
     if (snapAxis == AxisOptions::Horizontal) return angle < 22.5f || angle > 157.5f ? 0.f : sign;
     return angle > 67.5f && angle < 112.5f ? 0.f : sign;
 }
@@ -72,7 +83,8 @@ Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPosition) const {
     if (!base) return Vector2(0);
     const Vector2 local = base->ScreenPointToLocal(screenPosition);
     const ScreenRect r = base->Rect();
-    const Vector2 anchorMin = bg ? bg->anchorMin : Vector2(0.5f), anchorMax = bg ? bg->anchorMax : Vector2(0.5f);
+    const Vector2 anchorMin = bg ? bg->anchorMin : Vector2(0.5f),
+                  anchorMax = bg ? bg->anchorMax : Vector2(0.5f);
     const Vector2 pivot = bg ? bg->pivot : Vector2(0.5f);
     return local - (r.min + r.size * (anchorMin + (anchorMax - anchorMin) * pivot));
 }
@@ -99,7 +111,9 @@ void FloatingJoystick::OnPointerUp(const PointerEventData& eventData) {
 
 // ---- Dynamic -------------------------------------------------------------------------------
 
-void DynamicJoystick::SetMoveThreshold(float v) { moveThreshold_ = std::abs(v); }
+void DynamicJoystick::SetMoveThreshold(float v) {
+    moveThreshold_ = std::abs(v);
+}
 
 void DynamicJoystick::Start() {
     SetMoveThreshold(moveThreshold_);
@@ -120,7 +134,8 @@ void DynamicJoystick::OnPointerUp(const PointerEventData& eventData) {
     Joystick::OnPointerUp(eventData);
 }
 
-void DynamicJoystick::HandleInput(float magnitude, Vector2 normalised, Vector2 radius, Camera* camera) {
+void DynamicJoystick::HandleInput(float magnitude, Vector2 normalised, Vector2 radius,
+                                  Camera* camera) {
     if (magnitude > moveThreshold_)
         if (RectTransform* bg = background.Get())
             bg->anchoredPosition += normalised * (magnitude - moveThreshold_) * radius;

@@ -21,8 +21,11 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 /// Derived joysticks override the pointer handlers and HandleInput and call the Joystick
 /// versions from their overrides (these are the joystick's own steps, not engine hooks; the
 /// same holds for Start, which a derived Start calls as Joystick::Start()).
-class Joystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
-public:
+class Joystick : public Component,
+                 public IPointerDownHandler,
+                 public IDragHandler,
+                 public IPointerUpHandler {
+  public:
     Ref<RectTransform> background;  ///< the ring; its half size is the joystick's radius
     Ref<RectTransform> handle;      ///< the knob; moved to show the pull
     AxisOptions axisOptions = AxisOptions::Both;
@@ -54,7 +57,7 @@ public:
     /// Releases: zero input, handle back to the centre.
     void OnPointerUp(const PointerEventData& eventData) override;
 
-protected:
+  protected:
     /// One input step. magnitude: pull length (1 = the radius); normalised: its direction;
     /// radius: the background's half size in canvas units; camera: the canvas camera, null for
     /// screen-space canvases. The base zeroes pulls inside the dead zone and limits the rest to
@@ -63,10 +66,10 @@ protected:
     /// The anchored position that puts the background's pivot at a screen point.
     Vector2 ScreenPointToAnchoredPosition(Vector2 screenPosition) const;
 
-    Vector2 input_{0};  ///< the current pull, after HandleInput
+    Vector2 input_{0};             ///< the current pull, after HandleInput
     Ref<RectTransform> baseRect_;  ///< the joystick's own element
 
-private:
+  private:
     float SnapFloat(float value, AxisOptions snapAxis) const;
     float handleRange_ = 1;
     float deadZone_ = 0;

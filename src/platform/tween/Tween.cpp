@@ -13,10 +13,13 @@
 namespace platform {
 namespace {
 
-TweenSystem& System() { return Engine::Current().System<TweenSystem>(); }
+TweenSystem& System() {
+    return Engine::Current().System<TweenSystem>();
+}
 
 Color LerpColor(const Color& a, const Color& b, float t) {
-    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                 a.a + (b.a - a.a) * t);
 }
 template <class T>
 T LerpValue(const T& a, const T& b, float t) {
@@ -29,8 +32,8 @@ Color LerpValue<Color>(const Color& a, const Color& b, float t) {
 
 // A value tween from the getter's value at the start to end.
 template <class T>
-Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
-                     const Object* link) {
+Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T end,
+                     float duration, const Object* link) {
     auto state = std::make_shared<TweenState>();
     state->duration = std::max(0.f, duration);
     auto from = std::make_shared<T>();
@@ -58,11 +61,13 @@ std::vector<Vector3> ShakeOffsets(int count, Vector3 strength, float randomness,
     for (int i = 1; i < count; ++i) {
         if (i > 1) {
             Vector3 axis = math::Normalized(math::Cross(dir, rng.OnUnitSphere()));
-            if (math::SqrMagnitude(axis) < 1e-6f) axis = math::Normalized(math::Cross(dir, Vector3(0, 1, 0.5f)));
+            if (math::SqrMagnitude(axis) < 1e-6f)
+                axis = math::Normalized(math::Cross(dir, Vector3(0, 1, 0.5f)));
             const float angle = rng.Range(-randomness, randomness);
             dir = math::AngleAxis(angle, axis) * -dir;
         }
-        const float fade = fadeOut ? static_cast<float>(count - i) / static_cast<float>(count) : 1.f;
+        const float fade =
+            fadeOut ? static_cast<float>(count - i) / static_cast<float>(count) : 1.f;
         offsets[static_cast<std::size_t>(i)] = dir * strength * fade;
     }
     return offsets;
@@ -72,21 +77,25 @@ Vector3 OffsetAt(const std::vector<Vector3>& offsets, float t) {
     const int segments = static_cast<int>(offsets.size()) - 1;
     const float x = math::Clamp01(t) * static_cast<float>(segments);
     const int k = std::min(static_cast<int>(x), segments - 1);
-    return math::LerpUnclamped(offsets[static_cast<std::size_t>(k)], offsets[static_cast<std::size_t>(k + 1)],
-                               x - static_cast<float>(k));
+    return math::LerpUnclamped(offsets[static_cast<std::size_t>(k)],
+                               offsets[static_cast<std::size_t>(k + 1)], x - static_cast<float>(k));
 }
 
-int ShakePoints(float duration, int vibrato) { return std::max(2, static_cast<int>(std::lround(std::max(0, vibrato) * duration))); }
+int ShakePoints(float duration, int vibrato) {
+    return std::max(2, static_cast<int>(std::lround(std::max(0, vibrato) * duration)));
+}
 
 }  // namespace
 
 Tween Tween::To(std::function<float()> g, std::function<void(float)> s, float end, float duration) {
     return MakeValueTween<float>(std::move(g), std::move(s), end, duration, nullptr);
 }
-Tween Tween::To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 end, float duration) {
+Tween Tween::To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 end,
+                float duration) {
     return MakeValueTween<Vector2>(std::move(g), std::move(s), end, duration, nullptr);
 }
-Tween Tween::To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 end, float duration) {
+Tween Tween::To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 end,
+                float duration) {
     return MakeValueTween<Vector3>(std::move(g), std::move(s), end, duration, nullptr);
 }
 Tween Tween::To(std::function<Color()> g, std::function<void(Color)> s, Color end, float duration) {
@@ -95,30 +104,31 @@ Tween Tween::To(std::function<Color()> g, std::function<void(Color)> s, Color en
 
 Tween Tween::FillAmount(Image& image, float end, float duration) {
     Ref<Image> ref(image);
-    return MakeValueTween<float>([ref] { return ref->FillAmount(); }, [ref](float v) { ref->SetFillAmount(v); }, end,
-                                 duration, &image);
+    return MakeValueTween<float>([ref] { return ref->FillAmount(); },
+                                 [ref](float v) { ref->SetFillAmount(v); }, end, duration, &image);
 }
 
 Tween Tween::ColorTo(Graphic& graphic, Color end, float duration) {
     Ref<Graphic> ref(graphic);
-    return MakeValueTween<Color>([ref] { return ref->color; }, [ref](Color c) { ref->color = c; }, end, duration,
-                                 &graphic);
+    return MakeValueTween<Color>([ref] { return ref->color; }, [ref](Color c) { ref->color = c; },
+                                 end, duration, &graphic);
 }
 
 Tween Tween::Fade(CanvasGroup& group, float end, float duration) {
     Ref<CanvasGroup> ref(group);
-    return MakeValueTween<float>([ref] { return ref->alpha; }, [ref](float a) { ref->alpha = a; }, end, duration,
-                                 &group);
+    return MakeValueTween<float>([ref] { return ref->alpha; }, [ref](float a) { ref->alpha = a; },
+                                 end, duration, &group);
 }
 
 Tween Tween::LocalMove(Transform& transform, Vector3 end, float duration) {
     Ref<Transform> ref(transform);
     return MakeValueTween<Vector3>([ref] { return ref->LocalPosition(); },
-                                   [ref](Vector3 p) { ref->SetLocalPosition(p); }, end, duration, &transform);
+                                   [ref](Vector3 p) { ref->SetLocalPosition(p); }, end, duration,
+                                   &transform);
 }
 
-Tween Tween::ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-                           bool snapping, bool fadeOut) {
+Tween Tween::ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato,
+                           float randomness, bool snapping, bool fadeOut) {
     Ref<Transform> ref(transform);
     auto offsets = ShakeOffsets(ShakePoints(duration, vibrato), strength, randomness, fadeOut);
     auto start = std::make_shared<Vector3>();
@@ -137,8 +147,8 @@ Tween Tween::ShakePosition(Transform& transform, float duration, Vector3 strengt
     return Tween(state);
 }
 
-Tween Tween::ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-                           bool fadeOut) {
+Tween Tween::ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato,
+                           float randomness, bool fadeOut) {
     Ref<Transform> ref(transform);
     auto offsets = ShakeOffsets(ShakePoints(duration, vibrato), strength, randomness, fadeOut);
     auto start = std::make_shared<Quaternion>();
@@ -155,7 +165,9 @@ Tween Tween::ShakeRotation(Transform& transform, float duration, Vector3 strengt
     return Tween(state);
 }
 
-int Tween::KillAll(const Object& target, bool complete) { return System().KillAll(target, complete); }
+int Tween::KillAll(const Object& target, bool complete) {
+    return System().KillAll(target, complete);
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (state_) state_->ease = ease;
@@ -206,11 +218,21 @@ void Tween::Pause() {
 void Tween::Play() {
     if (state_) state_->paused = false;
 }
-bool Tween::IsActive() const { return state_ && !state_->Ended(); }
-bool Tween::IsComplete() const { return state_ && state_->complete; }
-bool Tween::IsPlaying() const { return IsActive() && !state_->paused && state_->delay <= 0; }
-float Tween::Elapsed() const { return state_ ? static_cast<float>(state_->elapsed) : 0.f; }
-float Tween::Duration() const { return state_ ? state_->duration : 0.f; }
+bool Tween::IsActive() const {
+    return state_ && !state_->Ended();
+}
+bool Tween::IsComplete() const {
+    return state_ && state_->complete;
+}
+bool Tween::IsPlaying() const {
+    return IsActive() && !state_->paused && state_->delay <= 0;
+}
+float Tween::Elapsed() const {
+    return state_ ? static_cast<float>(state_->elapsed) : 0.f;
+}
+float Tween::Duration() const {
+    return state_ ? state_->duration : 0.f;
+}
 
 Until Tween::WaitForCompletion() const {
     auto s = state_;

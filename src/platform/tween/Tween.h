@@ -28,7 +28,7 @@ struct TweenState;
 
 /// Handle of one tween; copies refer to the same tween. An empty handle ignores every call.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
 
@@ -37,10 +37,10 @@ public:
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
                     float duration);
     /// The same for 2D and 3D vectors and colours.
-    static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                    float duration);
-    static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                    float duration);
+    static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
+                    Vector2 end, float duration);
+    static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                    Vector3 end, float duration);
     static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
                     float duration);
     /// An image's fill amount (clamped to [0, 1] by the image).
@@ -56,11 +56,12 @@ public:
     /// degrees (0 shakes back and forth along one line, 180 in any direction); snapping rounds
     /// to whole units; fadeOut shrinks the offsets towards the end. Random draws come from the
     /// engine's Random when the tween is made.
-    static Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90, bool snapping = false, bool fadeOut = true);
+    static Tween ShakePosition(Transform& transform, float duration, Vector3 strength,
+                               int vibrato = 10, float randomness = 90, bool snapping = false,
+                               bool fadeOut = true);
     /// The same for the local rotation; strength in degrees per Euler axis.
-    static Tween ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true);
+    static Tween ShakeRotation(Transform& transform, float duration, Vector3 strength,
+                               int vibrato = 10, float randomness = 90, bool fadeOut = true);
     /// Kills every tween linked to target; with complete they jump to their end first.
     /// Returns the number killed.
     static int KillAll(const Object& target, bool complete = false);
@@ -101,7 +102,7 @@ public:
     explicit operator bool() const { return state_ != nullptr; }
     const std::shared_ptr<TweenState>& State() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<TweenState> state_;
 };
 

@@ -34,7 +34,7 @@ struct TweenState {
 /// Runs every tween of an engine once a frame in PostUpdate (after the frame's routines).
 /// Tweens made during the tween step wait for the next frame.
 class TweenSystem : public EngineSystem {
-public:
+  public:
     explicit TweenSystem(Engine& engine) : engine_(engine) {}
     void PostUpdate() override;
     void Shutdown() override { tweens_.clear(); }
@@ -48,7 +48,7 @@ public:
     /// Tweens that have not ended.
     std::size_t ActiveCount() const;
 
-private:
+  private:
     void Call(const std::function<void()>& fn, const char* what);
     void Finish(TweenState& tween);
 

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
+}
 
 void Button::Press() {
     if (IsInteractable()) onClick.Invoke();

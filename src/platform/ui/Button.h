@@ -7,7 +7,7 @@ namespace platform {
 /// A push button: a click (press and release on it) calls onClick's listeners, unless the
 /// button is disabled, not interactable, or under a canvas group that is not interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& eventData) override;

@@ -14,7 +14,8 @@ namespace {
 void CollectGraphics(const Entity& e, std::vector<Graphic*>& out) {
     if (!e.ActiveSelf()) return;
     for (const auto& c : e.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) out.push_back(g);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled())
+            out.push_back(g);
     for (Transform* child : e.GetTransform().Children()) CollectGraphics(child->GetEntity(), out);
 }
 
@@ -22,7 +23,8 @@ void CollectGraphics(const Entity& e, std::vector<Graphic*>& out) {
 
 float Canvas::ScaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return std::max(scaleFactor, 1e-4f);
-    const float rw = std::max(referenceResolution.x, 1.f), rh = std::max(referenceResolution.y, 1.f);
+    const float rw = std::max(referenceResolution.x, 1.f),
+                rh = std::max(referenceResolution.y, 1.f);
     const float logW = std::log2(static_cast<float>(Screen::Width()) / rw);
     const float logH = std::log2(static_cast<float>(Screen::Height()) / rh);
     const float m = math::Clamp01(matchWidthOrHeight);

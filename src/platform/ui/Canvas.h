@@ -13,10 +13,10 @@ class Graphic;
 /// among other canvases. A Canvas below another Canvas is part of that root canvas (nested
 /// canvases neither rescale nor re-sort). World-space canvases are not supported.
 class Canvas : public Component {
-public:
+  public:
     enum class ScaleMode {
-        ConstantPixelSize,  ///< scaleFactor as set
-        ScaleWithScreenSize ///< from referenceResolution and matchWidthOrHeight
+        ConstantPixelSize,   ///< scaleFactor as set
+        ScaleWithScreenSize  ///< from referenceResolution and matchWidthOrHeight
     };
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;

@@ -10,10 +10,10 @@ class Entity;
 /// raycasts) switches that off for its whole subtree, unless a lower group ignores its parent
 /// groups. A disabled group has no effect.
 class CanvasGroup : public Component {
-public:
-    float alpha = 1;            ///< [0, 1]; multiplies the colour alpha of everything below
-    bool interactable = true;   ///< buttons and sliders below react
-    bool blocksRaycasts = true; ///< graphics below can be hit by pointers
+  public:
+    float alpha = 1;             ///< [0, 1]; multiplies the colour alpha of everything below
+    bool interactable = true;    ///< buttons and sliders below react
+    bool blocksRaycasts = true;  ///< graphics below can be hit by pointers
     bool ignoreParentGroups = false;
 
     /// Product of the alphas of the active, enabled groups on e and its ancestors.

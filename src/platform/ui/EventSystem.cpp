@@ -50,9 +50,13 @@ Entity* EntityOf(const Ref<Component>& c) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) { engine.System<InputSystem>(); }
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+    engine.System<InputSystem>();
+}
 
-EventSystem& EventSystem::Current() { return Engine::Current().System<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+    return Engine::Current().System<EventSystem>();
+}
 
 void EventSystem::Register(Canvas& canvas) {
     Unregister(canvas);
@@ -60,7 +64,8 @@ void EventSystem::Register(Canvas& canvas) {
 }
 
 void EventSystem::Unregister(Canvas& canvas) {
-    std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r.Alive() || r.Raw() == &canvas; });
+    std::erase_if(canvases_,
+                  [&](const Ref<Canvas>& r) { return !r.Alive() || r.Raw() == &canvas; });
 }
 
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
@@ -73,7 +78,8 @@ std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
         if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas())
             list.push_back({c, HierarchyPath(c->GetEntity(), engine_)});
     std::stable_sort(list.begin(), list.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.path < b.path;
     });
     std::vector<Canvas*> out;
@@ -88,8 +94,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         const std::vector<Graphic*> graphics = (*c)->GraphicsInDrawOrder();
         for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i)
             if (graphics[i]->Raycast(screenPoint))
-                hits.push_back(RaycastResult{Ref<Graphic>(graphics[i]), Ref<Canvas>(*c), (*c)->sortingOrder, i,
-                                             screenPoint});
+                hits.push_back(RaycastResult{Ref<Graphic>(graphics[i]), Ref<Canvas>(*c),
+                                             (*c)->sortingOrder, i, screenPoint});
     }
     return hits;
 }
@@ -119,19 +125,32 @@ void EventSystem::EarlyUpdate() {
     const std::vector<Touch> touches = in.Touches();
     for (const Touch& t : touches) {
         switch (t.phase) {
-            case TouchPhase::Began: Process(t.fingerId, t.position, Phase::Press); break;
-            case TouchPhase::Moved: Process(t.fingerId, t.position, Phase::Move); break;
-            case TouchPhase::Stationary: break;
-            case TouchPhase::Ended: Process(t.fingerId, t.position, Phase::Release); break;
-            case TouchPhase::Canceled: Process(t.fingerId, t.position, Phase::Cancel); break;
+            case TouchPhase::Began:
+                Process(t.fingerId, t.position, Phase::Press);
+                break;
+            case TouchPhase::Moved:
+                Process(t.fingerId, t.position, Phase::Move);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+                Process(t.fingerId, t.position, Phase::Release);
+                break;
+            case TouchPhase::Canceled:
+                Process(t.fingerId, t.position, Phase::Cancel);
+                break;
         }
     }
     if (!in.mouseSimulatesTouch && in.MousePresent()) {
         const Vector2 pos = in.MousePosition();
-        if (in.MouseButtonDown(0)) Process(-1, pos, Phase::Press);
-        else if (in.MouseButton(0)) Process(-1, pos, Phase::Move);
-        else if (in.MouseButtonUp(0)) Process(-1, pos, Phase::Release);
-        else Process(-1, pos, Phase::Hover);
+        if (in.MouseButtonDown(0))
+            Process(-1, pos, Phase::Press);
+        else if (in.MouseButton(0))
+            Process(-1, pos, Phase::Move);
+        else if (in.MouseButtonUp(0))
+            Process(-1, pos, Phase::Release);
+        else
+            Process(-1, pos, Phase::Hover);
     }
 }
 
@@ -157,7 +176,9 @@ void EventSystem::Process(int id, Vector2 position, Phase phase) {
             Hover(p);
             if (p.down && p.data.delta != Vector2(0)) Move(p);
             break;
-        case Phase::Hover: Hover(p); break;
+        case Phase::Hover:
+            Hover(p);
+            break;
         case Phase::Release:
         case Phase::Cancel:
             if (p.down) Release(p, phase == Phase::Cancel);
@@ -180,7 +201,8 @@ void EventSystem::Hover(PointerState& p) {
         Deliver(engine_, OwnHandler<IPointerExitHandler>(old), "OnPointerExit",
                 [&](IPointerExitHandler& x) { x.OnPointerExit(p.data); });
     p.hovered = Ref<Component>(now);
-    Deliver(engine_, enter, "OnPointerEnter", [&](IPointerEnterHandler& x) { x.OnPointerEnter(p.data); });
+    Deliver(engine_, enter, "OnPointerEnter",
+            [&](IPointerEnterHandler& x) { x.OnPointerEnter(p.data); });
 }
 
 void EventSystem::Press(PointerState& p) {
@@ -197,8 +219,9 @@ void EventSystem::Press(PointerState& p) {
     Component* click = dynamic_cast<Component*>(FindEventHandler<IPointerClickHandler>(target));
     d.pointerDrag = Ref<Component>(drag);
     d.pointerPress = Ref<Component>();
-    Component* press = Deliver(engine_, FindEventHandler<IPointerDownHandler>(target), "OnPointerDown",
-                               [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    Component* press =
+        Deliver(engine_, FindEventHandler<IPointerDownHandler>(target), "OnPointerDown",
+                [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     d.pointerPress = Ref<Component>(press ? press : click);
 }
 
@@ -220,7 +243,8 @@ void EventSystem::Move(PointerState& p) {
             d.pointerPress = Ref<Component>();
         }
     }
-    if (auto* h = dynamic_cast<IDragHandler*>(d.pointerDrag.Get()); h && d.pointerDrag->IsActiveAndEnabled())
+    if (auto* h = dynamic_cast<IDragHandler*>(d.pointerDrag.Get());
+        h && d.pointerDrag->IsActiveAndEnabled())
         Deliver(engine_, h, "OnDrag", [&](IDragHandler& x) { x.OnDrag(d); });
 }
 
@@ -239,7 +263,8 @@ void EventSystem::Release(PointerState& p, bool canceled) {
             const float now = static_cast<float>(engine_.Clock().unscaledTime);
             d.clickCount = now - d.clickTime < 0.3f ? d.clickCount + 1 : 1;
             d.clickTime = now;
-            Deliver(engine_, click, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+            Deliver(engine_, click, "OnPointerClick",
+                    [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
         }
     }
     if (d.dragging) {

@@ -21,7 +21,7 @@ class Entity;
 /// Canceled touches send up and end-drag but no click. Topmost means drawn last: canvases by
 /// sorting order, then by hierarchy order; inside a canvas later siblings are on top.
 class EventSystem : public EngineSystem {
-public:
+  public:
     explicit EventSystem(Engine& engine);
     /// Right after the input step.
     int Order() const override { return -900; }
@@ -48,7 +48,7 @@ public:
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
 
-private:
+  private:
     struct PointerState {
         PointerEventData data;
         Ref<Component> hovered;

@@ -12,7 +12,7 @@ class EventTrigger : public Component,
                      public IPointerUpHandler,
                      public IPointerClickHandler,
                      public IDragHandler {
-public:
+  public:
     UiEvent<const PointerEventData&> onPointerDown;
     UiEvent<const PointerEventData&> onPointerUp;
     UiEvent<const PointerEventData&> onPointerClick;

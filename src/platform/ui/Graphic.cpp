@@ -6,7 +6,9 @@
 
 namespace platform {
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Canvas* Graphic::GetCanvas() const {
     RectTransform* rt = GetRectTransform();

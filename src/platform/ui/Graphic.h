@@ -10,7 +10,7 @@ class Canvas;
 /// Base of everything a canvas draws (Image, Text): a colour and whether pointers can hit it.
 /// Needs a RectTransform on its entity to be drawn or hit.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;  ///< pointers stop at this graphic
 

@@ -52,7 +52,8 @@ std::vector<Vector2> SectorFan(Vector2 c, float start, float sweep) {
         offset = math::Repeat(offset, 360.f);
         if (offset > 1e-3f && offset < total - 1e-3f) corners.push_back({offset, p});
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.offset < b.offset; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& a, const Corner& b) { return a.offset < b.offset; });
     for (const Corner& k : corners) pts.push_back(k.p);
     pts.push_back(ExitPoint(c, Direction(start + sweep)));
     return pts;
@@ -66,20 +67,27 @@ std::vector<Vector2> FillTriangles(Image::FillMethod method, int origin, bool cl
     };
     switch (method) {
         case Image::FillMethod::Horizontal:
-            if (origin == 1) quad(Vector2(1 - f, 0), Vector2(1, 1));
-            else quad(Vector2(0, 0), Vector2(f, 1));
+            if (origin == 1)
+                quad(Vector2(1 - f, 0), Vector2(1, 1));
+            else
+                quad(Vector2(0, 0), Vector2(f, 1));
             return tri;
         case Image::FillMethod::Vertical:
-            if (origin == 1) quad(Vector2(0, 1 - f), Vector2(1, 1));
-            else quad(Vector2(0, 0), Vector2(1, f));
+            if (origin == 1)
+                quad(Vector2(0, 1 - f), Vector2(1, 1));
+            else
+                quad(Vector2(0, 0), Vector2(1, f));
             return tri;
-        default: break;
+        default:
+            break;
     }
     // The sweep runs from start through total degrees; radial 90 and 180 sweeps are centred on
     // the direction pointing from c into the image.
     Vector2 c(0.5f);
     float total = 360, start = 0;
-    auto centred = [&](float inward) { start = clockwise ? inward + total / 2 : inward - total / 2; };
+    auto centred = [&](float inward) {
+        start = clockwise ? inward + total / 2 : inward - total / 2;
+    };
     switch (method) {
         case Image::FillMethod::Radial90: {
             static const Vector2 kCorner[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -111,7 +119,9 @@ std::vector<Vector2> FillTriangles(Image::FillMethod method, int origin, bool cl
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = math::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = math::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     RectTransform* rt = GetRectTransform();
@@ -129,8 +139,10 @@ ScreenRect Image::DrawRect() const {
     if (native.x <= 0 || native.y <= 0 || r.size.x <= 0 || r.size.y <= 0) return r;
     const float aspect = native.x / native.y;
     Vector2 size = r.size;
-    if (r.size.x / r.size.y > aspect) size.x = r.size.y * aspect;
-    else size.y = r.size.x / aspect;
+    if (r.size.x / r.size.y > aspect)
+        size.x = r.size.y * aspect;
+    else
+        size.y = r.size.x / aspect;
     return ScreenRect{r.Center() - size * 0.5f, size};
 }
 
@@ -143,7 +155,8 @@ std::vector<UiVertex> Image::Geometry() const {
         tri = FillTriangles(FillMethod::Horizontal, 0, true, 1);
     } else {
         if (fillAmount_ <= 0) return out;
-        tri = FillTriangles(fillMethod, static_cast<int>(fillOrigin) & 3, fillClockwise, fillAmount_);
+        tri =
+            FillTriangles(fillMethod, static_cast<int>(fillOrigin) & 3, fillClockwise, fillAmount_);
     }
     out.reserve(tri.size());
     for (Vector2 n : tri) out.push_back(UiVertex{r.min + n * r.size, n});

@@ -16,7 +16,7 @@ struct UiVertex {
 
 /// A sprite (or a plain rectangle) drawn in its RectTransform, optionally filled in part.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     /// Where filling starts. Horizontal: Left, Right. Vertical: Bottom, Top. Radial90: the
@@ -47,7 +47,7 @@ public:
     /// when nothing shows (fill amount 0, no RectTransform).
     std::vector<UiVertex> Geometry() const;
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

@@ -33,7 +33,7 @@ struct PointerEventData {
     bool dragging = false;     ///< a drag has begun
     bool eligibleForClick = false;
     int clickCount = 0;
-    float clickTime = 0;  ///< unscaled seconds of the last click
+    float clickTime = 0;                  ///< unscaled seconds of the last click
     RaycastResult pointerCurrentRaycast;  ///< what is under the pointer now
     RaycastResult pointerPressRaycast;    ///< what was under it at the press
     Ref<Component> pointerPress;  ///< the component that got the press (or the click handler)

@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-Vector2 ScreenSize() { return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())); }
+Vector2 ScreenSize() {
+    return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
 
 // The canvas this entity is the root of, if any.
 Canvas* OwnRootCanvas(const Entity& e) {

@@ -30,7 +30,7 @@ struct ScreenRect {
 ///   pivot point      = anchor rectangle at `pivot` + anchoredPosition
 /// Only screen-space canvases are supported.
 class RectTransform : public Component {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};  ///< in [0, 1] of the parent rectangle
     Vector2 anchorMax{0.5f, 0.5f};  ///< in [0, 1] of the parent rectangle
     Vector2 pivot{0.5f, 0.5f};      ///< in [0, 1] of this rectangle
@@ -63,12 +63,14 @@ public:
     /// The inverse: a point of this element's own space on the screen.
     Vector2 LocalToScreenPoint(Vector2 local) const;
     /// True when the screen point lies inside the element's screen rectangle.
-    bool ContainsScreenPoint(Vector2 screenPoint) const { return GetScreenRect().Contains(screenPoint); }
+    bool ContainsScreenPoint(Vector2 screenPoint) const {
+        return GetScreenRect().Contains(screenPoint);
+    }
 
     /// Nearest RectTransform on an ancestor entity, or nullptr.
     RectTransform* ParentRectTransform() const;
 
-private:
+  private:
     /// Maps own space to screen: screen = offset + scale * local.
     void ToScreen(Vector2& offset, Vector2& scale) const;
 };

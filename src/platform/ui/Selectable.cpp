@@ -21,7 +21,9 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     ApplyTint();
 }
 
-void Selectable::OnDisable() { pressed_ = false; }
+void Selectable::OnDisable() {
+    pressed_ = false;
+}
 
 void Selectable::ApplyTint() {
     Graphic* g = targetGraphic.Get();

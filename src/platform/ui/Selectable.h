@@ -10,7 +10,7 @@ class Graphic;
 /// A control reacts only while it is active and enabled, interactable, and no enclosing
 /// canvas group forbids interaction.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     bool interactable = true;
     /// The graphic showing the control's state (optional; tinted by the colours below).
     Ref<Graphic> targetGraphic;
@@ -27,11 +27,11 @@ public:
     void OnPointerUp(const PointerEventData& eventData) override;
     void OnDisable() override;
 
-protected:
+  protected:
     /// Tints targetGraphic for the current state.
     void ApplyTint();
 
-private:
+  private:
     bool pressed_ = false;
 };
 

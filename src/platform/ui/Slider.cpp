@@ -28,8 +28,12 @@ float Slider::Clamp(float v) const {
     return whole_ ? std::round(v) : v;
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     const float clamped = Clamp(v);
@@ -44,21 +48,29 @@ float Slider::NormalizedValue() const {
     return math::InverseLerp(min_, max_, value_);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * math::Clamp01(t)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(min_ + (max_ - min_) * math::Clamp01(t));
+}
 
-void Slider::Awake() { Set(value_, false); }
+void Slider::Awake() {
+    Set(value_, false);
+}
 
 void Slider::UpdateVisuals() {
     const float t = NormalizedValue();
-    const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
-    const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    const bool horizontal =
+        direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    const bool reversed =
+        direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     if (RectTransform* fill = fillRect.Get()) {
         fill->anchorMin = Vector2(0);
         fill->anchorMax = Vector2(1);
         float& lo = horizontal ? fill->anchorMin.x : fill->anchorMin.y;
         float& hi = horizontal ? fill->anchorMax.x : fill->anchorMax.y;
-        if (reversed) lo = 1 - t;
-        else hi = t;
+        if (reversed)
+            lo = 1 - t;
+        else
+            hi = t;
     }
     if (RectTransform* handle = handleRect.Get()) {
         handle->anchorMin = Vector2(0);
@@ -78,10 +90,12 @@ void Slider::SetFromPointer(Vector2 screenPoint) {
     if (!area) area = GetComponent<RectTransform>();
     if (!area) return;
     const ScreenRect r = area->GetScreenRect();
-    const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    const bool horizontal =
+        direction == Direction::LeftToRight || direction == Direction::RightToLeft;
     const float size = horizontal ? r.size.x : r.size.y;
     if (size <= 0) return;
-    float t = math::Clamp01(((horizontal ? screenPoint.x - r.min.x : screenPoint.y - r.min.y)) / size);
+    float t =
+        math::Clamp01(((horizontal ? screenPoint.x - r.min.x : screenPoint.y - r.min.y)) / size);
     if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) t = 1 - t;
     SetNormalizedValue(t);
 }

@@ -9,7 +9,7 @@ class RectTransform;
 /// A value between a minimum and a maximum set by dragging along the slider. The value is
 /// always clamped (and rounded with wholeNumbers); changing it calls onValueChanged.
 class Slider : public Selectable, public IDragHandler, public IBeginDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Direction direction = Direction::LeftToRight;
@@ -41,7 +41,7 @@ public:
     void OnDrag(const PointerEventData& eventData) override;
     void Awake() override;
 
-private:
+  private:
     void Set(float v, bool notify);
     float Clamp(float v) const;
     void UpdateVisuals();

@@ -54,7 +54,8 @@ std::vector<TextRun> Text::ParseRuns(std::string_view s) {
                     if (rest.starts_with("=")) {
                         int index = 0;
                         rest = Trim(rest.substr(1));
-                        auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), index);
+                        auto [p, ec] =
+                            std::from_chars(rest.data(), rest.data() + rest.size(), index);
                         if (ec == std::errc() && p == rest.data() + rest.size() && index >= 0) {
                             flush();
                             runs.push_back(TextRun{"", index, voffset});
@@ -75,7 +76,8 @@ std::vector<TextRun> Text::ParseRuns(std::string_view s) {
 }
 
 std::vector<TextRun> Text::Runs() const {
-    if (!richText) return text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{TextRun{text, -1, 0}};
+    if (!richText)
+        return text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{TextRun{text, -1, 0}};
     return ParseRuns(text);
 }
 

@@ -8,11 +8,13 @@
 namespace platform {
 
 /// Where text sits in its rectangle.
+// clang-format off
 enum class TextAlignment {
     TopLeft, Top, TopRight,
     Left, Center, Right,
     BottomLeft, Bottom, BottomRight
 };
+// clang-format on
 
 /// A piece of rich text between tags: plain characters, or one inline sprite.
 struct TextRun {
@@ -24,12 +26,12 @@ struct TextRun {
 /// A text label. The string is kept exactly as written, rich-text tags included
 /// (`<sprite index=n>`, `<voffset=0.3em>`); the renderer interprets them through ParseRuns.
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     float fontSize = 36;  ///< canvas units
     TextAlignment alignment = TextAlignment::TopLeft;
     bool richText = true;
-    std::string font;     ///< asset name; empty is the default font
+    std::string font;  ///< asset name; empty is the default font
     /// Name of the sprite atlas (Assets) that `<sprite index=n>` draws from.
     std::string spriteAtlas;
 

@@ -10,7 +10,7 @@ namespace platform {
 /// the order they were added; adding or removing during a call takes effect for the next one.
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     /// Handle of one listener for RemoveListener; never 0.
     using ListenerId = std::uint64_t;
@@ -32,7 +32,7 @@ public:
         for (const Entry& e : snapshot) e.fn(args...);
     }
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         Listener fn;

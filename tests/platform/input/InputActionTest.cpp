@@ -21,8 +21,8 @@ struct PhaseLog {
         a.SubscribeAll([this](const InputActionContext& ctx) {
             const char* tag = ctx.started() ? "s" : ctx.performed() ? "p" : "c";
             const Vector2 v = ctx.ReadVector2();
-            entries.push_back(std::string(tag) + "(" + std::to_string(static_cast<int>(v.x * 10)) + "," +
-                              std::to_string(static_cast<int>(v.y * 10)) + ")");
+            entries.push_back(std::string(tag) + "(" + std::to_string(static_cast<int>(v.x * 10)) +
+                              "," + std::to_string(static_cast<int>(v.y * 10)) + ")");
         });
     }
     std::vector<std::string> Take() { return std::exchange(entries, {}); }
@@ -34,7 +34,8 @@ class InputActions : public EngineFixture {};
 
 TEST_F(InputActions, AButtonStartsAndPerformsOnPressAndCancelsOnRelease) {
     InputAction& fire = Input::Actions().AddMap("Player").AddAction("Fire");
-    fire.AddBinding(InputBinding::Mouse(MouseButton::Left)).AddBinding(InputBinding::Key(KeyCode::F));
+    fire.AddBinding(InputBinding::Mouse(MouseButton::Left))
+        .AddBinding(InputBinding::Key(KeyCode::F));
     PhaseLog log;
     log.Attach(fire);
 
@@ -61,7 +62,8 @@ TEST_F(InputActions, AButtonStartsAndPerformsOnPressAndCancelsOnRelease) {
 }
 
 TEST_F(InputActions, AVectorActionPerformsOnEveryChangeAndCancelsAtZero) {
-    InputAction& move = Input::Actions().AddMap("Player").AddAction("Move", InputActionType::Vector2);
+    InputAction& move =
+        Input::Actions().AddMap("Player").AddAction("Move", InputActionType::Vector2);
     move.AddBinding(InputBinding::WASD());
     PhaseLog log;
     log.Attach(move);
@@ -147,7 +149,8 @@ TEST_F(InputActions, ContextReportsTheValueTypeAndMapsResolvePaths) {
     EXPECT_EQ(Input::Actions().FindAction("Player/InventoryNext"), &next);
     EXPECT_EQ(Input::Actions().FindAction("InventoryNext"), &next);
     EXPECT_EQ(Input::Actions().FindAction("UI/InventoryNext"), nullptr);
-    EXPECT_EQ(&player.AddAction("InventoryNext"), &next) << "adding again returns the existing action";
+    EXPECT_EQ(&player.AddAction("InventoryNext"), &next)
+        << "adding again returns the existing action";
 }
 
 TEST_F(InputActions, AThrowingHandlerIsLoggedAndTheOthersStillRun) {

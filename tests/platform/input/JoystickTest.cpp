@@ -18,11 +18,11 @@ using namespace platform;
 
 // A joystick of the kind game code derives: it extends the input step and keeps what it saw.
 class ProbeJoystick : public Joystick {
-public:
+  public:
     float seenMagnitude = -1;
     Vector2 seenRadius{0};
 
-protected:
+  protected:
     void HandleInput(float magnitude, Vector2 normalised, Vector2 radius, Camera* camera) override {
         seenMagnitude = magnitude;
         seenRadius = radius;
@@ -33,7 +33,7 @@ protected:
 // A 400 x 400 touch area at the bottom left; the background ring (radius 100) is centred in
 // it at (200, 200) on the screen.
 class JoystickFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     template <class J>
     J& Make() {
         Screen::SetSize(1280, 720);
@@ -83,11 +83,26 @@ struct PullCase {
 const PullCase kPullCases[] = {
     {"half_way_right", AxisOptions::Both, 0, false, {50, 0}, {0.5f, 0}},
     {"inside_the_dead_zone_reads_zero", AxisOptions::Both, 0.2f, false, {10, 10}, {0, 0}},
-    {"past_the_dead_zone_reads_the_full_pull", AxisOptions::Both, 0.2f, false, {30, 40}, {0.3f, 0.4f}},
-    {"beyond_the_ring_is_limited_to_length_one", AxisOptions::Both, 0, false, {120, 160}, {0.6f, 0.8f}},
+    {"past_the_dead_zone_reads_the_full_pull",
+     AxisOptions::Both,
+     0.2f,
+     false,
+     {30, 40},
+     {0.3f, 0.4f}},
+    {"beyond_the_ring_is_limited_to_length_one",
+     AxisOptions::Both,
+     0,
+     false,
+     {120, 160},
+     {0.6f, 0.8f}},
     {"horizontal_only_drops_y", AxisOptions::Horizontal, 0, false, {30, 40}, {0.3f, 0}},
     {"vertical_only_drops_x", AxisOptions::Vertical, 0, false, {30, 40}, {0, 0.4f}},
-    {"the_dead_zone_applies_to_the_kept_axis_only", AxisOptions::Horizontal, 0.35f, false, {30, 80}, {0, 0}},
+    {"the_dead_zone_applies_to_the_kept_axis_only",
+     AxisOptions::Horizontal,
+     0.35f,
+     false,
+     {30, 80},
+     {0, 0}},
     {"snapping_a_diagonal_gives_both_signs", AxisOptions::Both, 0, true, {30, 40}, {1, 1}},
     {"snapping_near_straight_up_drops_x", AxisOptions::Both, 0, true, {10, 80}, {0, 1}},
     {"snapping_near_sideways_drops_y", AxisOptions::Both, 0, true, {-80, 10}, {-1, 0}},

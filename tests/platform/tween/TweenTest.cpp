@@ -16,7 +16,7 @@ namespace {
 using namespace platform;
 
 class Tweens : public testing_support::EngineFixture {
-protected:
+  protected:
     Image& MakeImage() {
         Entity& e = engine().ActiveScene().CreateEntity("Bar");
         e.AddComponent<RectTransform>();
@@ -68,7 +68,9 @@ TEST_F(Tweens, TheDefaultEaseIsOutQuadAndColoursAndAlphasTweenToo) {
 TEST_F(Tweens, AnUnscaledTweenRunsWhileTheGameIsPausedAndAScaledOneWaits) {
     float scaled = 0, unscaled = 0;
     bool scaledDone = false, unscaledDone = false;
-    Tween::To([&] { return scaled; }, [&](float v) { scaled = v; }, 10, 1.f).OnComplete([&] { scaledDone = true; });
+    Tween::To([&] { return scaled; }, [&](float v) { scaled = v; }, 10, 1.f).OnComplete([&] {
+        scaledDone = true;
+    });
     Tween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 10, 1.f)
         .SetUpdate(true)
         .OnComplete([&] { unscaledDone = true; });
@@ -85,11 +87,13 @@ TEST_F(Tweens, AnUnscaledTweenRunsWhileTheGameIsPausedAndAScaledOneWaits) {
 
 TEST_F(Tweens, ADelayedTweenStartsFromTheValueAtTheEndOfItsDelay) {
     float v = 0;
-    Tween t = Tween::To([&] { return v; }, [&](float x) { v = x; }, 10, 1.f).SetEase(Ease::Linear).SetDelay(0.5f);
+    Tween t = Tween::To([&] { return v; }, [&](float x) { v = x; }, 10, 1.f)
+                  .SetEase(Ease::Linear)
+                  .SetDelay(0.5f);
     Frames(2, 0.2f);
     EXPECT_EQ(v, 0.f);
     EXPECT_FALSE(t.IsPlaying());
-    v = 4;  // changed while waiting
+    v = 4;            // changed while waiting
     Frames(1, 0.2f);  // 0.1 s of the delay left, 0.1 s of play
     EXPECT_NEAR(v, 4.6f, 1e-4f);
     EXPECT_NEAR(t.Elapsed(), 0.1f, 1e-5f);
@@ -102,7 +106,9 @@ TEST_F(Tweens, KillStopsWhereItIsOrJumpsToTheEnd) {
                    .SetEase(Ease::Linear)
                    .OnComplete([&] { ++completions; })
                    .OnKill([&] { ++kills; });
-    Tween tb = Tween::To([&] { return b; }, [&](float x) { b = x; }, 1, 1.f).OnComplete([&] { ++completions; });
+    Tween tb = Tween::To([&] { return b; }, [&](float x) { b = x; }, 1, 1.f).OnComplete([&] {
+        ++completions;
+    });
     Frames(3, 0.1f);
     ta.Kill();
     tb.Kill(true);
@@ -120,7 +126,9 @@ TEST_F(Tweens, KillStopsWhereItIsOrJumpsToTheEnd) {
 TEST_F(Tweens, ATweenOfADestroyedTargetIsKilledQuietly) {
     Image& image = MakeImage();
     bool completed = false, killed = false;
-    Tween t = Tween::FillAmount(image, 1, 1.f).OnComplete([&] { completed = true; }).OnKill([&] { killed = true; });
+    Tween t = Tween::FillAmount(image, 1, 1.f).OnComplete([&] { completed = true; }).OnKill([&] {
+        killed = true;
+    });
     Frames(2, 0.1f);
     Destroy(image.GetEntity());
     Frames(20, 0.1f);
@@ -193,22 +201,14 @@ struct EaseCase {
 };
 
 const EaseCase kEaseCases[] = {
-    {Ease::Linear, "Linear", 0.5f},
-    {Ease::InQuad, "InQuad", 0.25f},
-    {Ease::OutQuad, "OutQuad", 0.75f},
-    {Ease::InOutQuad, "InOutQuad", 0.5f},
-    {Ease::InCubic, "InCubic", 0.125f},
-    {Ease::OutCubic, "OutCubic", 0.875f},
-    {Ease::InOutCubic, "InOutCubic", 0.5f},
-    {Ease::InSine, "InSine", 0.2928932f},
-    {Ease::OutSine, "OutSine", 0.7071068f},
-    {Ease::InOutSine, "InOutSine", 0.5f},
-    {Ease::InQuart, "InQuart", 0.0625f},
-    {Ease::OutQuart, "OutQuart", 0.9375f},
-    {Ease::InBack, "InBack", -0.0876975f},
-    {Ease::OutBack, "OutBack", 1.0876975f},
-    {Ease::InOutBack, "InOutBack", 0.5f},
-    {Ease::OutBounce, "OutBounce", 0.765625f},
+    {Ease::Linear, "Linear", 0.5f},         {Ease::InQuad, "InQuad", 0.25f},
+    {Ease::OutQuad, "OutQuad", 0.75f},      {Ease::InOutQuad, "InOutQuad", 0.5f},
+    {Ease::InCubic, "InCubic", 0.125f},     {Ease::OutCubic, "OutCubic", 0.875f},
+    {Ease::InOutCubic, "InOutCubic", 0.5f}, {Ease::InSine, "InSine", 0.2928932f},
+    {Ease::OutSine, "OutSine", 0.7071068f}, {Ease::InOutSine, "InOutSine", 0.5f},
+    {Ease::InQuart, "InQuart", 0.0625f},    {Ease::OutQuart, "OutQuart", 0.9375f},
+    {Ease::InBack, "InBack", -0.0876975f},  {Ease::OutBack, "OutBack", 1.0876975f},
+    {Ease::InOutBack, "InOutBack", 0.5f},   {Ease::OutBounce, "OutBounce", 0.765625f},
 };
 
 class Eases : public ::testing::TestWithParam<EaseCase> {};

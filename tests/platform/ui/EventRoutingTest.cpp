@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UiTestScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
-#include "UiTestScene.h"
 
 namespace ui_test {
 namespace {
@@ -14,7 +14,7 @@ TEST_F(EventRouting, ThePressGoesToTheTopmostTargetAndBubblesToTheFirstHandler) 
     Entity& root = canvas->GetEntity();
     Entity& back = Element(root, "Back", 0, 0, 400, 400);
     Entity& front = Element(root, "Front", 100, 100, 200, 200);  // later sibling: drawn on top
-    Entity& icon = Element(front, "Icon", 150, 150, 50, 50);    // no handler of its own
+    Entity& icon = Element(front, "Icon", 150, 150, 50, 50);     // no handler of its own
     AddProbe(back);
     AddProbe(front);
 
@@ -26,7 +26,8 @@ TEST_F(EventRouting, ThePressGoesToTheTopmostTargetAndBubblesToTheFirstHandler) 
     icon.GetComponent<Image>()->raycastTarget = false;
     front.GetComponent<Image>()->raycastTarget = false;
     Tap(1, {160, 160});
-    EXPECT_EQ(Take(), (Strings{"Back:down", "Back:up", "Back:click"})) << "non-targets let it through";
+    EXPECT_EQ(Take(), (Strings{"Back:down", "Back:up", "Back:click"}))
+        << "non-targets let it through";
 
     const auto hits = EventSystem::Current().RaycastAll({160, 160});
     ASSERT_EQ(hits.size(), 1u);
@@ -133,7 +134,8 @@ struct ButtonCase {
 
 const ButtonCase kButtonCases[] = {
     {"an_enabled_interactable_button_fires", [](Button&, CanvasGroup&, CanvasGroup&) {}, true},
-    {"a_disabled_button_ignores_clicks", [](Button& b, CanvasGroup&, CanvasGroup&) { b.SetEnabled(false); }, false},
+    {"a_disabled_button_ignores_clicks",
+     [](Button& b, CanvasGroup&, CanvasGroup&) { b.SetEnabled(false); }, false},
     {"a_button_that_is_not_interactable_ignores_clicks",
      [](Button& b, CanvasGroup&, CanvasGroup&) { b.interactable = false; }, false},
     {"an_outer_group_that_is_not_interactable_stops_it",

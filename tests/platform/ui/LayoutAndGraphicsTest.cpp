@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "UiTestScene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "UiTestScene.h"
 
 namespace ui_test {
 namespace {
@@ -22,22 +22,62 @@ void ExpectRect(const ScreenRect& r, Vector2 min, Vector2 size) {
 struct LayoutCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
-    float parentScale;        // > 0: inside a centred 100 x 100 parent of this scale
-    Vector2 referenceSize;    // non-zero: the canvas scales with the screen from this size
+    float parentScale;              // > 0: inside a centred 100 x 100 parent of this scale
+    Vector2 referenceSize;          // non-zero: the canvas scales with the screen from this size
     Vector2 expectMin, expectSize;  // on the 1280 x 720 screen
 };
 
 const LayoutCase kLayoutCases[] = {
     {"centred_anchors_place_the_pivot_at_the_centre_plus_the_offset",
-     {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}, 0, {0, 0}, {600, 355}, {100, 50}},
+     {.5f, .5f},
+     {.5f, .5f},
+     {.5f, .5f},
+     {10, 20},
+     {100, 50},
+     0,
+     {0, 0},
+     {600, 355},
+     {100, 50}},
     {"stretched_anchors_keep_the_margins",
-     {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}, 0, {0, 0}, {20, 10}, {1240, 700}},
+     {0, 0},
+     {1, 1},
+     {.5f, .5f},
+     {0, 0},
+     {-40, -20},
+     0,
+     {0, 0},
+     {20, 10},
+     {1240, 700}},
     {"a_top_right_pivot_hangs_from_the_corner",
-     {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}, 0, {0, 0}, {1070, 610}, {200, 100}},
+     {1, 1},
+     {1, 1},
+     {1, 1},
+     {-10, -10},
+     {200, 100},
+     0,
+     {0, 0},
+     {1070, 610},
+     {200, 100}},
     {"a_scaled_parent_scales_the_child_and_its_offsets",
-     {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10}, 2, {0, 0}, {540, 260}, {20, 20}},
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {10, 10},
+     2,
+     {0, 0},
+     {540, 260},
+     {20, 20}},
     {"a_canvas_made_for_half_the_screen_doubles_everything",
-     {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 0}, {100, 50}, 0, {640, 360}, {560, 310}, {200, 100}},
+     {.5f, .5f},
+     {.5f, .5f},
+     {.5f, .5f},
+     {10, 0},
+     {100, 50},
+     0,
+     {640, 360},
+     {560, 310},
+     {200, 100}},
 };
 
 class Layout : public UiFixture, public ::testing::WithParamInterface<LayoutCase> {};
@@ -112,8 +152,8 @@ struct FillCase {
     int origin;
     bool clockwise;
     float amount;
-    float area;            // share of the rectangle covered
-    Vector2 in, out;       // points of the unit square inside and outside the fill
+    float area;       // share of the rectangle covered
+    Vector2 in, out;  // points of the unit square inside and outside the fill
 };
 
 using FM = Image::FillMethod;
@@ -121,14 +161,55 @@ const FillCase kFillCases[] = {
     {"horizontal_from_the_left", FM::Horizontal, 0, true, 0.3f, 0.3f, {0.2f, 0.5f}, {0.4f, 0.5f}},
     {"horizontal_from_the_right", FM::Horizontal, 1, true, 0.3f, 0.3f, {0.8f, 0.5f}, {0.6f, 0.5f}},
     {"vertical_from_the_top", FM::Vertical, 1, true, 0.5f, 0.5f, {0.5f, 0.75f}, {0.5f, 0.25f}},
-    {"radial360_from_the_bottom_clockwise", FM::Radial360, 0, true, 0.25f, 0.25f, {0.25f, 0.25f}, {0.75f, 0.25f}},
-    {"radial360_from_the_bottom_counter_clockwise", FM::Radial360, 0, false, 0.25f, 0.25f, {0.75f, 0.25f},
+    {"radial360_from_the_bottom_clockwise",
+     FM::Radial360,
+     0,
+     true,
+     0.25f,
+     0.25f,
+     {0.25f, 0.25f},
+     {0.75f, 0.25f}},
+    {"radial360_from_the_bottom_counter_clockwise",
+     FM::Radial360,
+     0,
+     false,
+     0.25f,
+     0.25f,
+     {0.75f, 0.25f},
      {0.25f, 0.25f}},
-    {"radial360_from_the_top_an_eighth", FM::Radial360, 2, true, 0.125f, 0.125f, {0.6f, 0.9f}, {0.4f, 0.9f}},
+    {"radial360_from_the_top_an_eighth",
+     FM::Radial360,
+     2,
+     true,
+     0.125f,
+     0.125f,
+     {0.6f, 0.9f},
+     {0.4f, 0.9f}},
     {"radial360_full", FM::Radial360, 3, true, 1.f, 1.f, {0.01f, 0.99f}, {2.f, 2.f}},
-    {"radial90_from_the_bottom_left_corner", FM::Radial90, 0, true, 0.5f, 0.5f, {0.2f, 0.8f}, {0.8f, 0.2f}},
-    {"radial180_from_the_bottom_edge", FM::Radial180, 0, true, 0.5f, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
-    {"radial180_from_the_left_edge_a_quarter", FM::Radial180, 1, true, 0.25f, 0.125f, {0.1f, 0.9f}, {0.6f, 0.9f}},
+    {"radial90_from_the_bottom_left_corner",
+     FM::Radial90,
+     0,
+     true,
+     0.5f,
+     0.5f,
+     {0.2f, 0.8f},
+     {0.8f, 0.2f}},
+    {"radial180_from_the_bottom_edge",
+     FM::Radial180,
+     0,
+     true,
+     0.5f,
+     0.5f,
+     {0.2f, 0.5f},
+     {0.8f, 0.5f}},
+    {"radial180_from_the_left_edge_a_quarter",
+     FM::Radial180,
+     1,
+     true,
+     0.25f,
+     0.125f,
+     {0.1f, 0.9f},
+     {0.6f, 0.9f}},
 };
 
 class ImageFill : public UiFixture, public ::testing::WithParamInterface<FillCase> {};
@@ -144,11 +225,13 @@ TEST_P(ImageFill, CoversTheExpectedShareAndSide) {
     const std::vector<UiVertex> v = image.Geometry();
     ASSERT_EQ(v.size() % 3, 0u);
     float area = 0;
-    for (std::size_t i = 0; i < v.size(); i += 3) area += TriangleArea(v[i].position, v[i + 1].position, v[i + 2].position);
+    for (std::size_t i = 0; i < v.size(); i += 3)
+        area += TriangleArea(v[i].position, v[i + 1].position, v[i + 2].position);
     EXPECT_NEAR(area / (200 * 100), c.area, 1e-3f);
     EXPECT_TRUE(Covers(v, c.in * Vector2(200, 100)));
     EXPECT_FALSE(Covers(v, c.out * Vector2(200, 100)));
-    for (const UiVertex& x : v) EXPECT_NEAR(x.uv.x * 200, x.position.x, 1e-3f) << "uv follows position";
+    for (const UiVertex& x : v)
+        EXPECT_NEAR(x.uv.x * 200, x.position.x, 1e-3f) << "uv follows position";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageFill, ::testing::ValuesIn(kFillCases),
@@ -255,12 +338,16 @@ struct RunCase {
 };
 
 const RunCase kRunCases[] = {
-    {"a_name_tag_with_an_icon", "<voffset=0.3em><sprite index=2><voffset=0em>FerretFolkSilt",
+    {"a_name_tag_with_an_icon",
+     "<voffset=0.3em><sprite index=2><voffset=0em>FerretFolkSilt",
      {{"", 2, 0.3f}, {"FerretFolkSilt", -1, 0}}},
     {"a_short_sprite_tag_between_words", "a<sprite=5>b", {{"a", -1, 0}, {"", 5, 0}, {"b", -1, 0}}},
-    {"unknown_and_broken_tags_stay_as_characters", "<b>x</b><sprite index=q>",
+    {"unknown_and_broken_tags_stay_as_characters",
+     "<b>x</b><sprite index=q>",
      {{"<b>x</b><sprite index=q>", -1, 0}}},
-    {"a_closing_voffset_resets_the_offset", "<voffset=-2>lo</voffset>hi", {{"lo", -1, -2}, {"hi", -1, 0}}},
+    {"a_closing_voffset_resets_the_offset",
+     "<voffset=-2>lo</voffset>hi",
+     {{"lo", -1, -2}, {"hi", -1, 0}}},
 };
 
 class RichText : public ::testing::TestWithParam<RunCase> {};

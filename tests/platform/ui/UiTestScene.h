@@ -25,7 +25,7 @@ class Probe : public Component,
               public IBeginDragHandler,
               public IDragHandler,
               public IEndDragHandler {
-public:
+  public:
     explicit Probe(std::vector<std::string>* journal) : journal_(journal) {}
     void OnPointerDown(const PointerEventData& e) override { Note("down", e); }
     void OnPointerUp(const PointerEventData& e) override { Note("up", e); }
@@ -35,17 +35,18 @@ public:
     void OnEndDrag(const PointerEventData& e) override { Note("end", e); }
     Vector2 lastDelta{0};
 
-private:
+  private:
     void Note(const char* what, const PointerEventData& e) {
         lastDelta = e.delta;
-        journal_->push_back(Name() + ":" + what + (e.pointerId != 1 ? "#" + std::to_string(e.pointerId) : ""));
+        journal_->push_back(Name() + ":" + what +
+                            (e.pointerId != 1 ? "#" + std::to_string(e.pointerId) : ""));
     }
     std::vector<std::string>* journal_;
 };
 
 /// A 1280 x 720 screen with a canvas of scale 1, so canvas units are pixels.
 class UiFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::SetSize(1280, 720);
