@@ -26,12 +26,6 @@ struct MoveState {
     CollisionFlags flags = CollisionFlags::None;
     std::vector<ControllerColliderHit> hits;
 
-    CollisionFlags Classify(const Vector3& point) const {
-        if (point.y < position.y - halfSegment) return CollisionFlags::Below;
-        if (point.y > position.y + halfSegment) return CollisionFlags::Above;
-        return CollisionFlags::Sides;
-    }
-
     // Moves along a unit direction up to distance metres, stopping skin short of a solid.
     float SweepMove(const Vector3& direction, float distance,
                     std::optional<PhysicsWorld::SweepHit>& hit) {
@@ -46,8 +40,9 @@ struct MoveState {
         return travel;
     }
 
-    void Record(const PhysicsWorld::SweepHit& hit, float travelled) {
-        flags = flags | Classify(hit.point);
+    // Flags follow the pass that hit: rising, sliding sideways or coming down.
+    void Record(const PhysicsWorld::SweepHit& hit, float travelled, CollisionFlags pass) {
+        flags = flags | pass;
         ControllerColliderHit h;
         h.collider = Ref<Collider>(hit.collider);
         h.rigidbody = Ref<Rigidbody>(hit.collider->AttachedRigidbody());
@@ -57,6 +52,27 @@ struct MoveState {
         h.normal = hit.normal;
         h.moveLength = travelled;
         hits.push_back(std::move(h));
+    }
+
+    // The normal of the surface under a contact: a capsule coming down on an edge touches it
+    // with a slanted normal although the face beyond the edge is level. Probe just past the
+    // contact, away from the capsule's axis.
+    Vector3 SurfaceNormal(const PhysicsWorld::SweepHit& hit) const {
+        const Vector3 outwards =
+            math::Normalized(Vector3(hit.point.x - position.x, 0, hit.point.z - position.z));
+        const Vector3 from = hit.point + outwards * 0.02f + Vector3(0, 0.05f, 0);
+        const auto below = world->RaycastController(*controller, from, math::kDown, 0.1f);
+        return below ? below->normal : hit.normal;
+    }
+
+    // The normal of the face met head-on just below a contact: for the top edge of a riser it
+    // is the riser, for a slope the slope itself.
+    Vector3 FacingNormal(const PhysicsWorld::SweepHit& hit, const Vector3& direction) const {
+        const Vector3 flat = math::Normalized(Vector3(direction.x, 0, direction.z));
+        if (flat == Vector3(0)) return hit.normal;
+        const Vector3 from = hit.point - flat * 0.1f + Vector3(0, -0.01f, 0);
+        const auto ahead = world->RaycastController(*controller, from, flat, 0.2f);
+        return ahead ? ahead->normal : hit.normal;
     }
 
     void Slide(const Vector3& motion) {
@@ -69,12 +85,14 @@ struct MoveState {
             std::optional<PhysicsWorld::SweepHit> hit;
             const float travelled = SweepMove(direction, length, hit);
             if (!hit) break;
-            Record(*hit, travelled);
+            Record(*hit, travelled, CollisionFlags::Sides);
             Vector3 n = hit->normal;
-            // Too steep to walk: slide along it as along a wall instead of climbing it.
-            if (n.y < cosSlopeLimit && n.y > -0.99f) {
-                const Vector3 flat = math::Normalized(Vector3(n.x, 0, n.z));
-                if (flat != Vector3(0) && motion.y <= 0) n = flat;
+            // Too steep to walk (a wall, a steep slope, the riser under an edge): slide along
+            // it as along a wall instead of climbing it.
+            const Vector3 surface = FacingNormal(*hit, direction);
+            if (surface.y < cosSlopeLimit && surface.y > -0.99f) {
+                const Vector3 flat = math::Normalized(Vector3(surface.x, 0, surface.z));
+                if (flat != Vector3(0)) n = flat;
             }
             remaining = direction * (length - travelled);
             remaining -= n * math::Dot(remaining, n);
@@ -115,12 +133,12 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 
     const float cosLimit = std::cos(slopeLimit_ * math::kDeg2Rad);
     const Vector3 side(motion.x, 0, motion.z);
-    auto attempt = [&](bool useStep, bool& steppedOntoSteep) {
+    auto attempt = [&](bool useStep, bool& refused) {
         MoveState s{world, this, radius, halfSegment, skinWidth_, cosLimit, freed, {}, {}};
         std::optional<PhysicsWorld::SweepHit> hit;
         if (motion.y > 0) {
             const float travelled = s.SweepMove(math::kUp, motion.y, hit);
-            if (hit) s.Record(*hit, travelled);
+            if (hit) s.Record(*hit, travelled, CollisionFlags::Above);
         }
         float stepUp = 0;
         if (useStep) {
@@ -131,17 +149,20 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         if (down > 0) {
             const float travelled = s.SweepMove(math::kDown, down, hit);
             if (hit) {
-                s.Record(*hit, travelled);
-                steppedOntoSteep = stepUp > 0 && hit->normal.y < cosLimit;
+                s.Record(*hit, travelled, CollisionFlags::Below);
+                // A step is taken only onto walkable ground no higher than the step offset.
+                const float feet = freed.y - halfSegment - radius;
+                refused = stepUp > 0 && (hit->point.y - feet > stepOffset_ + 1e-3f ||
+                                         s.SurfaceNormal(*hit).y < cosLimit);
             }
         }
         return s;
     };
 
-    bool steep = false;
+    bool refused = false;
     const bool canStep = stepOffset_ > 0 && math::SqrMagnitude(side) > 1e-10f;
-    MoveState result = attempt(canStep, steep);
-    if (canStep && steep) {
+    MoveState result = attempt(canStep, refused);
+    if (canStep && refused) {
         bool unused = false;
         result = attempt(false, unused);
     }

@@ -1368,6 +1368,24 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::SweepController(
     return hit;
 }
 
+std::optional<PhysicsWorld::SweepHit> PhysicsWorld::RaycastController(
+    const CharacterController& controller, const Vector3& origin, const Vector3& direction,
+    float distance) {
+    impl_->SyncIfStale();
+    const Vector3 dir = math::Normalized(direction);
+    if (distance <= 0 || dir == Vector3(0)) return std::nullopt;
+    RayCallback cb(ControllerFilter(controller, controller.handle_, impl_->ignore), false, origin,
+                   dir, distance);
+    impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * distance), cb);
+    if (cb.hits.empty()) return std::nullopt;
+    SweepHit hit;
+    hit.distance = cb.hits[0].distance;
+    hit.point = cb.hits[0].point;
+    hit.normal = cb.hits[0].normal;
+    hit.collider = cb.hits[0].collider;
+    return hit;
+}
+
 Vector3 PhysicsWorld::ControllerPenetration(const CharacterController& controller,
                                             const Vector3& centre, float radius,
                                             float halfSegment) {

@@ -106,6 +106,10 @@ class PhysicsWorld : public EngineSystem {
     std::optional<SweepHit> SweepController(const CharacterController& controller,
                                             const Vector3& centre, float radius, float halfSegment,
                                             const Vector3& direction, float distance);
+    /// Nearest solid a ray meets, skipping the controller itself, triggers and ignored layers.
+    std::optional<SweepHit> RaycastController(const CharacterController& controller,
+                                              const Vector3& origin, const Vector3& direction,
+                                              float distance);
     /// Push-out vector that frees the capsule from the solids it overlaps (zero when free).
     Vector3 ControllerPenetration(const CharacterController& controller, const Vector3& centre,
                                   float radius, float halfSegment);
