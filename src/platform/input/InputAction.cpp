@@ -21,53 +21,28 @@ float Magnitude(Vector2 v) {
 // ---- Bindings ------------------------------------------------------------------------------
 
 InputBinding InputBinding::Key(KeyCode key) {
-    InputBinding b;
-    b.kind = Kind::Key;
-    b.key = key;
-    return b;
+    return {.kind = Kind::Key, .key = key};
 }
 InputBinding InputBinding::Mouse(MouseButton button) {
-    InputBinding b;
-    b.kind = Kind::Mouse;
-    b.control = static_cast<int>(button);
-    return b;
+    return {.kind = Kind::Mouse, .control = static_cast<int>(button)};
 }
 InputBinding InputBinding::MouseDeltaBinding() {
-    InputBinding b;
-    b.kind = Kind::MouseDelta;
-    return b;
+    return {.kind = Kind::MouseDelta};
 }
 InputBinding InputBinding::MouseScrollBinding() {
-    InputBinding b;
-    b.kind = Kind::MouseScroll;
-    return b;
+    return {.kind = Kind::MouseScroll};
 }
 InputBinding InputBinding::Gamepad(GamepadButton button) {
-    InputBinding b;
-    b.kind = Kind::GamepadButton;
-    b.control = static_cast<int>(button);
-    return b;
+    return {.kind = Kind::GamepadButton, .control = static_cast<int>(button)};
 }
 InputBinding InputBinding::Gamepad(GamepadAxis axis) {
-    InputBinding b;
-    b.kind = Kind::GamepadAxis;
-    b.control = static_cast<int>(axis);
-    return b;
+    return {.kind = Kind::GamepadAxis, .control = static_cast<int>(axis)};
 }
 InputBinding InputBinding::GamepadStickBinding(int stick) {
-    InputBinding b;
-    b.kind = Kind::GamepadStick;
-    b.control = stick == 0 ? 0 : 1;
-    return b;
+    return {.kind = Kind::GamepadStick, .control = stick == 0 ? 0 : 1};
 }
 InputBinding InputBinding::Composite(KeyCode up, KeyCode down, KeyCode left, KeyCode right) {
-    InputBinding b;
-    b.kind = Kind::Composite2D;
-    b.up = up;
-    b.down = down;
-    b.left = left;
-    b.right = right;
-    return b;
+    return {.kind = Kind::Composite2D, .up = up, .down = down, .left = left, .right = right};
 }
 InputBinding InputBinding::WASD() {
     return Composite(KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D);

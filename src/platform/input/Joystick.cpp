@@ -117,21 +117,7 @@ void DynamicJoystick::SetMoveThreshold(float v) {
 
 void DynamicJoystick::Start() {
     SetMoveThreshold(moveThreshold_);
-    Joystick::Start();
-    if (RectTransform* bg = background.Get()) bg->GetEntity().SetActive(false);
-}
-
-void DynamicJoystick::OnPointerDown(const PointerEventData& eventData) {
-    if (RectTransform* bg = background.Get()) {
-        bg->anchoredPosition = ScreenPointToAnchoredPosition(eventData.position);
-        bg->GetEntity().SetActive(true);
-    }
-    Joystick::OnPointerDown(eventData);
-}
-
-void DynamicJoystick::OnPointerUp(const PointerEventData& eventData) {
-    if (RectTransform* bg = background.Get()) bg->GetEntity().SetActive(false);
-    Joystick::OnPointerUp(eventData);
+    FloatingJoystick::Start();
 }
 
 void DynamicJoystick::HandleInput(float magnitude, Vector2 normalised, Vector2 radius,

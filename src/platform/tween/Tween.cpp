@@ -127,24 +127,32 @@ Tween Tween::LocalMove(Transform& transform, Vector3 end, float duration) {
                                    &transform);
 }
 
+// A linear tween of transform that takes its start with begin and then follows apply.
+static Tween MakeShake(Transform& transform, float duration, std::function<void()> begin,
+                       std::function<void(float, float)> apply) {
+    auto state = std::make_shared<TweenState>();
+    state->duration = std::max(0.f, duration);
+    state->ease = Ease::Linear;
+    state->begin = std::move(begin);
+    state->apply = std::move(apply);
+    state->link = Ref<Object>(transform);
+    state->linked = true;
+    System().Add(state);
+    return Tween(state);
+}
+
 Tween Tween::ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato,
                            float randomness, bool snapping, bool fadeOut) {
     Ref<Transform> ref(transform);
     auto offsets = ShakeOffsets(ShakePoints(duration, vibrato), strength, randomness, fadeOut);
     auto start = std::make_shared<Vector3>();
-    auto state = std::make_shared<TweenState>();
-    state->duration = std::max(0.f, duration);
-    state->ease = Ease::Linear;
-    state->begin = [ref, start] { *start = ref->LocalPosition(); };
-    state->apply = [ref, start, offsets, snapping](float e, float) {
-        Vector3 p = *start + (e >= 1.f ? Vector3(0) : OffsetAt(offsets, e));
-        if (snapping) p = Vector3(std::round(p.x), std::round(p.y), std::round(p.z));
-        ref->SetLocalPosition(p);
-    };
-    state->link = Ref<Object>(transform);
-    state->linked = true;
-    System().Add(state);
-    return Tween(state);
+    return MakeShake(
+        transform, duration, [ref, start] { *start = ref->LocalPosition(); },
+        [ref, start, offsets, snapping](float e, float) {
+            Vector3 p = *start + (e >= 1.f ? Vector3(0) : OffsetAt(offsets, e));
+            if (snapping) p = Vector3(std::round(p.x), std::round(p.y), std::round(p.z));
+            ref->SetLocalPosition(p);
+        });
 }
 
 Tween Tween::ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato,
@@ -152,17 +160,11 @@ Tween Tween::ShakeRotation(Transform& transform, float duration, Vector3 strengt
     Ref<Transform> ref(transform);
     auto offsets = ShakeOffsets(ShakePoints(duration, vibrato), strength, randomness, fadeOut);
     auto start = std::make_shared<Quaternion>();
-    auto state = std::make_shared<TweenState>();
-    state->duration = std::max(0.f, duration);
-    state->ease = Ease::Linear;
-    state->begin = [ref, start] { *start = ref->LocalRotation(); };
-    state->apply = [ref, start, offsets](float e, float) {
-        ref->SetLocalRotation(e >= 1.f ? *start : *start * math::Euler(OffsetAt(offsets, e)));
-    };
-    state->link = Ref<Object>(transform);
-    state->linked = true;
-    System().Add(state);
-    return Tween(state);
+    return MakeShake(
+        transform, duration, [ref, start] { *start = ref->LocalRotation(); },
+        [ref, start, offsets](float e, float) {
+            ref->SetLocalRotation(e >= 1.f ? *start : *start * math::Euler(OffsetAt(offsets, e)));
+        });
 }
 
 int Tween::KillAll(const Object& target, bool complete) {
