@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,11 +63,22 @@ struct GlBasics {
     }
 };
 
-void NoDisplay(const char* what) {
+void NoDisplay(const char* what, const char* detail = SDL_GetError()) {
     std::fprintf(stderr,
                  "spawnfield: cannot open a window: %s (%s).\n"
                  "Is there a display? Run with --headless to play without a window.\n",
-                 what, SDL_GetError());
+                 what, detail);
+}
+
+// SDL falls back to drivers that show nothing when no display answers; a player would get an
+// invisible game. They count as a display only when asked for by name.
+bool InvisibleDriverNotAsked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || name != asked;
 }
 
 class DesktopApp {
@@ -114,6 +126,12 @@ class DesktopApp {
             return kExitFailure;
         }
         sdlStarted_ = true;
+        if (InvisibleDriverNotAsked()) {
+            NoDisplay("no display answered", SDL_GetCurrentVideoDriver()
+                                                 ? SDL_GetCurrentVideoDriver()
+                                                 : "no video driver");
+            return kExitFailure;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -156,6 +174,10 @@ class DesktopApp {
 #endif
         platform::Screen::SetFullScreen(fullscreen);
         UpdateScreenSize();
+        const char* driver = SDL_GetCurrentVideoDriver();
+        platform::Log::Info("window open: " + std::to_string(drawableWidth_) + " x " +
+                            std::to_string(drawableHeight_) + " pixels, video driver " +
+                            (driver ? driver : "unknown"));
         return kExitOk;
     }
 

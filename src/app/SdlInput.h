@@ -24,7 +24,4 @@ class SdlInput {
     std::map<int, _SDL_GameController*> controllers_;  ///< by joystick instance id
 };
 
-/// The engine key of an SDL scancode; KeyCode::None when the game has no such key.
-platform::KeyCode KeyFromScancode(int scancode);
-
 }  // namespace app

@@ -1,12 +1,28 @@
 # Runs PROGRAM with ARGS (a ;-list) and fails unless it exits with EXPECTED_STATUS and prints
 # EXPECTED_TEXT on standard output or standard error. XDG folders go under HOME_DIR. When
 # EXPECTED_FILE is set (relative to HOME_DIR), that file must exist and not be empty after the run.
+# WRAPPER (a ;-list, e.g. xvfb-run;-a) runs in front of PROGRAM; when its program is missing the
+# test prints "SKIPPED:" (the test's SKIP_REGULAR_EXPRESSION). NO_DISPLAY unsets every display.
 file(REMOVE_RECURSE ${HOME_DIR})
 file(MAKE_DIRECTORY ${HOME_DIR})
 set(ENV{XDG_DATA_HOME} ${HOME_DIR}/data)
 set(ENV{XDG_CONFIG_HOME} ${HOME_DIR}/config)
 set(ENV{XDG_STATE_HOME} ${HOME_DIR}/state)
-execute_process(COMMAND ${PROGRAM} ${ARGS}
+if(WRAPPER)
+  list(GET WRAPPER 0 wrapper_program)
+  find_program(wrapper_path ${wrapper_program})
+  if(NOT wrapper_path)
+    message("SKIPPED: ${wrapper_program} is not installed")
+    return()
+  endif()
+endif()
+if(NO_DISPLAY)
+  unset(ENV{DISPLAY})
+  unset(ENV{WAYLAND_DISPLAY})
+  unset(ENV{SDL_VIDEODRIVER})
+endif()
+string(REPLACE "@HOME@" "${HOME_DIR}" ARGS "${ARGS}")
+execute_process(COMMAND ${WRAPPER} ${PROGRAM} ${ARGS}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 message(STATUS "exit status: ${status}\nstdout:\n${out}\nstderr:\n${err}")
 if(NOT status STREQUAL "${EXPECTED_STATUS}")

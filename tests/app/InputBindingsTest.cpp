@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/InputBindings.h"
+#include "app/InputMapper.h"
+#include "platform/core/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputAction.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using app::InputBindings;
+using app::ParseBindings;
+using platform::InputBinding;
+using platform::KeyCode;
+using platform::LogLevel;
+using Kind = platform::InputBinding::Kind;
+
+struct ParseCase {
+    const char* text;
+    std::vector<Kind> kinds;
+    std::vector<std::string> unknown;
+};
+
+TEST(ParseBindings, ReadsEveryKindOfNameAndReportsTheRest) {
+    const ParseCase cases[] = {
+        {"", {}, {}},
+        {" , ,", {}, {}},
+        {"Space", {Kind::Key}, {}},
+        {"space, leftshift", {Kind::Key, Kind::Key}, {}},
+        {"Mouse Left, Mouse Forward", {Kind::Mouse, Kind::Mouse}, {}},
+        {"Mouse Delta, Mouse Scroll", {Kind::MouseDelta, Kind::MouseScroll}, {}},
+        {"Gamepad South, Gamepad DpadRight", {Kind::GamepadButton, Kind::GamepadButton}, {}},
+        {"Gamepad RightTrigger, Gamepad LeftY", {Kind::GamepadAxis, Kind::GamepadAxis}, {}},
+        {"Gamepad LeftStick, Gamepad RightStick", {Kind::GamepadStick, Kind::GamepadStick}, {}},
+        {"WASD, Arrows, Keys I K J L",
+         {Kind::Composite2D, Kind::Composite2D, Kind::Composite2D},
+         {}},
+        {"Mouse Sideways, R", {Kind::Key}, {"Mouse Sideways"}},
+        {"Keys I K J", {}, {"Keys I K J"}},
+        {"Hyperspace, Gamepad Turbo, Space*fast",
+         {},
+         {"Hyperspace", "Gamepad Turbo", "Space*fast"}},
+        {"None", {}, {"None"}},
+    };
+    for (const ParseCase& c : cases) {
+        const app::ParsedBindings parsed = ParseBindings(c.text);
+        std::vector<Kind> kinds;
+        for (const InputBinding& b : parsed.bindings) kinds.push_back(b.kind);
+        EXPECT_EQ(kinds, c.kinds) << '"' << c.text << '"';
+        EXPECT_EQ(parsed.unknown, c.unknown) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseBindings, KeepsTheDetailsOfEachBinding) {
+    const app::ParsedBindings parsed =
+        ParseBindings("Gamepad RightStick*10, keys i k j l, Mouse Right, Q*-1");
+    ASSERT_EQ(parsed.bindings.size(), 4u);
+    EXPECT_EQ(parsed.bindings[0].control, 1);
+    EXPECT_FLOAT_EQ(parsed.bindings[0].scale, 10.f);
+    EXPECT_EQ(parsed.bindings[1].up, KeyCode::I);
+    EXPECT_EQ(parsed.bindings[1].down, KeyCode::K);
+    EXPECT_EQ(parsed.bindings[1].left, KeyCode::J);
+    EXPECT_EQ(parsed.bindings[1].right, KeyCode::L);
+    EXPECT_EQ(parsed.bindings[2].control, static_cast<int>(platform::MouseButton::Right));
+    EXPECT_EQ(parsed.bindings[3].key, KeyCode::Q);
+    EXPECT_FLOAT_EQ(parsed.bindings[3].scale, -1.f);
+}
+
+TEST(ParseBindings, EveryDefaultIsUnderstood) {
+    for (const app::ActionDefault& a : app::DefaultActions()) {
+        const app::ParsedBindings parsed = ParseBindings(a.bindings);
+        EXPECT_TRUE(parsed.unknown.empty()) << a.name << ": " << a.bindings;
+        EXPECT_FALSE(parsed.bindings.empty()) << a.name;
+    }
+}
+
+class InputBindingsTest : public testing_support::EngineFixture {
+  protected:
+    std::filesystem::path SettingsFile() { return dir_ / "config" / "settings.json"; }
+    void WriteSettings(const std::string& json) {
+        std::filesystem::create_directories(SettingsFile().parent_path());
+        std::ofstream(SettingsFile()) << json;
+    }
+    platform::Settings& Settings() { return engine().System<platform::Settings>(); }
+    platform::InputAction& Action(const char* name) {
+        platform::InputAction* a =
+            platform::Input::Actions().FindAction(std::string("Player/") + name);
+        EXPECT_NE(a, nullptr) << name;
+        return *a;
+    }
+};
+
+TEST_F(InputBindingsTest, AMissingTableIsWrittenWithTheDefaultsAndSaved) {
+    ASSERT_FALSE(std::filesystem::exists(SettingsFile()));
+    const InputBindings b = InputBindings::Load(Settings());
+    ASSERT_TRUE(std::filesystem::exists(SettingsFile()));
+    // A fresh settings object reads the same table from disk.
+    platform::Settings reread(SettingsFile().string());
+    const auto table = reread.GetStringMap(app::kBindingsSettingsPath);
+    for (const app::ActionDefault& a : app::DefaultActions()) {
+        ASSERT_TRUE(table.count(a.name)) << a.name;
+        EXPECT_EQ(table.at(a.name), a.bindings);
+        EXPECT_TRUE(b.actions.count(a.name)) << a.name;
+    }
+    EXPECT_EQ(table.at(app::kToggleLookEntry), app::kDefaultToggleLook);
+    EXPECT_EQ(b.toggleLookKeys, std::vector<KeyCode>{KeyCode::Tab});
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
+}
+
+TEST_F(InputBindingsTest, UserEditsAreKeptMissingEntriesFilledAndUnknownNamesWarned) {
+    WriteSettings(R"({"window": {"width": 900},
+        "input": {"bindings": {"Jump": "J, Warp Drive", "Fire": "", "Dance": "K",
+                               "Toggle Look": "Mouse Middle, F2"}}})");
+    const InputBindings b = InputBindings::Load(Settings());
+
+    ASSERT_EQ(b.actions.at("Jump").size(), 1u);
+    EXPECT_EQ(b.actions.at("Jump")[0].key, KeyCode::J);
+    EXPECT_TRUE(b.actions.at("Fire").empty()) << "an empty entry unbinds the action";
+    EXPECT_FALSE(b.actions.count("Dance"));
+    EXPECT_EQ(b.toggleLookKeys, std::vector<KeyCode>{KeyCode::F2});
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "\"Warp Drive\""));
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "unknown action \"Dance\""));
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "keys only"));
+
+    platform::Settings reread(SettingsFile().string());
+    EXPECT_EQ(reread.GetString("input.bindings.Jump"), "J, Warp Drive") << "the user's text stays";
+    EXPECT_EQ(reread.GetString("input.bindings.Reload"), "R, Gamepad West")
+        << "a missing entry is added";
+    EXPECT_EQ(reread.GetInt("window.width"), 900) << "other settings survive";
+}
+
+struct ActionCase {
+    const char* name;
+    const char* action;
+    std::function<void(app::InputMapper&)> feed;
+    platform::Vector2 value;
+};
+
+TEST_F(InputBindingsTest, KeysMouseAndControllerEventsDriveTheBoundActions) {
+    using platform::GamepadAxis;
+    using platform::GamepadButton;
+    using platform::Vector2;
+    const ActionCase cases[] = {
+        {"space jumps", "Jump",
+         [](auto& m) {
+             m.OnKey({KeyCode::Space, true, false});
+         },
+         Vector2(1, 0)},
+        {"R reloads", "Reload",
+         [](auto& m) {
+             m.OnKey({KeyCode::R, true, false});
+         },
+         Vector2(1, 0)},
+        {"pad south jumps", "Jump",
+         [](auto& m) {
+             m.OnPadButton({GamepadButton::South, true});
+         },
+         Vector2(1, 0)},
+        {"right trigger fires", "Fire",
+         [](auto& m) {
+             m.OnPadAxis({GamepadAxis::RightTrigger, 32767});
+         },
+         Vector2(1, 0)},
+        {"right mouse aims", "Aim",
+         [](auto& m) {
+             m.OnMouseButton({1, true, Vector2(5, 5)});
+         },
+         Vector2(1, 0)},
+        {"W moves forward", "Move",
+         [](auto& m) {
+             m.OnKey({KeyCode::W, true, false});
+         },
+         Vector2(0, 1)},
+        {"left arrow moves left", "Move",
+         [](auto& m) {
+             m.OnKey({KeyCode::LeftArrow, true, false});
+         },
+         Vector2(-1, 0)},
+        {"stick pushed away moves forward", "Move",
+         [](auto& m) {
+             m.OnPadAxis({GamepadAxis::LeftY, -32767});
+         },
+         Vector2(0, 1)},
+    };
+    for (const ActionCase& c : cases) {
+        Restart();
+        InputBindings::Load(Settings()).Apply(platform::Input::Actions());
+        platform::InputAction& action = Action(c.action);
+        int started = 0;
+        action.started.Add([&](const platform::InputActionContext&) { ++started; });
+        app::InputMapper mapper;
+        c.feed(mapper);
+        Frames(1);
+        EXPECT_EQ(started, 1) << c.name;
+        EXPECT_NEAR(action.ReadVector2().x, c.value.x, 1e-4f) << c.name;
+        EXPECT_NEAR(action.ReadVector2().y, c.value.y, 1e-4f) << c.name;
+    }
+}
+
+TEST_F(InputBindingsTest, ARebindingMovesTheActionToTheNewKey) {
+    WriteSettings(R"({"input": {"bindings": {"Jump": "J"}}})");
+    InputBindings::Load(Settings()).Apply(platform::Input::Actions());
+    app::InputMapper mapper;
+    mapper.OnKey({KeyCode::Space, true, false});
+    Frames(1);
+    EXPECT_FALSE(Action("Jump").IsPressed()) << "Space no longer jumps";
+    mapper.OnKey({KeyCode::J, true, false});
+    Frames(1);
+    EXPECT_TRUE(Action("Jump").IsPressed());
+}
+
+}  // namespace
