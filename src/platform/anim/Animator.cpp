@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Behaviour enter/exit rounds per step before we assume two behaviours keep playing each other.
 constexpr int kMaxBehaviourRounds = 8;
+
+using Kind = AnimatorParameterType;
 
 std::string Label(int hash, std::string_view name) {
     return name.empty() ? "#" + std::to_string(hash) : "'" + std::string(name) + "'";
@@ -152,7 +155,7 @@ AnimatorStateInfo Animator::Info(int layer, const Playback& p) const {
     const AnimatorState& s = StateOf(layer, p);
     info.nameHash = s.nameHash;
     info.fullPathHash = s.fullPathHash;
-    info.normalizedTime = p.time;
+    info.normalizedTime = static_cast<float>(p.time);
     info.length = s.length;
     info.speed = s.speed * (s.speedParameter >= 0 ? parameters_[s.speedParameter].f : 1.f);
     info.loop = s.loop;
@@ -460,11 +463,12 @@ void Animator::SyncBehaviours() {
         std::vector<Call> calls;
         for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
             Layer& l = layers_[li];
-            std::vector<const Playback*> playing;
-            if (l.current.state >= 0) playing.push_back(&l.current);
-            if (l.fading) playing.push_back(&l.next);
+            const Playback* playing[2] = {};
+            int count = 0;
+            if (l.current.state >= 0) playing[count++] = &l.current;
+            if (l.fading) playing[count++] = &l.next;
             auto isPlaying = [&](std::uint64_t serial) {
-                return std::any_of(playing.begin(), playing.end(),
+                return std::any_of(playing, playing + count,
                                    [serial](const Playback* p) { return p->serial == serial; });
             };
             for (auto it = l.entered.begin(); it != l.entered.end();) {
@@ -475,7 +479,8 @@ void Animator::SyncBehaviours() {
                 calls.push_back({li, it->state, Info(li, *it), false});
                 it = l.entered.erase(it);
             }
-            for (const Playback* p : playing) {
+            for (int i = 0; i < count; ++i) {
+                const Playback* p = playing[i];
                 const bool known =
                     std::any_of(l.entered.begin(), l.entered.end(),
                                 [p](const Playback& e) { return e.serial == p->serial; });
@@ -503,33 +508,39 @@ void Animator::SyncBehaviours() {
 
 // ---- Parameters --------------------------------------------------------------------------
 
-int Animator::Parameter(int hash, std::string_view name, AnimatorParameterType a,
-                        AnimatorParameterType b) const {
+const Animator::ParameterValue* Animator::Value(int hash, std::string_view name,
+                                                AnimatorParameterType a,
+                                                AnimatorParameterType b) const {
     if (!controller_) {
         WarnOnce("Animator on '" + Name() + "' has no controller; parameter " + Label(hash, name) +
                  " is unknown");
-        return -1;
+        return nullptr;
     }
     const int i = controller_->FindParameter(hash);
     if (i < 0) {
         WarnOnce("Animator on '" + Name() + "': controller '" + controller_->Name() +
                  "' has no parameter " + Label(hash, name));
-        return -1;
+        return nullptr;
     }
     const AnimatorParameterType t = controller_->Parameters()[i].type;
     if (t != a && t != b) {
         WarnOnce("Animator on '" + Name() + "': parameter " + Label(hash, name) + " is not " +
                  KindName(a));
-        return -1;
+        return nullptr;
     }
-    return i;
+    return &parameters_[i];
+}
+
+Animator::ParameterValue* Animator::Value(int hash, std::string_view name, AnimatorParameterType a,
+                                          AnimatorParameterType b) {
+    return const_cast<ParameterValue*>(std::as_const(*this).Value(hash, name, a, b));
 }
 
 void Animator::Damp(int hash, std::string_view name, float target, float dampTime,
                     float deltaTime) {
-    const int i = Parameter(hash, name, AnimatorParameterType::Float, AnimatorParameterType::Float);
-    if (i < 0) return;
-    ParameterValue& v = parameters_[i];
+    ParameterValue* slot = Value(hash, name, Kind::Float);
+    if (!slot) return;
+    ParameterValue& v = *slot;
     if (!(dampTime > 0)) {
         v.f = target;
         v.velocity = 0;
@@ -558,73 +569,53 @@ void Animator::SetFloat(int hash, float value, float dampTime, float deltaTime) 
     Damp(hash, {}, value, dampTime, deltaTime);
 }
 
-float Animator::GetFloat(std::string_view name) const {
-    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Float,
-                            AnimatorParameterType::Float);
-    return i < 0 ? 0.f : parameters_[i].f;
+float Animator::GetFloat(std::string_view n) const {
+    const ParameterValue* p = Value(StringToHash(n), n, Kind::Float);
+    return p ? p->f : 0.f;
 }
 float Animator::GetFloat(int hash) const {
-    const int i = Parameter(hash, {}, AnimatorParameterType::Float, AnimatorParameterType::Float);
-    return i < 0 ? 0.f : parameters_[i].f;
+    const ParameterValue* p = Value(hash, {}, Kind::Float);
+    return p ? p->f : 0.f;
 }
-
-void Animator::SetBool(std::string_view name, bool value) {
-    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Bool,
-                            AnimatorParameterType::Bool);
-    if (i >= 0) parameters_[i].b = value;
+void Animator::SetBool(std::string_view n, bool v) {
+    if (ParameterValue* p = Value(StringToHash(n), n, Kind::Bool)) p->b = v;
 }
-void Animator::SetBool(int hash, bool value) {
-    const int i = Parameter(hash, {}, AnimatorParameterType::Bool, AnimatorParameterType::Bool);
-    if (i >= 0) parameters_[i].b = value;
+void Animator::SetBool(int hash, bool v) {
+    if (ParameterValue* p = Value(hash, {}, Kind::Bool)) p->b = v;
 }
-bool Animator::GetBool(std::string_view name) const {
-    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Bool,
-                            AnimatorParameterType::Trigger);
-    return i >= 0 && parameters_[i].b;
+bool Animator::GetBool(std::string_view n) const {
+    const ParameterValue* p = Value(StringToHash(n), n, Kind::Bool, Kind::Trigger);
+    return p && p->b;
 }
 bool Animator::GetBool(int hash) const {
-    const int i = Parameter(hash, {}, AnimatorParameterType::Bool, AnimatorParameterType::Trigger);
-    return i >= 0 && parameters_[i].b;
+    const ParameterValue* p = Value(hash, {}, Kind::Bool, Kind::Trigger);
+    return p && p->b;
 }
-
-void Animator::SetInteger(std::string_view name, int value) {
-    const int i =
-        Parameter(StringToHash(name), name, AnimatorParameterType::Int, AnimatorParameterType::Int);
-    if (i >= 0) parameters_[i].i = value;
+void Animator::SetInteger(std::string_view n, int v) {
+    if (ParameterValue* p = Value(StringToHash(n), n, Kind::Int)) p->i = v;
 }
-void Animator::SetInteger(int hash, int value) {
-    const int i = Parameter(hash, {}, AnimatorParameterType::Int, AnimatorParameterType::Int);
-    if (i >= 0) parameters_[i].i = value;
+void Animator::SetInteger(int hash, int v) {
+    if (ParameterValue* p = Value(hash, {}, Kind::Int)) p->i = v;
 }
-int Animator::GetInteger(std::string_view name) const {
-    const int i =
-        Parameter(StringToHash(name), name, AnimatorParameterType::Int, AnimatorParameterType::Int);
-    return i < 0 ? 0 : parameters_[i].i;
+int Animator::GetInteger(std::string_view n) const {
+    const ParameterValue* p = Value(StringToHash(n), n, Kind::Int);
+    return p ? p->i : 0;
 }
 int Animator::GetInteger(int hash) const {
-    const int i = Parameter(hash, {}, AnimatorParameterType::Int, AnimatorParameterType::Int);
-    return i < 0 ? 0 : parameters_[i].i;
+    const ParameterValue* p = Value(hash, {}, Kind::Int);
+    return p ? p->i : 0;
 }
-
-void Animator::SetTrigger(std::string_view name) {
-    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Trigger,
-                            AnimatorParameterType::Trigger);
-    if (i >= 0) parameters_[i].b = true;
+void Animator::SetTrigger(std::string_view n) {
+    if (ParameterValue* p = Value(StringToHash(n), n, Kind::Trigger)) p->b = true;
 }
 void Animator::SetTrigger(int hash) {
-    const int i =
-        Parameter(hash, {}, AnimatorParameterType::Trigger, AnimatorParameterType::Trigger);
-    if (i >= 0) parameters_[i].b = true;
+    if (ParameterValue* p = Value(hash, {}, Kind::Trigger)) p->b = true;
 }
-void Animator::ResetTrigger(std::string_view name) {
-    const int i = Parameter(StringToHash(name), name, AnimatorParameterType::Trigger,
-                            AnimatorParameterType::Trigger);
-    if (i >= 0) parameters_[i].b = false;
+void Animator::ResetTrigger(std::string_view n) {
+    if (ParameterValue* p = Value(StringToHash(n), n, Kind::Trigger)) p->b = false;
 }
 void Animator::ResetTrigger(int hash) {
-    const int i =
-        Parameter(hash, {}, AnimatorParameterType::Trigger, AnimatorParameterType::Trigger);
-    if (i >= 0) parameters_[i].b = false;
+    if (ParameterValue* p = Value(hash, {}, Kind::Trigger)) p->b = false;
 }
 
 // ---- Layers and queries ------------------------------------------------------------------

@@ -196,8 +196,18 @@ class Animator : public Component {
     void Request(int hash, std::string_view nameForLog, int layer, float duration,
                  bool fixedDuration, float offset, bool offsetInSeconds);
     bool ResolveState(int hash, std::string_view nameForLog, int& layer, int& state);
-    int Parameter(int hash, std::string_view nameForLog, AnimatorParameterType a,
-                  AnimatorParameterType b) const;
+    /// The value of a parameter of kind a (or b), or null after a warning.
+    const ParameterValue* Value(int hash, std::string_view nameForLog, AnimatorParameterType a,
+                                AnimatorParameterType b) const;
+    ParameterValue* Value(int hash, std::string_view nameForLog, AnimatorParameterType a,
+                          AnimatorParameterType b);
+    const ParameterValue* Value(int hash, std::string_view nameForLog,
+                                AnimatorParameterType a) const {
+        return Value(hash, nameForLog, a, a);
+    }
+    ParameterValue* Value(int hash, std::string_view nameForLog, AnimatorParameterType a) {
+        return Value(hash, nameForLog, a, a);
+    }
     void Damp(int hash, std::string_view name, float target, float dampTime, float deltaTime);
     void WarnOnce(const std::string& message) const;
     AnimatorStateInfo Info(int layer, const Playback& p) const;

@@ -56,38 +56,31 @@ void AnimatorControllerBuilder::Problem(const std::string& message) const {
     Log::Error("Animator controller '" + name_ + "': " + message);
 }
 
-AnimatorControllerBuilder& AnimatorControllerBuilder::Float(std::string name, float value) {
-    AnimatorParameter p;
+AnimatorParameter& AnimatorControllerBuilder::AddParameter(std::string name,
+                                                           AnimatorParameterType type) {
+    AnimatorParameter& p = parameters_.emplace_back();
     p.name = std::move(name);
-    p.type = AnimatorParameterType::Float;
-    p.defaultFloat = value;
-    parameters_.push_back(std::move(p));
+    p.type = type;
+    return p;
+}
+
+AnimatorControllerBuilder& AnimatorControllerBuilder::Float(std::string name, float value) {
+    AddParameter(std::move(name), AnimatorParameterType::Float).defaultFloat = value;
     return *this;
 }
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::Int(std::string name, int value) {
-    AnimatorParameter p;
-    p.name = std::move(name);
-    p.type = AnimatorParameterType::Int;
-    p.defaultInt = value;
-    parameters_.push_back(std::move(p));
+    AddParameter(std::move(name), AnimatorParameterType::Int).defaultInt = value;
     return *this;
 }
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::Bool(std::string name, bool value) {
-    AnimatorParameter p;
-    p.name = std::move(name);
-    p.type = AnimatorParameterType::Bool;
-    p.defaultBool = value;
-    parameters_.push_back(std::move(p));
+    AddParameter(std::move(name), AnimatorParameterType::Bool).defaultBool = value;
     return *this;
 }
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::Trigger(std::string name) {
-    AnimatorParameter p;
-    p.name = std::move(name);
-    p.type = AnimatorParameterType::Trigger;
-    parameters_.push_back(std::move(p));
+    AddParameter(std::move(name), AnimatorParameterType::Trigger);
     return *this;
 }
 
@@ -151,50 +144,37 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::Clip(std::string clipName)
     return *this;
 }
 
-AnimatorControllerBuilder& AnimatorControllerBuilder::AddEvent(AnimationEvent event) {
-    if (AnimatorState* s = CurrentState("Event")) {
-        if (!std::isfinite(event.time)) {
-            Problem("event '" + event.functionName + "' of state '" + s->name +
-                    "' has no finite time; dropped");
-            return *this;
-        }
-        s->events.push_back(std::move(event));
+AnimatorControllerBuilder& AnimatorControllerBuilder::AddEvent(float time, std::string function,
+                                                               int i, float f, std::string text) {
+    AnimatorState* s = CurrentState("Event");
+    if (!s) return *this;
+    if (!std::isfinite(time)) {
+        Problem("event '" + function + "' of state '" + s->name + "' has no finite time; dropped");
+        return *this;
     }
+    AnimationEvent& e = s->events.emplace_back();
+    e.time = time;
+    e.functionName = std::move(function);
+    e.intParameter = i;
+    e.floatParameter = f;
+    e.stringParameter = std::move(text);
     return *this;
 }
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::Event(float time, std::string function) {
-    AnimationEvent e;
-    e.time = time;
-    e.functionName = std::move(function);
-    return AddEvent(std::move(e));
+    return AddEvent(time, std::move(function), 0, 0, {});
 }
-
 AnimatorControllerBuilder& AnimatorControllerBuilder::Event(float time, std::string function,
                                                             int argument) {
-    AnimationEvent e;
-    e.time = time;
-    e.functionName = std::move(function);
-    e.intParameter = argument;
-    return AddEvent(std::move(e));
+    return AddEvent(time, std::move(function), argument, 0, {});
 }
-
 AnimatorControllerBuilder& AnimatorControllerBuilder::Event(float time, std::string function,
                                                             float argument) {
-    AnimationEvent e;
-    e.time = time;
-    e.functionName = std::move(function);
-    e.floatParameter = argument;
-    return AddEvent(std::move(e));
+    return AddEvent(time, std::move(function), 0, argument, {});
 }
-
 AnimatorControllerBuilder& AnimatorControllerBuilder::Event(float time, std::string function,
                                                             std::string argument) {
-    AnimationEvent e;
-    e.time = time;
-    e.functionName = std::move(function);
-    e.stringParameter = std::move(argument);
-    return AddEvent(std::move(e));
+    return AddEvent(time, std::move(function), 0, 0, std::move(argument));
 }
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::Behaviour(AnimatorBehaviourFactory factory) {

@@ -114,7 +114,9 @@ class AnimatorControllerBuilder {
     TransitionDraft* CurrentTransition(const char* what);
     AnimatorControllerBuilder& AddCondition(AnimatorConditionMode mode, std::string parameter,
                                             float threshold);
-    AnimatorControllerBuilder& AddEvent(AnimationEvent event);
+    AnimatorControllerBuilder& AddEvent(float time, std::string function, int i, float f,
+                                        std::string text);
+    AnimatorParameter& AddParameter(std::string name, AnimatorParameterType type);
     void Problem(const std::string& message) const;
 
     std::string name_;
