@@ -7,17 +7,17 @@ namespace platform {
 /// moveThreshold (in radii).
 class DynamicJoystick : public FloatingJoystick {
   public:
-    /// Pull beyond which the background follows; kept non-negative.
-    float MoveThreshold() const { return moveThreshold_; }
+    /// Pull beyond which the background follows, in radii (>= 0; the setter stores the
+    /// absolute value and Start cleans up a value set directly).
+    float moveThreshold = 1;
+
+    float MoveThreshold() const { return moveThreshold; }
     void SetMoveThreshold(float v);
 
     void Start() override;
 
   protected:
     void HandleInput(float magnitude, Vector2 normalised, Vector2 radius, Camera* camera) override;
-
-  private:
-    float moveThreshold_ = 1;
 };
 
 }  // namespace platform

@@ -9,10 +9,10 @@
 namespace platform {
 
 void Joystick::SetHandleRange(float v) {
-    handleRange_ = std::abs(v);
+    handleRange = std::abs(v);
 }
 void Joystick::SetDeadZone(float v) {
-    deadZone_ = math::Clamp01(std::abs(v));
+    deadZone = math::Clamp01(std::abs(v));
 }
 
 float Joystick::Horizontal() const {
@@ -23,8 +23,8 @@ float Joystick::Vertical() const {
 }
 
 void Joystick::Start() {
-    SetHandleRange(handleRange_);
-    SetDeadZone(deadZone_);
+    SetHandleRange(handleRange);
+    SetDeadZone(deadZone);
     baseRect_ = Ref<RectTransform>(GetComponent<RectTransform>());
     if (RectTransform* h = handle.Get()) {
         h->anchorMin = h->anchorMax = h->pivot = Vector2(0.5f);
@@ -49,11 +49,11 @@ void Joystick::OnDrag(const PointerEventData& eventData) {
     if (axisOptions == AxisOptions::Vertical) input_.x = 0;
     const float magnitude = glm::length(input_);
     HandleInput(magnitude, math::Normalized(input_), radius, nullptr);
-    if (RectTransform* h = handle.Get()) h->anchoredPosition = input_ * radius * handleRange_;
+    if (RectTransform* h = handle.Get()) h->anchoredPosition = input_ * radius * handleRange;
 }
 
 void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2, Camera*) {
-    if (magnitude > deadZone_) {
+    if (magnitude > deadZone) {
         if (magnitude > 1) input_ = normalised;
     } else {
         input_ = Vector2(0);
@@ -112,19 +112,19 @@ void FloatingJoystick::OnPointerUp(const PointerEventData& eventData) {
 // ---- Dynamic -------------------------------------------------------------------------------
 
 void DynamicJoystick::SetMoveThreshold(float v) {
-    moveThreshold_ = std::abs(v);
+    moveThreshold = std::abs(v);
 }
 
 void DynamicJoystick::Start() {
-    SetMoveThreshold(moveThreshold_);
+    SetMoveThreshold(moveThreshold);
     FloatingJoystick::Start();
 }
 
 void DynamicJoystick::HandleInput(float magnitude, Vector2 normalised, Vector2 radius,
                                   Camera* camera) {
-    if (magnitude > moveThreshold_)
+    if (magnitude > moveThreshold)
         if (RectTransform* bg = background.Get())
-            bg->anchoredPosition += normalised * (magnitude - moveThreshold_) * radius;
+            bg->anchoredPosition += normalised * (magnitude - moveThreshold) * radius;
     Joystick::HandleInput(magnitude, normalised, radius, camera);
 }
 

@@ -32,11 +32,15 @@ class Joystick : public Component,
     bool snapX = false;  ///< Horizontal() reads -1, 0 or 1
     bool snapY = false;  ///< Vertical() reads -1, 0 or 1
 
-    /// Handle travel as a share of the radius; kept non-negative.
-    float HandleRange() const { return handleRange_; }
+    /// Handle travel as a share of the radius (>= 0; the setter stores the absolute value and
+    /// Start cleans up a value set directly).
+    float handleRange = 1;
+    /// Pulls below this share of the radius read zero ([0, 1], kept so like handleRange).
+    float deadZone = 0;
+
+    float HandleRange() const { return handleRange; }
     void SetHandleRange(float v);
-    /// Pulls below this share of the radius read zero; kept in [0, 1].
-    float DeadZone() const { return deadZone_; }
+    float DeadZone() const { return deadZone; }
     void SetDeadZone(float v);
 
     /// Horizontal pull in [-1, 1] (snapped with snapX).
@@ -71,8 +75,6 @@ class Joystick : public Component,
 
   private:
     float SnapFloat(float value, AxisOptions snapAxis) const;
-    float handleRange_ = 1;
-    float deadZone_ = 0;
 };
 
 }  // namespace platform
