@@ -216,3 +216,34 @@ TEST_F(EventRouting, ADestroyedPressTargetIsSkippedSafely) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+class Hover : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+  public:
+    explicit Hover(std::vector<std::string>* journal) : journal_(journal) {}
+    void OnPointerEnter(const PointerEventData&) override {
+        journal_->push_back(Name() + ":enter");
+    }
+    void OnPointerExit(const PointerEventData&) override { journal_->push_back(Name() + ":exit"); }
+
+  private:
+    std::vector<std::string>* journal_;
+};
+
+TEST_F(EventRouting, TheMouseEntersAndLeavesElementsAsItMoves) {
+    Entity& panel = Element(canvas->GetEntity(), "Panel", 0, 0, 400, 400);
+    panel.AddComponent<Hover>(&journal);
+    Element(panel, "Child", 0, 0, 100, 100);  // inside the panel: no new enter
+    Element(canvas->GetEntity(), "Other", 500, 0, 100, 100).AddComponent<Hover>(&journal);
+
+    for (Vector2 p : {Vector2(300, 300), Vector2(50, 50), Vector2(550, 50), Vector2(900, 500)}) {
+        Input::InjectMouseMove(p);
+        Frames(1);
+    }
+    EXPECT_EQ(Take(), (Strings{"Panel:enter", "Panel:exit", "Other:enter", "Other:exit"}));
+}
+
+}  // namespace
+}  // namespace ui_test
