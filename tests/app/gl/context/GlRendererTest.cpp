@@ -145,6 +145,89 @@ TEST_F(GlRendererPixels, TexturesShowAndReuploadWhenTheirPixelsChange) {
     ExpectPixel(80, 60, {0, 0, 255}, 1, "new pixels after the change");
 }
 
+TEST_F(GlRendererPixels, PointAndSpotLightsReachOnlyTheirRangeAndCone) {
+    AddCamera();
+    AddCube(std::make_shared<Material>("white"));  // front face at z = -0.5
+    Entity& lamp = engine().ActiveScene().CreateEntity("lamp");
+    lamp.GetTransform().SetPosition({0, 0, -1.5f});  // 1 m in front of the face centre
+    auto& light = lamp.AddComponent<Light>(Light::Type::Point);
+    light.range = 2.f;
+    Render();
+    EXPECT_GT(Pixel(80, 60).r, 60) << "inside the range";
+
+    light.range = 0.9f;
+    Render();
+    ExpectPixel(80, 60, {0, 0, 0}, 1, "the face is beyond the range");
+
+    light.type = Light::Type::Spot;
+    light.range = 3.f;
+    light.spotAngle = 30.f;
+    lamp.GetTransform().SetEulerAngles({0, 0, 0});  // cone along +z, onto the face
+    Render();
+    EXPECT_GT(Pixel(80, 60).r, 60) << "inside the cone";
+    lamp.GetTransform().SetEulerAngles({0, 90, 0});  // cone along +x, away from the centre
+    Render();
+    ExpectPixel(80, 60, {0, 0, 0}, 1, "outside the cone");
+}
+
+TEST_F(GlRendererPixels, PicturesKeepTheirOrientationAndFlip) {
+    Camera& cam = AddCamera({0, 0, -5}, Color::Black());
+    cam.SetOrthographic(true);
+    cam.SetOrthographicSize(1.f);
+    // Rows from the top: red green / blue white.
+    auto quads = std::make_shared<Texture>("quads", 2, 2);
+    quads->SetPixel(0, 0, Color::Red());
+    quads->SetPixel(1, 0, Color::Green());
+    quads->SetPixel(0, 1, Color::Blue());
+    quads->SetPixel(1, 1, Color::White());
+    quads->filter = Texture::Filter::Nearest;
+    auto sprite = Sprite::Whole("quads", quads);
+    sprite->pixelsPerUnit = 2.f;  // 1 m square: x 50..110, y 30..90
+    Entity& e = engine().ActiveScene().CreateEntity("sprite");
+    auto& r = e.AddComponent<SpriteRenderer>(sprite);
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        Rgb topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"as drawn", false, false, {255, 0, 0}, {255, 255, 255}},
+        {"mirrored left to right", true, false, {0, 255, 0}, {0, 0, 255}},
+        {"mirrored top to bottom", false, true, {0, 0, 255}, {0, 255, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.flipX = c.flipX;
+        r.flipY = c.flipY;
+        Render();
+        ExpectPixel(60, 80, c.topLeft, 1, "top left");
+        ExpectPixel(100, 40, c.bottomRight, 1, "bottom right");
+    }
+    e.SetActive(false);
+
+    // A textured quad mesh shows the same picture the same way up.
+    auto m = std::make_shared<Material>("quads");
+    m->unlit = true;
+    m->mainTexture = quads;
+    Entity& q = engine().ActiveScene().CreateEntity("quad");
+    q.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Quad), m);
+    Render();
+    ExpectPixel(60, 80, {255, 0, 0}, 1, "mesh top left");
+    ExpectPixel(100, 40, {255, 255, 255}, 1, "mesh bottom right");
+    q.SetActive(false);
+
+    // And so does a UI image.
+    Entity& root = engine().ActiveScene().CreateEntity("canvas");
+    root.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    root.AddComponent<RectTransform>().Stretch();
+    Entity& pic = root.CreateChild("picture");
+    pic.AddComponent<RectTransform>().Stretch();
+    pic.AddComponent<Image>().sprite = sprite;
+    Render();
+    ExpectPixel(10, 110, {255, 0, 0}, 1, "image top left");
+    ExpectPixel(150, 10, {255, 255, 255}, 1, "image bottom right");
+}
+
 TEST_F(GlRendererPixels, CullingMaskFogAndOrthographicSize) {
     Camera& cam = AddCamera({0, 0, -5}, Color::Black());
     cam.SetOrthographic(true);
