@@ -126,13 +126,21 @@ PairKey MakeKey(Collider* x, Collider* y) {
     return x < y ? PairKey{x, y} : PairKey{y, x};
 }
 
+// One touching point as seen from side a of a pair.
+struct Touch {
+    Vector3 point;   // on b's surface
+    Vector3 normal;  // out of b, towards a
+    float separation;
+};
+
 // A touching pair as seen from side a; side b's view is mirrored from it.
 struct PairState {
     Collider* a = nullptr;
     Collider* b = nullptr;
     bool trigger = false;
-    std::vector<ContactPoint> contacts;  // for side a
-    Vector3 relativeVelocity{0};         // of b relative to a
+    bool fresh = false;           // not touching in the step before
+    std::vector<Touch> contacts;  // kept for fresh pairs only, which send an enter
+    Vector3 relativeVelocity{0};  // of b relative to a
 };
 
 struct Event {
@@ -582,8 +590,10 @@ struct PhysicsWorld::Impl {
 
     // --- events ---------------------------------------------------------------------------
 
-    void CollectPairs(std::vector<PairState>& out) {
-        std::unordered_map<PairKey, std::size_t, PairKeyHash> index;
+    // This step's touching pairs into nextPairs, in manifold order.
+    void CollectPairs() {
+        nextPairs.clear();
+        nextIndex.clear();
         const int count = dispatcher.getNumManifolds();
         for (int i = 0; i < count; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -602,41 +612,30 @@ struct PhysicsWorld::Impl {
                      (!ha->Dynamic() && !hb->Dynamic())))
                     continue;
                 const PairKey key = MakeKey(ca, cb);
-                auto [it, fresh] = index.emplace(key, out.size());
-                if (fresh) {
-                    PairState s;
+                auto [it, inserted] = nextIndex.try_emplace(key, nextPairs.size());
+                if (inserted) {
+                    PairState& s = nextPairs.emplace_back();
                     s.a = ca;
                     s.b = cb;
                     s.trigger = trigger;
-                    s.relativeVelocity = VelocityBeforeStep(*hb) - VelocityBeforeStep(*ha);
-                    out.push_back(std::move(s));
+                    s.fresh = !pairIndex.count(key);
+                    if (s.fresh)
+                        s.relativeVelocity = VelocityBeforeStep(*hb) - VelocityBeforeStep(*ha);
                 }
-                PairState& s = out[it->second];
-                if (trigger || s.contacts.size() >= kMaxContactsPerPair) continue;
+                PairState& s = nextPairs[it->second];
+                if (!s.fresh || trigger || s.contacts.size() >= kMaxContactsPerPair) continue;
                 const bool flipped = s.a != ca;
-                ContactPoint cp;
                 // Bullet's normal points from b towards a: out of b's surface.
                 const Vector3 n = FromBt(pt.m_normalWorldOnB);
-                cp.normal = flipped ? -n : n;
-                cp.point = FromBt(flipped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
-                cp.separation = pt.getDistance();
-                cp.thisCollider = Ref<Collider>(s.a);
-                cp.otherCollider = Ref<Collider>(s.b);
-                s.contacts.push_back(std::move(cp));
+                s.contacts.push_back(
+                    Touch{FromBt(flipped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB()),
+                          flipped ? -n : n, pt.getDistance()});
             }
         }
     }
 
     static Vector3 VelocityBeforeStep(const PhysicsHandle& h) {
         return h.Dynamic() ? h.stepStartVelocity : h.LinearVelocity();
-    }
-
-    static ContactPoint Mirror(const ContactPoint& cp, const Vector3& pointOnOther) {
-        ContactPoint m = cp;
-        m.normal = -cp.normal;
-        m.point = pointOnOther;
-        std::swap(m.thisCollider, m.otherCollider);
-        return m;
     }
 
     void AddPairEvents(const PairState& s, bool enter, std::vector<Event>& events) {
@@ -652,11 +651,20 @@ struct PhysicsWorld::Impl {
             ea.collision = MakeCollision(*s.b, s.relativeVelocity);
             eb.collision = MakeCollision(*s.a, -s.relativeVelocity);
             if (enter) {
-                ea.collision.contacts = s.contacts;
-                for (const ContactPoint& cp : s.contacts)
-                    // The point on a's surface lies against the normal by the separation.
-                    eb.collision.contacts.push_back(
-                        Mirror(cp, cp.point + cp.normal * cp.separation));
+                for (const Touch& t : s.contacts) {
+                    ContactPoint cp;
+                    cp.point = t.point;
+                    cp.normal = t.normal;
+                    cp.separation = t.separation;
+                    cp.thisCollider = ea.self;
+                    cp.otherCollider = ea.other;
+                    ea.collision.contacts.push_back(cp);
+                    // Seen from b: the point on a's surface, along the normal by the separation.
+                    cp.point = t.point + t.normal * t.separation;
+                    cp.normal = -t.normal;
+                    std::swap(cp.thisCollider, cp.otherCollider);
+                    eb.collision.contacts.push_back(std::move(cp));
+                }
             }
         }
         events.push_back(std::move(ea));
@@ -698,18 +706,14 @@ struct PhysicsWorld::Impl {
     }
 
     void StepEvents() {
-        std::vector<PairState> now;
-        CollectPairs(now);
-        std::unordered_set<PairKey, PairKeyHash> nowKeys;
-        for (const PairState& s : now) nowKeys.insert(MakeKey(s.a, s.b));
-        std::unordered_set<PairKey, PairKeyHash> oldKeys;
-        for (const PairState& s : pairs) oldKeys.insert(MakeKey(s.a, s.b));
+        CollectPairs();
         std::vector<Event> events;
         for (const PairState& s : pairs)
-            if (!nowKeys.count(MakeKey(s.a, s.b))) AddPairEvents(s, false, events);
-        for (const PairState& s : now)
-            if (!oldKeys.count(MakeKey(s.a, s.b))) AddPairEvents(s, true, events);
-        pairs = std::move(now);
+            if (!nextIndex.count(MakeKey(s.a, s.b))) AddPairEvents(s, false, events);
+        for (const PairState& s : nextPairs)
+            if (s.fresh) AddPairEvents(s, true, events);
+        std::swap(pairs, nextPairs);
+        std::swap(pairIndex, nextIndex);
         if (!events.empty()) Dispatch(events);
     }
 
@@ -731,6 +735,9 @@ struct PhysicsWorld::Impl {
             }
             pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
         }
+        pairIndex.clear();
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            pairIndex.emplace(MakeKey(pairs[i].a, pairs[i].b), i);
         if (!events.empty()) Dispatch(events);
     }
 
@@ -752,7 +759,8 @@ struct PhysicsWorld::Impl {
     std::unordered_set<Collider*> dirtyColliderSet;
     std::vector<Rigidbody*> dirtyBodies;
     std::unordered_set<Rigidbody*> dirtyBodySet;
-    std::vector<PairState> pairs;
+    std::vector<PairState> pairs, nextPairs;
+    std::unordered_map<PairKey, std::size_t, PairKeyHash> pairIndex, nextIndex;
     long long syncFrame = -1, syncFixed = -1;
 };
 
