@@ -116,8 +116,9 @@ class DesktopApp {
   private:
     // Counted runs (--frames, --screenshot) step fixed frames, open no audio device, ignore
     // focus and leave the window settings alone, so automation gives the same frames each time.
+    // --seconds in a window is real time.
     bool Counted() const {
-        return session_.FrameBudget() >= 0;
+        return options_.frames.has_value();
     }
 
     int OpenWindow() {
@@ -287,13 +288,12 @@ class DesktopApp {
 
     void ApplySwapInterval() {
         const int wanted = Counted() ? 0 : std::min(platform::Application::VSyncCount(), 1);
-        if (wanted == swapInterval_) return;
-        swapInterval_ = wanted;
-        if (SDL_GL_SetSwapInterval(wanted) != 0) {
+        if (wanted == requestedSwapInterval_) return;
+        requestedSwapInterval_ = wanted;
+        if (SDL_GL_SetSwapInterval(wanted) != 0)
             platform::Log::Info(std::string("vertical sync setting not applied: ") +
                                 SDL_GetError());
-            swapInterval_ = SDL_GL_GetSwapInterval();
-        }
+        swapInterval_ = SDL_GL_GetSwapInterval();
     }
 
     // With vertical sync off, a target frame rate is kept by sleeping out the rest of the frame.
@@ -345,11 +345,17 @@ class DesktopApp {
 
     int Loop() {
         platform::Engine& engine = session_.GetEngine();
-        const long long budget = session_.FrameBudget();
+        const long long budget = Counted() ? *options_.frames : -1;
         const Uint64 frequency = SDL_GetPerformanceFrequency();
-        Uint64 last = SDL_GetPerformanceCounter();
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double seconds = options_.seconds.value_or(-1);
+        auto timeUp = [&] {
+            const double elapsed = double(SDL_GetPerformanceCounter() - start) / double(frequency);
+            return seconds >= 0 && elapsed >= seconds;
+        };
+        Uint64 last = start;
         long long frame = 0;
-        while (!quit_ && !engine.QuitRequested() && (budget < 0 || frame < budget)) {
+        while (!quit_ && !engine.QuitRequested() && (budget < 0 || frame < budget) && !timeUp()) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             PollEvents();
             if (quit_) break;
@@ -371,6 +377,7 @@ class DesktopApp {
             SDL_GL_SwapWindow(window_);
             WaitForFrameCap(frameStart, frequency);
         }
+        platform::Log::Info("window run ended after " + std::to_string(frame) + " frames");
         return kExitOk;
     }
 
@@ -389,7 +396,8 @@ class DesktopApp {
     AudioDevice audio_;
     int drawableWidth_ = kDefaultWidth;
     int drawableHeight_ = kDefaultHeight;
-    int swapInterval_ = -2;
+    int requestedSwapInterval_ = -2;  ///< what the game asked for last
+    int swapInterval_ = 0;            ///< what the context does
     bool quit_ = false;
     bool minimised_ = false;
     bool focused_ = true;

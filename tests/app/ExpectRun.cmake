@@ -3,6 +3,7 @@
 # EXPECTED_FILE is set (relative to HOME_DIR), that file must exist and not be empty after the run.
 # WRAPPER (a ;-list, e.g. xvfb-run;-a) runs in front of PROGRAM; when its program is missing the
 # test prints "SKIPPED:" (the test's SKIP_REGULAR_EXPRESSION). NO_DISPLAY unsets every display.
+# PNG_SIZE ("WxH") checks the width and height in the header of EXPECTED_FILE.
 file(REMOVE_RECURSE ${HOME_DIR})
 file(MAKE_DIRECTORY ${HOME_DIR})
 set(ENV{XDG_DATA_HOME} ${HOME_DIR}/data)
@@ -39,5 +40,15 @@ if(EXPECTED_FILE)
   file(SIZE ${HOME_DIR}/${EXPECTED_FILE} size)
   if(NOT size GREATER 0)
     message(FATAL_ERROR "expected a non-empty ${HOME_DIR}/${EXPECTED_FILE}")
+  endif()
+endif()
+if(PNG_SIZE)
+  file(READ ${HOME_DIR}/${EXPECTED_FILE} header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${header}" 0 8 width_hex)
+  string(SUBSTRING "${header}" 8 8 height_hex)
+  math(EXPR width "0x${width_hex}")
+  math(EXPR height "0x${height_hex}")
+  if(NOT "${width}x${height}" STREQUAL "${PNG_SIZE}")
+    message(FATAL_ERROR "expected a ${PNG_SIZE} PNG, got ${width}x${height}")
   endif()
 endif()
