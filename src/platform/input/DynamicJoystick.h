@@ -11,7 +11,9 @@ class DynamicJoystick : public FloatingJoystick {
     /// absolute value and Start cleans up a value set directly).
     float moveThreshold = 1;
 
+    /// The threshold in radii.
     float MoveThreshold() const { return moveThreshold; }
+    /// Stores the absolute value of v.
     void SetMoveThreshold(float v);
 
     void Start() override;

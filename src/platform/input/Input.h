@@ -40,6 +40,7 @@ enum class KeyCode {
 
 /// Mouse buttons, as the int the mouse queries take.
 enum class MouseButton { Left = 0, Right = 1, Middle = 2, Back = 3, Forward = 4 };
+/// Number of mouse buttons the queries know.
 inline constexpr int kMouseButtonCount = 5;
 
 /// Gamepad buttons (one logical gamepad: every connected controller feeds the same one).
@@ -108,7 +109,9 @@ class Input {
 
     /// Mouse buttons by number (0 left, 1 right, 2 middle, 3 back, 4 forward); false outside.
     static bool GetMouseButton(int button);
+    /// True in the frame the button went down.
     static bool GetMouseButtonDown(int button);
+    /// True in the frame the button went up.
     static bool GetMouseButtonUp(int button);
     /// Pointer position in pixels from the bottom left.
     static Vector2 MousePosition();
@@ -128,8 +131,11 @@ class Input {
 
     /// Gamepad state; false / 0 without a gamepad.
     static bool GetGamepadButton(GamepadButton button);
+    /// True in the frame the gamepad button went down.
     static bool GetGamepadButtonDown(GamepadButton button);
+    /// True in the frame the gamepad button went up.
     static bool GetGamepadButtonUp(GamepadButton button);
+    /// Axis value: sticks [-1, 1] with y up, triggers [0, 1].
     static float GetGamepadAxis(GamepadAxis axis);
 
     /// Smoothed value of a named axis in [-1, 1] (mouse axes are unbounded). Built in:
@@ -147,8 +153,11 @@ class Input {
 
     /// Cursor state that the game asks for; the desktop app applies it to the window.
     static bool CursorLocked();
+    /// Asks for the pointer to be held by the window (mouse look).
     static void SetCursorLocked(bool locked);
+    /// True when the game wants the system pointer shown.
     static bool CursorVisible();
+    /// Shows or hides the system pointer.
     static void SetCursorVisible(bool visible);
 
     // ---- Injection (desktop app, tests) --------------------------------------------------
@@ -178,6 +187,7 @@ class Input {
     /// When true, the left mouse button also acts as a touch with id kMouseTouchId (down,
     /// drag, up), as a phone game expects on a desktop. Off by default.
     static void SetMouseSimulatesTouch(bool on);
+    /// True while the mouse acts as a touch.
     static bool MouseSimulatesTouch();
     /// Finger id of the touch made by the mouse when it simulates touches.
     static constexpr int kMouseTouchId = 1000;

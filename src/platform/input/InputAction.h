@@ -44,14 +44,21 @@ struct InputBinding {
     KeyCode up = KeyCode::None, down = KeyCode::None, left = KeyCode::None, right = KeyCode::None;
     float scale = 1.f;  ///< multiplies the value (e.g. -1 to invert)
 
+    /// A keyboard key.
     static InputBinding Key(KeyCode key);
+    /// A mouse button.
     static InputBinding Mouse(MouseButton button);
+    /// Pointer movement this frame.
     static InputBinding MouseDeltaBinding();
+    /// Wheel movement this frame.
     static InputBinding MouseScrollBinding();
+    /// A gamepad button.
     static InputBinding Gamepad(GamepadButton button);
+    /// A gamepad axis or trigger.
     static InputBinding Gamepad(GamepadAxis axis);
     /// stick 0 is the left stick, 1 the right one.
     static InputBinding GamepadStickBinding(int stick);
+    /// Four keys making a 2D vector; KeyCode::None leaves a direction out.
     static InputBinding Composite(KeyCode up, KeyCode down, KeyCode left, KeyCode right);
     /// The W/A/S/D composite.
     static InputBinding WASD();
@@ -63,15 +70,20 @@ struct InputBinding {
 struct InputActionContext {
     const InputAction* action = nullptr;
     InputActionPhase phase = InputActionPhase::Waiting;
-    double time = 0;  ///< unscaled seconds since start of the frame it happened in
+    double time = 0;  ///< unscaled seconds since the engine started, at the reporting frame
 
+    /// The phase reported is Started.
     bool started() const { return phase == InputActionPhase::Started; }
+    /// The phase reported is Performed.
     bool performed() const { return phase == InputActionPhase::Performed; }
+    /// The phase reported is Canceled.
     bool canceled() const { return phase == InputActionPhase::Canceled; }
     /// The action's value; T is float, bool or Vector2.
     template <class T>
     T ReadValue() const;
+    /// The value as a float (x of a 2D value).
     float ReadFloat() const;
+    /// The value as a 2D vector.
     Vector2 ReadVector2() const;
     /// Type of the value the action produces (Vector2 for 2D actions).
     InputActionType ValueType() const;
@@ -108,27 +120,38 @@ class InputActionEvent {
 /// A named action. Owned by its map; addresses are stable for the map's life.
 class InputAction {
   public:
+    /// An enabled action without bindings.
     InputAction(std::string name, InputActionType type);
     InputAction(const InputAction&) = delete;
     InputAction& operator=(const InputAction&) = delete;
 
+    /// The name given at creation.
     const std::string& Name() const { return name_; }
+    /// The kind of value the action produces.
     InputActionType Type() const { return type_; }
 
     /// Adds a binding; returns this action for chaining.
     InputAction& AddBinding(const InputBinding& binding);
+    /// The bindings in the order added.
     const std::vector<InputBinding>& Bindings() const { return bindings_; }
+    /// Removes every binding (the app rebinding keys).
     void ClearBindings() { bindings_.clear(); }
 
     /// Enabled actions follow their bindings; a disabled one reads zero and reports nothing
     /// (disabling a started action reports canceled). Actions are enabled when made.
     void Enable();
+    /// Stops the action; a started one reports canceled first.
     void Disable();
+    /// True while the action follows its bindings.
     bool Enabled() const { return enabled_; }
+    /// The last phase reported (Waiting when idle, Disabled when off).
     InputActionPhase Phase() const { return phase_; }
 
+    /// Handlers of the Started phase.
     InputActionEvent started;
+    /// Handlers of the Performed phase.
     InputActionEvent performed;
+    /// Handlers of the Canceled phase.
     InputActionEvent canceled;
     /// Subscribes one handler to all three phases; returns the three handles.
     std::vector<InputSubscription> SubscribeAll(const InputActionEvent::Handler& handler,
@@ -147,6 +170,7 @@ class InputAction {
     bool IsPressed() const;
     /// It became pressed in this frame / released in this frame.
     bool WasPressedThisFrame() const;
+    /// It stopped being pressed in this frame.
     bool WasReleasedThisFrame() const;
 
     /// The input step: reads the bindings from input's state and reports phases at time.
@@ -170,14 +194,19 @@ class InputAction {
 /// A named group of actions ("Player", "UI").
 class InputActionMap {
   public:
+    /// An empty map.
     explicit InputActionMap(std::string name) : name_(std::move(name)) {}
+    /// The name given at creation.
     const std::string& Name() const { return name_; }
     /// Adds an action, or returns the existing one of that name (its type unchanged).
     InputAction& AddAction(const std::string& name, InputActionType type = InputActionType::Button);
     /// The action of that name, or nullptr.
     InputAction* FindAction(std::string_view name) const;
+    /// The actions in the order added.
     const std::vector<std::unique_ptr<InputAction>>& Actions() const { return actions_; }
+    /// Enables every action.
     void Enable();
+    /// Disables every action (started ones report canceled).
     void Disable();
 
   private:
@@ -190,11 +219,15 @@ class InputActionAsset {
   public:
     /// Adds a map, or returns the existing one of that name.
     InputActionMap& AddMap(const std::string& name);
+    /// The map of that name, or nullptr.
     InputActionMap* FindMap(std::string_view name) const;
     /// "Map/Action", or a bare action name searched in every map in order; nullptr if none.
     InputAction* FindAction(std::string_view path) const;
+    /// The maps in the order added.
     const std::vector<std::unique_ptr<InputActionMap>>& Maps() const { return maps_; }
+    /// Enables every action.
     void Enable();
+    /// Disables every action (started ones report canceled).
     void Disable();
 
   private:

@@ -126,7 +126,6 @@ void InputSystem::AdvanceTouches() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0);
     }
-    movedThisFrame_.clear();
 }
 
 void InputSystem::EarlyUpdate() {

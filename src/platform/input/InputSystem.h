@@ -18,6 +18,7 @@ namespace platform {
 /// in EarlyUpdate.
 class InputSystem : public EngineSystem {
   public:
+    /// Made by Engine::System; defines the built-in axes.
     explicit InputSystem(Engine& engine);
     ~InputSystem() override;
 
@@ -47,12 +48,17 @@ class InputSystem : public EngineSystem {
     float PadAxis(GamepadAxis a) const { return padAxes_[static_cast<int>(a)]; }
     /// Smoothed or raw axis value; unknown names log an error once and read 0.
     float Axis(std::string_view name, bool raw);
+    /// Adds or replaces a named axis.
     void DefineAxis(const InputAxisDefinition& axis);
 
+    /// The engine's named actions.
     InputActionAsset& Actions() { return actions_; }
 
+    /// Cursor state asked for by the game (see Input).
     bool cursorLocked = false;
+    /// System pointer shown (see Input).
     bool cursorVisible = true;
+    /// The left mouse button also acts as a touch (see Input).
     bool mouseSimulatesTouch = false;
 
     /// Queues one injection for the next input step (see Input's Inject* calls).
@@ -87,6 +93,7 @@ class InputSystem : public EngineSystem {
     struct ReleaseAllEvent {};
     using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, ScrollEvent, TouchEvent,
                                PadButtonEvent, PadAxisEvent, ReleaseAllEvent>;
+    /// Queues an injection as is.
     void Queue(Event e) { queue_.push_back(std::move(e)); }
     /// Queues a mouse button change, and the matching touch while the mouse simulates one.
     void QueueMouseButton(int button, bool down);
@@ -109,7 +116,6 @@ class InputSystem : public EngineSystem {
     struct AxisState {
         InputAxisDefinition def;
         float value = 0;
-        bool warned = false;
     };
     static int Index(KeyCode k) { return static_cast<int>(k); }
     static int Index(GamepadButton b) { return static_cast<int>(b); }
@@ -131,7 +137,6 @@ class InputSystem : public EngineSystem {
     Vector2 queuedMousePosition_{0};
     bool simulatedTouchDown_ = false;
     std::vector<Touch> touches_;
-    std::unordered_set<int> movedThisFrame_;
     std::unordered_map<std::string, AxisState> axes_;
     std::unordered_set<std::string> unknownAxes_;
     InputActionAsset actions_;

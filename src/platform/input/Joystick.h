@@ -28,6 +28,7 @@ class Joystick : public Component,
   public:
     Ref<RectTransform> background;  ///< the ring; its half size is the joystick's radius
     Ref<RectTransform> handle;      ///< the knob; moved to show the pull
+    /// Which axes are reported; the other reads 0.
     AxisOptions axisOptions = AxisOptions::Both;
     bool snapX = false;  ///< Horizontal() reads -1, 0 or 1
     bool snapY = false;  ///< Vertical() reads -1, 0 or 1
@@ -38,9 +39,13 @@ class Joystick : public Component,
     /// Pulls below this share of the radius read zero ([0, 1], kept so like handleRange).
     float deadZone = 0;
 
+    /// The handle range.
     float HandleRange() const { return handleRange; }
+    /// Stores the absolute value of v.
     void SetHandleRange(float v);
+    /// The dead zone.
     float DeadZone() const { return deadZone; }
+    /// Stores |v| clamped to [0, 1].
     void SetDeadZone(float v);
 
     /// Horizontal pull in [-1, 1] (snapped with snapX).

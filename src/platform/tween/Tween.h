@@ -29,7 +29,9 @@ struct TweenState;
 /// Handle of one tween; copies refer to the same tween. An empty handle ignores every call.
 class Tween {
   public:
+    /// An empty handle.
     Tween() = default;
+    /// A handle of a tween the system runs.
     explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
 
     // ---- Making tweens (on the current engine) ------------------------------------------
@@ -86,20 +88,27 @@ class Tween {
     /// Stops the tween. With complete, the value jumps to the end and OnComplete runs.
     /// Nothing happens to a tween that has already ended.
     void Kill(bool complete = false);
+    /// Holds the tween where it is.
     void Pause();
+    /// Lets a paused tween go on.
     void Play();
     /// Not yet completed or killed.
     bool IsActive() const;
+    /// Reached its end (by time or Kill(true)).
     bool IsComplete() const;
+    /// Active, not paused and past its delay.
     bool IsPlaying() const;
     /// Seconds run so far (after the delay) and the duration.
     float Elapsed() const;
+    /// The duration in seconds.
     float Duration() const;
     /// For routines: `co_await tween.WaitForCompletion();` resumes once it has ended
     /// (completed or killed); checked once a frame.
     Until WaitForCompletion() const;
 
+    /// True for a handle of a tween (ended or not).
     explicit operator bool() const { return state_ != nullptr; }
+    /// The shared state, for the system and tests.
     const std::shared_ptr<TweenState>& State() const { return state_; }
 
   private:

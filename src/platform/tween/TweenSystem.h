@@ -11,23 +11,36 @@ namespace platform {
 
 /// The state of one tween, shared by its handles and the system.
 struct TweenState {
+    /// Seconds from start to end (>= 0).
     float duration = 0;
+    /// Seconds still to wait before starting.
     float delay = 0;
+    /// Seconds run since the start.
     double elapsed = 0;
+    /// Shape of the progress.
     Ease ease = Ease::OutQuad;
+    /// Runs on unscaled time.
     bool unscaled = false;
+    /// Held by Pause().
     bool paused = false;
+    /// The start value has been taken.
     bool started = false;
+    /// Reached the end.
     bool complete = false;
+    /// Ended without completing.
     bool killed = false;
+    /// Object whose destruction kills the tween (when linked).
     Ref<Object> link;
+    /// link is in use.
     bool linked = false;
     /// Takes the start value (called when the delay is over).
     std::function<void()> begin;
     /// Sets the value for eased progress e (1 at the end) and raw progress t.
     std::function<void(float e, float t)> apply;
+    /// Callbacks (see Tween).
     std::function<void()> onComplete, onUpdate, onKill;
 
+    /// Completed or killed.
     bool Ended() const { return complete || killed; }
 };
 
@@ -35,6 +48,7 @@ struct TweenState {
 /// Tweens made during the tween step wait for the next frame.
 class TweenSystem : public EngineSystem {
   public:
+    /// Made by Engine::System.
     explicit TweenSystem(Engine& engine) : engine_(engine) {}
     void PostUpdate() override;
     void Shutdown() override { tweens_.clear(); }

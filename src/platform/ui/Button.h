@@ -8,6 +8,7 @@ namespace platform {
 /// button is disabled, not interactable, or under a canvas group that is not interactable.
 class Button : public Selectable, public IPointerClickHandler {
   public:
+    /// Listeners called on every click that counts.
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& eventData) override;

@@ -19,6 +19,7 @@ class Canvas : public Component {
         ScaleWithScreenSize  ///< from referenceResolution and matchWidthOrHeight
     };
 
+    /// How ScaleFactor() is found.
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{800, 600};  ///< canvas units the layout was made for
     /// 0 matches the width, 1 the height, between blends them (on a log scale).

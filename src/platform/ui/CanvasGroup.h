@@ -14,6 +14,7 @@ class CanvasGroup : public Component {
     float alpha = 1;             ///< [0, 1]; multiplies the colour alpha of everything below
     bool interactable = true;    ///< buttons and sliders below react
     bool blocksRaycasts = true;  ///< graphics below can be hit by pointers
+    /// Groups above this one have no say below it.
     bool ignoreParentGroups = false;
 
     /// Product of the alphas of the active, enabled groups on e and its ancestors.

@@ -22,6 +22,7 @@ class Entity;
 /// sorting order, then by hierarchy order; inside a canvas later siblings are on top.
 class EventSystem : public EngineSystem {
   public:
+    /// Made by Engine::System (first by a Canvas); makes the input system too.
     explicit EventSystem(Engine& engine);
     /// Right after the input step.
     int Order() const override { return -900; }
@@ -46,6 +47,7 @@ class EventSystem : public EngineSystem {
 
     /// Called by Canvas.
     void Register(Canvas& canvas);
+    /// Called by Canvas when it is disabled.
     void Unregister(Canvas& canvas);
 
   private:
@@ -67,7 +69,6 @@ class EventSystem : public EngineSystem {
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, PointerState> pointers_;
-    bool mouseWasDown_ = false;
 };
 
 /// First active and enabled component on e or an ancestor that implements Handler, or null.

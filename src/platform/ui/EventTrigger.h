@@ -13,9 +13,13 @@ class EventTrigger : public Component,
                      public IPointerClickHandler,
                      public IDragHandler {
   public:
+    /// Called on pointer down.
     UiEvent<const PointerEventData&> onPointerDown;
+    /// Called on pointer up.
     UiEvent<const PointerEventData&> onPointerUp;
+    /// Called on a click.
     UiEvent<const PointerEventData&> onPointerClick;
+    /// Called on every drag movement.
     UiEvent<const PointerEventData&> onDrag;
 
     void OnPointerDown(const PointerEventData& e) override { onPointerDown.Invoke(e); }

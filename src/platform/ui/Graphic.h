@@ -11,6 +11,7 @@ class Canvas;
 /// Needs a RectTransform on its entity to be drawn or hit.
 class Graphic : public Component {
   public:
+    /// Tint (and alpha) of the graphic.
     Color color = Color::White();
     bool raycastTarget = true;  ///< pointers stop at this graphic
 

@@ -23,14 +23,20 @@ class Image : public Graphic {
     /// corner BottomLeft, TopLeft, TopRight, BottomRight. Radial180: the edge Bottom, Left,
     /// Top, Right. Radial360: Bottom, Right, Top, Left.
     enum class FillOrigin { Origin0 = 0, Origin1 = 1, Origin2 = 2, Origin3 = 3 };
+    /// Names of the origins of horizontal fills.
     static constexpr FillOrigin kLeft = FillOrigin::Origin0, kRight = FillOrigin::Origin1;
+    /// Names of the origins of vertical fills.
     static constexpr FillOrigin kBottom = FillOrigin::Origin0, kTop = FillOrigin::Origin1;
 
     std::shared_ptr<Sprite> sprite;  ///< null draws a plain rectangle of `color`
+    /// Simple draws the whole sprite; Filled draws FillAmount() of it.
     Type type = Type::Simple;
+    /// How a Filled image grows.
     FillMethod fillMethod = FillMethod::Radial360;
+    /// Where a Filled image starts (see FillOrigin).
     FillOrigin fillOrigin = FillOrigin::Origin0;
     bool fillClockwise = true;  ///< radial fills
+    /// Keep the sprite's aspect ratio inside the rectangle.
     bool preserveAspect = false;
 
     /// Share drawn of a Filled image, [0, 1].

@@ -20,6 +20,7 @@ struct RaycastResult {
     int sortingOrder = 0;  ///< of the canvas
     int depth = 0;         ///< drawing position inside the canvas (higher is on top)
     Vector2 screenPosition{0};
+    /// Something was hit and still lives.
     bool IsValid() const { return graphic.Alive(); }
 };
 
@@ -31,7 +32,9 @@ struct PointerEventData {
     Vector2 delta{0};          ///< movement since the pointer's last event, pixels
     Vector2 pressPosition{0};  ///< where the press happened
     bool dragging = false;     ///< a drag has begun
+    /// A release now would click (cleared when another element takes the drag).
     bool eligibleForClick = false;
+    /// Clicks in a row, each within 0.3 s of the last.
     int clickCount = 0;
     float clickTime = 0;                  ///< unscaled seconds of the last click
     RaycastResult pointerCurrentRaycast;  ///< what is under the pointer now

@@ -10,7 +10,9 @@ class Canvas;
 struct ScreenRect {
     Vector2 min{0};
     Vector2 size{0};
+    /// The max corner.
     Vector2 Max() const { return min + size; }
+    /// The centre.
     Vector2 Center() const { return min + size * 0.5f; }
     /// True when p lies inside or on the border.
     bool Contains(Vector2 p) const {

@@ -11,9 +11,11 @@ class Graphic;
 /// canvas group forbids interaction.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
   public:
+    /// False makes the control ignore pointers.
     bool interactable = true;
     /// The graphic showing the control's state (optional; tinted by the colours below).
     Ref<Graphic> targetGraphic;
+    /// Tints of targetGraphic when idle, pressed and not interactable.
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

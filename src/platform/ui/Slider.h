@@ -12,21 +12,29 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+    /// Which end is the minimum.
     Direction direction = Direction::LeftToRight;
     /// Filled part: its anchors are set to cover 0 .. the normalised value.
     Ref<RectTransform> fillRect;
     /// Handle: its anchors are set to the normalised value.
     Ref<RectTransform> handleRect;
+    /// Listeners called with the new value whenever it changes.
     UiEvent<float> onValueChanged;
 
+    /// The minimum (0 unless set).
     float MinValue() const { return min_; }
     /// Sets the minimum; the value is clamped again (notifying when it changes).
     void SetMinValue(float v);
+    /// The maximum (1 unless set).
     float MaxValue() const { return max_; }
+    /// Sets the maximum; the value is clamped again (notifying when it changes).
     void SetMaxValue(float v);
+    /// Values are rounded to whole numbers.
     bool WholeNumbers() const { return whole_; }
+    /// Turns rounding on or off; the value is rounded again.
     void SetWholeNumbers(bool whole);
 
+    /// The current value, within [min, max].
     float Value() const { return value_; }
     /// Clamps (and rounds) v, stores it, and calls onValueChanged when it changed.
     void SetValue(float v);
@@ -34,6 +42,7 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
     void SetValueWithoutNotify(float v);
     /// Where the value lies between min and max, [0, 1] (0 when min == max).
     float NormalizedValue() const;
+    /// Sets the value at t (clamped to [0, 1]) between min and max.
     void SetNormalizedValue(float t);
 
     void OnPointerDown(const PointerEventData& eventData) override;

@@ -18,6 +18,7 @@ enum class TextAlignment {
 
 /// A piece of rich text between tags: plain characters, or one inline sprite.
 struct TextRun {
+    /// The string as written, tags included.
     std::string text;      ///< characters of the run (empty for a sprite)
     int spriteIndex = -1;  ///< >= 0: draw sprite number spriteIndex of the sprite atlas
     float voffsetEm = 0;   ///< vertical offset in em in force for the run
@@ -27,9 +28,12 @@ struct TextRun {
 /// (`<sprite index=n>`, `<voffset=0.3em>`); the renderer interprets them through ParseRuns.
 class Text : public Graphic {
   public:
+    /// The string as written, tags included.
     std::string text;
     float fontSize = 36;  ///< canvas units
+    /// Where the text sits in its rectangle.
     TextAlignment alignment = TextAlignment::TopLeft;
+    /// Tags are interpreted by the renderer; false draws them as characters.
     bool richText = true;
     std::string font;  ///< asset name; empty is the default font
     /// Name of the sprite atlas (Assets) that `<sprite index=n>` draws from.
@@ -37,12 +41,14 @@ class Text : public Graphic {
 
     /// Sets the string (as written).
     void SetText(std::string s) { text = std::move(s); }
+    /// The string as written.
     const std::string& GetText() const { return text; }
 
     /// Splits rich text into runs. Known tags: `<sprite index=n>` (also `<sprite=n>`) and
     /// `<voffset=x>` / `<voffset=xem>` / `</voffset>`; other tags are kept as characters.
     /// Without richText the whole string is one run.
     std::vector<TextRun> Runs() const;
+    /// The same for any string.
     static std::vector<TextRun> ParseRuns(std::string_view s);
     /// The characters only, sprites and known tags removed.
     std::string PlainText() const;

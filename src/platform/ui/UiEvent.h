@@ -24,7 +24,9 @@ class UiEvent {
     void RemoveListener(ListenerId id) {
         std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
     }
+    /// Removes every listener.
     void RemoveAllListeners() { listeners_.clear(); }
+    /// Number of listeners.
     std::size_t ListenerCount() const { return listeners_.size(); }
     /// Calls every listener with args.
     void Invoke(Args... args) {
