@@ -6,7 +6,13 @@
 
 #include "app/InputMapper.h"
 #include "app/ScancodeKeys.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -240,6 +246,43 @@ TEST(KeyFromScancode, MapsEveryRangeEndAndTheSpecialKeys) {
         EXPECT_EQ(app::KeyFromScancode(scancode), key)
             << "scancode " << scancode << " gave "
             << platform::KeyName(app::KeyFromScancode(scancode));
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road of a click: window event, mapper, input, the UI's event system, a button.
+TEST_F(InputMapperTest, AMouseClickPressesTheOnScreenButtonUnderThePointer) {
+    platform::Screen::SetSize(1280, 720);
+    mapper.SetViewport(1280, 720, 1280, 720);
+    platform::Entity& root = platform::Entity::Create("Canvas");
+    auto& canvas = root.AddComponent<platform::Canvas>();
+    canvas.scaleMode = platform::Canvas::ScaleMode::ConstantPixelSize;
+    canvas.scaleFactor = 1;
+    platform::Entity& buttonEntity = root.CreateChild("Button");
+    auto& rect = buttonEntity.AddComponent<platform::RectTransform>();
+    rect.SetAnchors(Vector2(0), Vector2(0));
+    rect.pivot = Vector2(0);
+    rect.anchoredPosition = Vector2(100, 100);  // screen x 100..300, y 100..200 from the bottom
+    rect.sizeDelta = Vector2(200, 100);
+    buttonEntity.AddComponent<platform::Image>();
+    auto& button = buttonEntity.AddComponent<platform::Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Frames(1);
+
+    auto click = [&](Vector2 window) {
+        mapper.OnMouseMotion({window, Vector2(0)});
+        mapper.OnMouseButton({0, true, window});
+        Frames(1);
+        mapper.OnMouseButton({0, false, window});
+        Frames(2);
+    };
+    click(Vector2(200, 150));  // screen y 570: above the button
+    EXPECT_EQ(clicks, 0);
+    click(Vector2(200, 570));  // screen y 150: on it
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
