@@ -101,6 +101,9 @@ struct Builder {
     }
 };
 
+// Segments around the y axis of the round shapes.
+constexpr int kSegments = 24;
+
 struct PosNor {
     Vector3 p, n;
 };
@@ -125,25 +128,25 @@ PosNor SpherePoint(float s, float lat, float radius, float yOffset) {
 }
 
 void Sphere(Builder& b) {
-    b.Grid(32, 16, [](float s, float t) { return SpherePoint(s, t * math::kPi, 0.5f, 0); });
+    b.Grid(kSegments, 16, [](float s, float t) { return SpherePoint(s, t * math::kPi, 0.5f, 0); });
 }
 
 void Capsule(Builder& b) {
     const int rows = 8;
-    b.Grid(32, rows,
+    b.Grid(kSegments, rows,
            [](float s, float t) { return SpherePoint(s, t * 0.5f * math::kPi, 0.5f, -0.5f); });
-    b.Grid(32, 1, [](float s, float t) {
+    b.Grid(kSegments, 1, [](float s, float t) {
         PosNor p = SpherePoint(s, 0.5f * math::kPi, 0.5f, 0);
         p.p.y = t - 0.5f;
         return p;
     });
-    b.Grid(32, rows, [](float s, float t) {
+    b.Grid(kSegments, rows, [](float s, float t) {
         return SpherePoint(s, (0.5f + t * 0.5f) * math::kPi, 0.5f, 0.5f);
     });
 }
 
 void Cylinder(Builder& b) {
-    b.Grid(32, 1, [](float s, float t) {
+    b.Grid(kSegments, 1, [](float s, float t) {
         PosNor p = SpherePoint(s, 0.5f * math::kPi, 0.5f, 0);
         p.p.y = t * 2.f - 1.f;
         return p;
@@ -152,8 +155,8 @@ void Cylinder(Builder& b) {
         Vector3 n{0, y, 0};
         std::uint32_t centre = b.Vertex({0, y, 0}, n, {0.5f, 0.5f});
         std::uint32_t first = 0;
-        for (int i = 0; i <= 32; ++i) {
-            float a = float(i) / 32.f * 2.f * math::kPi;
+        for (int i = 0; i <= kSegments; ++i) {
+            float a = float(i) / float(kSegments) * 2.f * math::kPi;
             Vector3 p{0.5f * std::sin(a), y, 0.5f * std::cos(a)};
             std::uint32_t v = b.Vertex(p, n, {0.5f + p.x, 0.5f + p.z});
             if (i > 0) b.Triangle(centre, first, v);
