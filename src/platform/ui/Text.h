@@ -36,7 +36,8 @@ class Text : public Graphic {
     /// Tags are interpreted by the renderer; false draws them as characters.
     bool richText = true;
     std::string font;  ///< asset name; empty is the default font
-    /// Name of the sprite atlas (Assets) that `<sprite index=n>` draws from.
+    /// Sprite atlas of `<sprite index=n>`: the Sprite asset named "<spriteAtlas>/<n>" (empty
+    /// means "sprites").
     std::string spriteAtlas;
 
     /// Sets the string (as written).
