@@ -130,19 +130,31 @@ TEST_F(GlRendererPixels, DirectionalLightAmbientAndEmissionLightAFace) {
     ExpectPixel(80, 60, {51, 102, 153}, 2, "ambient plus emission");
 }
 
-TEST_F(GlRendererPixels, TexturesShowAndReuploadWhenTheirPixelsChange) {
+TEST_F(GlRendererPixels, TexturesAndCustomMeshesReuploadWhenTheyChange) {
     AddCamera();
     auto texture = std::make_shared<Texture>("t", 2, 2, Color::Red());
     auto m = std::make_shared<Material>("textured");
     m->unlit = true;
     m->mainTexture = texture;
-    AddCube(m);
+    MeshRenderer& cube = AddCube(m);
     Render();
     ExpectPixel(80, 60, {255, 0, 0}, 1, "texture colour");
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, Color::Blue());
     Render();
     ExpectPixel(80, 60, {0, 0, 255}, 1, "new pixels after the change");
+
+    // A custom triangle facing the camera, first left of the centre, then moved over it.
+    auto mesh = std::make_shared<Mesh>("tri");
+    mesh->SetVertices({{-2, -1, 0}, {-1.5f, 1, 0}, {-1, -1, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    mesh->RecalculateNormals();
+    cube.mesh = mesh;
+    Render();
+    ExpectPixel(80, 60, {0, 0, 0}, 1, "triangle away from the centre");
+    mesh->SetVertices({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}});
+    Render();
+    ExpectPixel(80, 60, {0, 0, 255}, 1, "moved triangle covers the centre");
 }
 
 TEST_F(GlRendererPixels, PointAndSpotLightsReachOnlyTheirRangeAndCone) {
