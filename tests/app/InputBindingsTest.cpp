@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "app/InputBindings.h"
 #include "app/InputMapper.h"
@@ -134,10 +136,29 @@ TEST_F(InputBindingsTest, UserEditsAreKeptMissingEntriesFilledAndUnknownNamesWar
     EXPECT_EQ(reread.GetInt("window.width"), 900) << "other settings survive";
 }
 
+using AnyEvent =
+    std::variant<app::KeyEvent, app::MouseButtonEvent, app::PadButtonEvent, app::PadAxisEvent>;
+
+void Feed(app::InputMapper& m, const AnyEvent& event) {
+    std::visit(
+        [&m](const auto& e) {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, app::KeyEvent>)
+                m.OnKey(e);
+            else if constexpr (std::is_same_v<E, app::MouseButtonEvent>)
+                m.OnMouseButton(e);
+            else if constexpr (std::is_same_v<E, app::PadButtonEvent>)
+                m.OnPadButton(e);
+            else
+                m.OnPadAxis(e);
+        },
+        event);
+}
+
 struct ActionCase {
     const char* name;
     const char* action;
-    std::function<void(app::InputMapper&)> feed;
+    AnyEvent event;
     platform::Vector2 value;
 };
 
@@ -146,45 +167,16 @@ TEST_F(InputBindingsTest, KeysMouseAndControllerEventsDriveTheBoundActions) {
     using platform::GamepadButton;
     using platform::Vector2;
     const ActionCase cases[] = {
-        {"space jumps", "Jump",
-         [](auto& m) {
-             m.OnKey({KeyCode::Space, true, false});
-         },
+        {"space jumps", "Jump", app::KeyEvent{KeyCode::Space, true, false}, Vector2(1, 0)},
+        {"R reloads", "Reload", app::KeyEvent{KeyCode::R, true, false}, Vector2(1, 0)},
+        {"pad south jumps", "Jump", app::PadButtonEvent{GamepadButton::South, true}, Vector2(1, 0)},
+        {"right trigger fires", "Fire", app::PadAxisEvent{GamepadAxis::RightTrigger, 32767},
          Vector2(1, 0)},
-        {"R reloads", "Reload",
-         [](auto& m) {
-             m.OnKey({KeyCode::R, true, false});
-         },
-         Vector2(1, 0)},
-        {"pad south jumps", "Jump",
-         [](auto& m) {
-             m.OnPadButton({GamepadButton::South, true});
-         },
-         Vector2(1, 0)},
-        {"right trigger fires", "Fire",
-         [](auto& m) {
-             m.OnPadAxis({GamepadAxis::RightTrigger, 32767});
-         },
-         Vector2(1, 0)},
-        {"right mouse aims", "Aim",
-         [](auto& m) {
-             m.OnMouseButton({1, true, Vector2(5, 5)});
-         },
-         Vector2(1, 0)},
-        {"W moves forward", "Move",
-         [](auto& m) {
-             m.OnKey({KeyCode::W, true, false});
-         },
-         Vector2(0, 1)},
-        {"left arrow moves left", "Move",
-         [](auto& m) {
-             m.OnKey({KeyCode::LeftArrow, true, false});
-         },
+        {"right mouse aims", "Aim", app::MouseButtonEvent{1, true, Vector2(5, 5)}, Vector2(1, 0)},
+        {"W moves forward", "Move", app::KeyEvent{KeyCode::W, true, false}, Vector2(0, 1)},
+        {"left arrow moves left", "Move", app::KeyEvent{KeyCode::LeftArrow, true, false},
          Vector2(-1, 0)},
-        {"stick pushed away moves forward", "Move",
-         [](auto& m) {
-             m.OnPadAxis({GamepadAxis::LeftY, -32767});
-         },
+        {"stick pushed away moves forward", "Move", app::PadAxisEvent{GamepadAxis::LeftY, -32767},
          Vector2(0, 1)},
     };
     for (const ActionCase& c : cases) {
@@ -194,7 +186,7 @@ TEST_F(InputBindingsTest, KeysMouseAndControllerEventsDriveTheBoundActions) {
         int started = 0;
         action.started.Add([&](const platform::InputActionContext&) { ++started; });
         app::InputMapper mapper;
-        c.feed(mapper);
+        Feed(mapper, c.event);
         Frames(1);
         EXPECT_EQ(started, 1) << c.name;
         EXPECT_NEAR(action.ReadVector2().x, c.value.x, 1e-4f) << c.name;
