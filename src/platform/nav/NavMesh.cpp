@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 NavigationSystem& System() {
-    return Engine::Current().System<NavigationSystem>();
+    return NavigationSystem::Of(Engine::Current());
 }
 }  // namespace
 

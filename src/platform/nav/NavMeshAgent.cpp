@@ -11,7 +11,7 @@ NavMeshAgent::~NavMeshAgent() {
 }
 
 void NavMeshAgent::OnEnable() {
-    system_ = &GetEngine().System<NavigationSystem>();
+    system_ = &NavigationSystem::Of(GetEngine());
     system_->Register(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +28,17 @@ dtQueryFilter MakeFilter(int areaMask) {
     f.setIncludeFlags(AreaFlags(areaMask));
     f.setExcludeFlags(0);
     return f;
+}
+
+const dtQueryFilter& AllAreasFilter() {
+    static const dtQueryFilter filter = MakeFilter(-1);
+    return filter;
+}
+
+// The shared filter of every area, or one made in local for another mask.
+const dtQueryFilter& FilterFor(int areaMask, std::optional<dtQueryFilter>& local) {
+    if (AreaFlags(areaMask) == 0xFFFF) return AllAreasFilter();
+    return local.emplace(MakeFilter(areaMask));
 }
 
 // Tarjan's strongly connected components over the polygon graph, without recursion.
@@ -96,7 +108,8 @@ NavMeshData::Impl::~Impl() {
 std::uint32_t NavMeshData::Impl::NearestPolygon(const Vector3& p, int areaMask,
                                                 Vector3* nearest) const {
     if (!query) return 0;
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    std::optional<dtQueryFilter> local;
+    const dtQueryFilter& filter = FilterFor(areaMask, local);
     dtPolyRef ref = 0;
     float point[3];
     if (dtStatusFailed(query->findNearestPoly(&p.x, &extents.x, &filter, &ref, point))) return 0;
@@ -108,7 +121,8 @@ NavMeshPathStatus NavMeshData::Impl::PolygonPath(std::uint32_t startRef, const V
                                                  std::uint32_t goalRef, const Vector3& goal,
                                                  int areaMask, std::vector<std::uint32_t>& polys,
                                                  Vector3& endOnMesh) const {
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    std::optional<dtQueryFilter> local;
+    const dtQueryFilter& filter = FilterFor(areaMask, local);
     // A path never visits a polygon twice, so flatCount bounds its length.
     scratchPolys_.resize(static_cast<std::size_t>(std::max(flatCount, 1)));
     int count = 0;
@@ -128,72 +142,53 @@ NavMeshPathStatus NavMeshData::Impl::PolygonPath(std::uint32_t startRef, const V
         return NavMeshPathStatus::PathComplete;
     }
     // A* stops at the polygon whose entry point came nearest the goal, which need not hold the
-    // nearest reachable point: look for that point, then walk to it.
-    Vector3 nearest;
-    const std::uint32_t best = NearestReachable(startRef, goal, areaMask, nearest);
-    if (!best) {
+    // nearest reachable point. Having failed, the search has visited every polygon reachable
+    // from the start: its node pool holds them all, each with its way back.
+    dtNodePool* pool = query->getNodePool();
+    const dtNode* bestNode = nullptr;
+    float bestDistance = 1e30f;
+    // Detour's own end is usually close to the best, and prunes most of the others at once.
+    if (float c[3]; dtStatusSucceed(query->closestPointOnPoly(polys.back(), &goal.x, c, nullptr))) {
+        bestNode = pool->findNode(polys.back(), 0);
+        bestDistance = glm::distance(Vector3(c[0], c[1], c[2]), goal);
+        endOnMesh = Vector3(c[0], c[1], c[2]);
+    }
+    for (int i = 1; i <= pool->getNodeCount(); ++i) {
+        const dtNode* node = pool->getNodeAtIdx(static_cast<unsigned>(i));
+        if (node == bestNode) continue;
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh->getTileAndPolyByRefUnsafe(node->id, &tile, &poly);
+        if (poly->getType() != DT_POLYTYPE_GROUND) continue;
+        // Distance to the polygon's box (with room for detail heights): a lower bound.
+        Vector3 lo(1e30f), hi(-1e30f);
+        for (int v = 0; v < poly->vertCount; ++v) {
+            const float* q = &tile->verts[poly->verts[v] * 3];
+            lo = glm::min(lo, Vector3(q[0], q[1], q[2]));
+            hi = glm::max(hi, Vector3(q[0], q[1], q[2]));
+        }
+        lo.y -= settings.cellHeight * 2;
+        hi.y += settings.cellHeight * 2;
+        if (glm::length(glm::max(glm::max(lo - goal, goal - hi), Vector3(0))) >= bestDistance)
+            continue;
+        float closest[3];
+        if (dtStatusFailed(query->closestPointOnPoly(node->id, &goal.x, closest, nullptr)))
+            continue;
+        const Vector3 c(closest[0], closest[1], closest[2]);
+        if (const float d = glm::distance(c, goal); d < bestDistance) {
+            bestDistance = d;
+            bestNode = node;
+            endOnMesh = c;
+        }
+    }
+    if (!bestNode) {
         endOnMesh = start;
         return NavMeshPathStatus::PathPartial;
     }
-    endOnMesh = nearest;
-    if (best != polys.back()) {
-        count = 0;
-        if (dtStatusSucceed(query->findPath(startRef, best, &start.x, &nearest.x, &filter,
-                                            scratchPolys_.data(), &count,
-                                            static_cast<int>(scratchPolys_.size()))) &&
-            count > 0)
-            polys.assign(scratchPolys_.begin(), scratchPolys_.begin() + count);
-    }
+    polys.clear();
+    for (const dtNode* n = bestNode; n; n = pool->getNodeAtIdx(n->pidx)) polys.push_back(n->id);
+    std::reverse(polys.begin(), polys.end());
     return NavMeshPathStatus::PathPartial;
-}
-
-std::uint32_t NavMeshData::Impl::NearestReachable(std::uint32_t startRef, const Vector3& goal,
-                                                  int areaMask, Vector3& nearest) const {
-    const NavMeshRegions& r = RegionsFor(areaMask);
-    const int from = FlatIndex(startRef);
-    if (from < 0) return 0;
-    const int startComponent = r.component[from];
-    // Candidates by the distance from the goal to their bounding box, a lower bound of the
-    // distance to the polygon itself.
-    std::vector<std::pair<float, std::uint32_t>> candidates;
-    const dtNavMesh* m = mesh;
-    for (int t = 0; t < m->getMaxTiles(); ++t) {
-        const dtMeshTile* tile = m->getTile(t);
-        if (!tile || !tile->header) continue;
-        const dtPolyRef base = m->getPolyRefBase(tile);
-        for (int p = 0; p < tile->header->polyCount; ++p) {
-            const dtPoly& poly = tile->polys[p];
-            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
-            if (!r.Reaches(startComponent, r.component[tileBase[t] + p])) continue;
-            Vector3 lo(1e30f), hi(-1e30f);
-            for (int v = 0; v < poly.vertCount; ++v) {
-                const float* q = &tile->verts[poly.verts[v] * 3];
-                lo = glm::min(lo, Vector3(q[0], q[1], q[2]));
-                hi = glm::max(hi, Vector3(q[0], q[1], q[2]));
-            }
-            // Detail heights may stray from the polygon's by up to a cell or so.
-            lo.y -= settings.cellHeight * 2;
-            hi.y += settings.cellHeight * 2;
-            const Vector3 d = glm::max(glm::max(lo - goal, goal - hi), Vector3(0));
-            candidates.emplace_back(glm::length(d), base | static_cast<dtPolyRef>(p));
-        }
-    }
-    std::sort(candidates.begin(), candidates.end());
-    std::uint32_t best = 0;
-    float bestDistance = 1e30f;
-    for (const auto& [bound, ref] : candidates) {
-        if (bound >= bestDistance) break;
-        float closest[3];
-        if (dtStatusFailed(query->closestPointOnPoly(ref, &goal.x, closest, nullptr))) continue;
-        const Vector3 c(closest[0], closest[1], closest[2]);
-        const float d = glm::distance(c, goal);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = ref;
-            nearest = c;
-        }
-    }
-    return best;
 }
 
 void NavMeshData::Impl::StraightPath(const Vector3& start, const Vector3& end,
@@ -392,7 +387,8 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
 std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, float maxDistance,
                                                       int areaMask) const {
     if (!impl_->query || !(maxDistance >= 0)) return std::nullopt;
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    std::optional<dtQueryFilter> local;
+    const dtQueryFilter& filter = FilterFor(areaMask, local);
     const float half[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
@@ -409,16 +405,36 @@ std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, floa
     return hit;
 }
 
+int NavMeshData::Impl::ComponentAt(const Vector3& p, int areaMask,
+                                   const NavMeshRegions& regions) const {
+    if (!query) return -1;
+    // The nearest polygon is one of those in the query box. When they all lie in one component
+    // that is the answer, and the nearest of them need not be found.
+    std::optional<dtQueryFilter> local;
+    const dtQueryFilter& filter = FilterFor(areaMask, local);
+    constexpr int kMaxCandidates = 32;
+    dtPolyRef refs[kMaxCandidates];
+    int count = 0;
+    const dtStatus st =
+        query->queryPolygons(&p.x, &extents.x, &filter, refs, &count, kMaxCandidates);
+    if (dtStatusSucceed(st) && !dtStatusDetail(st, DT_BUFFER_TOO_SMALL)) {
+        if (count == 0) return -1;
+        const int first = regions.component[FlatIndex(refs[0])];
+        bool same = true;
+        for (int i = 1; i < count && same; ++i)
+            same = regions.component[FlatIndex(refs[i])] == first;
+        if (same) return first;
+    }
+    const std::uint32_t ref = NearestPolygon(p, areaMask, nullptr);
+    return ref ? regions.component[FlatIndex(ref)] : -1;
+}
+
 bool NavMeshData::IsReachable(const Vector3& from, const Vector3& to, int areaMask) const {
-    const std::uint32_t a = impl_->NearestPolygon(from, areaMask, nullptr);
-    if (!a) return false;
-    const std::uint32_t b = impl_->NearestPolygon(to, areaMask, nullptr);
-    if (!b) return false;
-    if (a == b) return true;
-    const int fa = impl_->FlatIndex(a), fb = impl_->FlatIndex(b);
-    if (fa < 0 || fb < 0) return false;
     const NavMeshRegions& r = impl_->RegionsFor(areaMask);
-    return r.Reaches(r.component[fa], r.component[fb]);
+    const int a = impl_->ComponentAt(from, areaMask, r);
+    if (a < 0) return false;
+    const int b = impl_->ComponentAt(to, areaMask, r);
+    return b >= 0 && r.Reaches(a, b);
 }
 
 void NavMeshPath::ClearCorners() {

@@ -41,17 +41,17 @@ struct NavMeshData::Impl {
     /// Polygon nearest to p within the query extents (0 when none); nearest gets the point.
     std::uint32_t NearestPolygon(const Vector3& p, int areaMask, Vector3* nearest) const;
     /// A* over polygons from startRef at start to the polygon of goal; fills polys. Returns
-    /// Complete or Partial; endOnMesh is where the corridor ends.
+    /// Complete or Partial; endOnMesh is where the corridor ends: goal, or the reachable point
+    /// nearest to it.
     NavMeshPathStatus PolygonPath(std::uint32_t startRef, const Vector3& start,
                                   std::uint32_t goalRef, const Vector3& goal, int areaMask,
                                   std::vector<std::uint32_t>& polys, Vector3& endOnMesh) const;
-    /// The polygon, reachable from startRef, holding the point nearest to goal (0 when none).
-    std::uint32_t NearestReachable(std::uint32_t startRef, const Vector3& goal, int areaMask,
-                                   Vector3& nearest) const;
     /// Corners of the straight path along polys from start to end.
     void StraightPath(const Vector3& start, const Vector3& end,
                       const std::vector<std::uint32_t>& polys, int areaMask,
                       std::vector<Vector3>& corners) const;
+    /// Component (in regions, made for areaMask) of the polygon nearest to p; -1 when none.
+    int ComponentAt(const Vector3& p, int areaMask, const NavMeshRegions& regions) const;
     /// Flat index of a polygon reference (-1 when invalid).
     int FlatIndex(std::uint32_t ref) const;
     /// Connected regions for areaMask, computed on first use.

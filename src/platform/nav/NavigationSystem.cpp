@@ -42,6 +42,10 @@ Vector3 V(const float* p) {
     return {p[0], p[1], p[2]};
 }
 
+// The static NavMesh view asks for the same engine's system again and again.
+Engine* gCachedEngine = nullptr;
+NavigationSystem* gCachedSystem = nullptr;
+
 float Infinity() {
     return std::numeric_limits<float>::infinity();
 }
@@ -302,7 +306,19 @@ NavigationSystem::NavigationSystem(Engine& engine)
     if (!engine_.Building()) BakeScene(engine_.ActiveScene());
 }
 
+NavigationSystem& NavigationSystem::Of(Engine& engine) {
+    if (&engine != gCachedEngine || !gCachedSystem) {
+        gCachedSystem = &engine.System<NavigationSystem>();
+        gCachedEngine = &engine;
+    }
+    return *gCachedSystem;
+}
+
 NavigationSystem::~NavigationSystem() {
+    if (gCachedSystem == this) {
+        gCachedSystem = nullptr;
+        gCachedEngine = nullptr;
+    }
     for (NavMeshAgent* a : crowd_->agents) {
         a->registered_ = false;
         a->system_ = nullptr;

@@ -17,6 +17,8 @@ class NavigationSystem : public EngineSystem {
   public:
     explicit NavigationSystem(Engine& engine);
     ~NavigationSystem() override;
+    /// engine's navigation system (made on first use); remembers the last engine asked about.
+    static NavigationSystem& Of(Engine& engine);
 
     /// After tweens (100), before animators (300).
     int Order() const override { return 200; }
