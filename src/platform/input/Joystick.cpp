@@ -77,16 +77,12 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
 }
 
 Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPosition) const {
+    RectTransform* bg = background.Get();
+    if (RectTransform* parent = bg ? bg->ParentRectTransform() : nullptr)
+        return parent->ScreenPointToLocal(screenPosition) - bg->AnchorReference();
     // Before Start (a press in the first frame) the element is looked up here.
     RectTransform* base = baseRect_ ? baseRect_.Get() : GetComponent<RectTransform>();
-    RectTransform* bg = background.Get();
-    if (!base) return Vector2(0);
-    const Vector2 local = base->ScreenPointToLocal(screenPosition);
-    const ScreenRect r = base->Rect();
-    const Vector2 anchorMin = bg ? bg->anchorMin : Vector2(0.5f),
-                  anchorMax = bg ? bg->anchorMax : Vector2(0.5f);
-    const Vector2 pivot = bg ? bg->pivot : Vector2(0.5f);
-    return local - (r.min + r.size * (anchorMin + (anchorMax - anchorMin) * pivot));
+    return base ? base->ScreenPointToLocal(screenPosition) : Vector2(0);
 }
 
 // ---- Floating ------------------------------------------------------------------------------

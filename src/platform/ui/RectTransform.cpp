@@ -51,6 +51,23 @@ ScreenRect RectTransform::ParentRect() const {
     return ScreenRect{Vector2(0), ScreenSize()};
 }
 
+Vector2 RectTransform::AnchorReference() const {
+    const ScreenRect p = ParentRect();
+    return p.min + p.size * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+Vector3 RectTransform::LocalPosition() const {
+    const Vector2 xy = AnchorReference() + anchoredPosition;
+    return Vector3(xy, GetTransform().LocalPosition().z);
+}
+
+void RectTransform::SetLocalPosition(const Vector3& p) {
+    anchoredPosition = Vector2(p) - AnchorReference();
+    Vector3 local = GetTransform().LocalPosition();
+    local.z = p.z;
+    GetTransform().SetLocalPosition(local);
+}
+
 ScreenRect RectTransform::Rect() const {
     Vector2 size;
     if (Canvas* own = OwnRootCanvas(GetEntity())) {

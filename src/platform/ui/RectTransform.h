@@ -54,6 +54,15 @@ class RectTransform : public Component {
     ScreenRect GetScreenRect() const;
     /// The parent's rectangle in the parent's own space (the whole canvas at the top).
     ScreenRect ParentRect() const;
+    /// The point of the parent's own space that anchoredPosition is measured from: the anchor
+    /// rectangle at `pivot`.
+    Vector2 AnchorReference() const;
+    /// Where the pivot sits in the parent's own space (origin at the parent's pivot), the
+    /// element's "local position"; z is the Transform's local z.
+    Vector3 LocalPosition() const;
+    /// Moves the element so that its pivot sits at p (x, y) in the parent's own space, by
+    /// changing anchoredPosition; z goes to the Transform.
+    void SetLocalPosition(const Vector3& p);
     /// The root canvas this element is drawn on, or nullptr.
     Canvas* RootCanvas() const;
     /// Screen pixels per unit of this element's own space along x and y (all scales).

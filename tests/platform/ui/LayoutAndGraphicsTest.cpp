@@ -376,3 +376,29 @@ TEST(TextLabel, KeepsTheStringAsWrittenAndCanTurnRichTextOff) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(UiFixture, LocalPositionIsThePivotInTheParentsOwnSpace) {
+    Entity& parent = canvas->GetEntity().CreateChild("Parent");
+    auto& prt = parent.AddComponent<RectTransform>();
+    prt.sizeDelta = Vector2(200, 100);  // centred: own space runs from (-100, -50) to (100, 50)
+    Entity& child = parent.CreateChild("Child");
+    auto& rt = child.AddComponent<RectTransform>();
+    rt.anchorMin = Vector2(0, 0);
+    rt.anchorMax = Vector2(0, 1);
+    rt.pivot = Vector2(0, 0.5f);
+    rt.anchoredPosition = Vector2(30, 5);
+    const Vector3 p = rt.LocalPosition();
+    EXPECT_NEAR(p.x, -70.f, 1e-4f);  // left edge -100, then 30 in
+    EXPECT_NEAR(p.y, 5.f, 1e-4f);    // half-way up the stretched anchors, then 5 up
+    rt.SetLocalPosition(Vector3(0, 0, 2));
+    EXPECT_EQ(rt.anchoredPosition, Vector2(100, 0));
+    EXPECT_EQ(child.GetTransform().LocalPosition().z, 2.f);
+    EXPECT_NEAR(rt.GetScreenRect().min.x, 640.f, 1e-3f)
+        << "the pivot (left edge) at the parent's centre";
+}
+
+}  // namespace
+}  // namespace ui_test
