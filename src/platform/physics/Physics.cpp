@@ -6,9 +6,18 @@
 
 namespace platform {
 
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+    // Queries come in thousands per frame; a system lookup by type for each would show.
+    if (&engine == cachedEngine_ && cachedWorld_) return *cachedWorld_;
+    PhysicsWorld& world = engine.System<PhysicsWorld>();
+    cachedEngine_ = &engine;
+    cachedWorld_ = &world;
+    return world;
+}
+
 namespace {
 PhysicsWorld& World() {
-    return Engine::Current().System<PhysicsWorld>();
+    return PhysicsWorld::Of(Engine::Current());
 }
 }  // namespace
 

@@ -45,6 +45,12 @@ btTransform ToBt(const Vector3& p, const Quaternion& q) {
     return btTransform(ToBt(q), ToBt(p));
 }
 
+// Unit vector of v, or zero; inline, as every query normalises its direction.
+inline Vector3 Unit(const Vector3& v) {
+    const float len2 = v.x * v.x + v.y * v.y + v.z * v.z;
+    return len2 > 1e-20f ? v * (1.f / std::sqrt(len2)) : Vector3(0);
+}
+
 bool SamePose(const Vector3& p0, const Quaternion& q0, const Vector3& p1, const Quaternion& q1) {
     return p0 == p1 && q0.x == q1.x && q0.y == q1.y && q0.z == q1.z && q0.w == q1.w;
 }
@@ -772,6 +778,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (cachedWorld_ == this) {
+        cachedWorld_ = nullptr;
+        cachedEngine_ = nullptr;
+    }
     for (Collider* c : impl_->colliders) {
         c->world_ = nullptr;
         c->handle_ = nullptr;
@@ -1113,13 +1123,15 @@ struct QueryFilter {
     }
 };
 
-RaycastHit MakeHit(Collider& c, const Vector3& point, const Vector3& normal, float distance) {
+// The handle's body is the collider's attached body as the world knows it, without a search.
+RaycastHit MakeHit(Collider& c, const btCollisionObject* o, const Vector3& point,
+                   const Vector3& normal, float distance) {
     RaycastHit hit;
     hit.point = point;
     hit.normal = normal;
     hit.distance = distance;
     hit.collider = &c;
-    hit.rigidbody = c.AttachedRigidbody();
+    hit.rigidbody = HandleOf(o)->body;
     hit.transform = hit.rigidbody ? &hit.rigidbody->GetTransform() : &c.GetTransform();
     return hit;
 }
@@ -1129,7 +1141,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     bool all;
     float length;
     Vector3 from, dir;
-    std::vector<RaycastHit> hits;
+    std::optional<RaycastHit> closest;
+    std::vector<RaycastHit> hits;  // every hit, when all
 
     RayCallback(const QueryFilter& f, bool every, const Vector3& origin, const Vector3& d,
                 float len)
@@ -1148,7 +1161,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
                 ? r.m_hitNormalLocal
                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const float distance = r.m_hitFraction * length;
-        RaycastHit hit = MakeHit(*c, from + dir * distance, math::Normalized(FromBt(n)), distance);
+        RaycastHit hit = MakeHit(*c, r.m_collisionObject, from + dir * distance,
+                                 Unit(FromBt(n)), distance);
         if (all) {
             // One hit per collider: a mesh may report several triangles.
             auto same = std::find_if(hits.begin(), hits.end(),
@@ -1162,7 +1176,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         }
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
-        hits.assign(1, hit);
+        closest = hit;
         return r.m_hitFraction;
     }
 };
@@ -1187,8 +1201,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
                 ? r.m_hitNormalLocal
                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         m_closestHitFraction = r.m_hitFraction;
-        hit = MakeHit(*c, FromBt(r.m_hitPointLocal), math::Normalized(FromBt(n)),
-                      r.m_hitFraction * length);
+        hit = MakeHit(*c, r.m_hitCollisionObject, FromBt(r.m_hitPointLocal),
+                      Unit(FromBt(n)), r.m_hitFraction * length);
         return r.m_hitFraction;
     }
 };
@@ -1241,21 +1255,20 @@ QueryFilter MakeFilter(std::uint32_t mask, QueryTriggerInteraction t, bool globa
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
                                                 float maxDistance, std::uint32_t layerMask,
                                                 QueryTriggerInteraction triggers) {
-    const Vector3 dir = math::Normalized(direction);
+    const Vector3 dir = Unit(direction);
     const float length = Clip(maxDistance);
     if (dir == Vector3(0) || length <= 0) return std::nullopt;
     impl_->SyncIfStale();
     RayCallback cb(MakeFilter(layerMask, triggers, queriesHitTriggers_), false, origin, dir,
                    length);
     impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
-    if (cb.hits.empty()) return std::nullopt;
-    return cb.hits[0];
+    return cb.closest;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, std::uint32_t layerMask,
                                                  QueryTriggerInteraction triggers) {
-    const Vector3 dir = math::Normalized(direction);
+    const Vector3 dir = Unit(direction);
     const float length = Clip(maxDistance);
     if (dir == Vector3(0) || length <= 0) return {};
     impl_->SyncIfStale();
@@ -1272,7 +1285,7 @@ std::optional<RaycastHit> Sweep(btCollisionWorld& world, const btConvexShape& sh
                                 const Vector3& origin, const Quaternion& rotation,
                                 const Vector3& direction, float maxDistance,
                                 const QueryFilter& filter) {
-    const Vector3 dir = math::Normalized(direction);
+    const Vector3 dir = Unit(direction);
     const float length = Clip(maxDistance);
     if (dir == Vector3(0) || length <= 0) return std::nullopt;
     SweepCallback cb(filter, length);
@@ -1380,17 +1393,17 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::RaycastController(
     const CharacterController& controller, const Vector3& origin, const Vector3& direction,
     float distance) {
     impl_->SyncIfStale();
-    const Vector3 dir = math::Normalized(direction);
+    const Vector3 dir = Unit(direction);
     if (distance <= 0 || dir == Vector3(0)) return std::nullopt;
     RayCallback cb(ControllerFilter(controller, controller.handle_, impl_->ignore), false, origin,
                    dir, distance);
     impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * distance), cb);
-    if (cb.hits.empty()) return std::nullopt;
+    if (!cb.closest) return std::nullopt;
     SweepHit hit;
-    hit.distance = cb.hits[0].distance;
-    hit.point = cb.hits[0].point;
-    hit.normal = cb.hits[0].normal;
-    hit.collider = cb.hits[0].collider;
+    hit.distance = cb.closest->distance;
+    hit.point = cb.closest->point;
+    hit.normal = cb.closest->normal;
+    hit.collider = cb.closest->collider;
     return hit;
 }
 

@@ -25,6 +25,8 @@ class PhysicsWorld : public EngineSystem {
   public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
+    /// The world of engine, made on first use (as engine.System<PhysicsWorld>(), faster).
+    static PhysicsWorld& Of(Engine& engine);
 
     int Order() const override { return -100; }
     void FixedStep(float dt) override;
@@ -119,6 +121,8 @@ class PhysicsWorld : public EngineSystem {
     struct Impl;
 
   private:
+    static inline Engine* cachedEngine_ = nullptr;      ///< engine of cachedWorld_
+    static inline PhysicsWorld* cachedWorld_ = nullptr;  ///< last world found by Of
     PhysicsHandle* Live(const Rigidbody& body) const;
     std::unique_ptr<Impl> impl_;
     Engine& engine_;
