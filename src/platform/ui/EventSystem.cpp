@@ -120,10 +120,8 @@ void EventSystem::EarlyUpdate() {
         return;
     }
     InputSystem& in = engine_.System<InputSystem>();
-    // Copied: handlers may inject input, which never changes this frame's touches, but keep
-    // the walk independent of the system anyway.
-    const std::vector<Touch> touches = in.Touches();
-    for (const Touch& t : touches) {
+    // Handlers may inject input; that only queues, so this frame's touches stay as they are.
+    for (const Touch& t : in.Touches()) {
         switch (t.phase) {
             case TouchPhase::Began:
                 Process(t.fingerId, t.position, Phase::Press);
