@@ -10,8 +10,9 @@ namespace {
 template <class Fn>
 void ForEachGroup(const Entity& e, Fn&& visit) {
     for (const Transform* t = &e.GetTransform(); t; t = t->Parent()) {
-        for (CanvasGroup* g : t->GetEntity().GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        for (const auto& c : t->GetEntity().Components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || !g->Enabled()) continue;
             if (!visit(*g)) return;
             if (g->ignoreParentGroups) return;
         }

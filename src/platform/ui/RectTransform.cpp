@@ -13,12 +13,6 @@ Vector2 ScreenSize() {
     return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
 }
 
-// The canvas this entity is the root of, if any.
-Canvas* OwnRootCanvas(const Entity& e) {
-    Canvas* c = e.GetComponent<Canvas>();
-    return c && c->Enabled() && c->IsRootCanvas() ? c : nullptr;
-}
-
 }  // namespace
 
 void RectTransform::Stretch() {
@@ -28,14 +22,18 @@ void RectTransform::Stretch() {
     anchoredPosition = Vector2(0);
 }
 
-RectTransform* RectTransform::ParentRectTransform() const {
-    if (OwnRootCanvas(GetEntity())) return nullptr;
+RectTransform* RectTransform::ParentIn(const Canvas* root) const {
+    if (root && &root->GetEntity() == &GetEntity()) return nullptr;
     for (Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
         Entity& e = t->GetEntity();
         if (auto* rt = e.GetComponent<RectTransform>()) return rt;
-        if (OwnRootCanvas(e)) return nullptr;
+        if (root && &root->GetEntity() == &e) return nullptr;
     }
     return nullptr;
+}
+
+RectTransform* RectTransform::ParentRectTransform() const {
+    return ParentIn(RootCanvas());
 }
 
 Canvas* RectTransform::RootCanvas() const {
@@ -45,9 +43,33 @@ Canvas* RectTransform::RootCanvas() const {
     return found;
 }
 
+RectTransform::Placement RectTransform::PlaceIn(const Canvas* root) const {
+    const Vector3 s3 = GetTransform().LocalScale();
+    if (root && &root->GetEntity() == &GetEntity()) {
+        const float f = root->ScaleFactor();
+        const Vector2 size = root->CanvasRect().size;
+        return Placement{size * pivot * f, Vector2(f), ScreenRect{-size * pivot, size}};
+    }
+    Placement parent;
+    if (RectTransform* p = ParentIn(root))
+        parent = p->PlaceIn(root);
+    else if (root)
+        parent = Placement{Vector2(0), Vector2(root->ScaleFactor()), root->CanvasRect()};
+    else
+        parent = Placement{Vector2(0), Vector2(1), ScreenRect{Vector2(0), ScreenSize()}};
+    const ScreenRect& pr = parent.rect;
+    const Vector2 amin = pr.min + pr.size * anchorMin;
+    const Vector2 amax = pr.min + pr.size * anchorMax;
+    const Vector2 size = (amax - amin) + sizeDelta;
+    const Vector2 pivotPoint = amin + (amax - amin) * pivot + anchoredPosition;
+    return Placement{parent.offset + parent.scale * pivotPoint, parent.scale * Vector2(s3.x, s3.y),
+                     ScreenRect{-size * pivot, size}};
+}
+
 ScreenRect RectTransform::ParentRect() const {
-    if (RectTransform* p = ParentRectTransform()) return p->Rect();
-    if (Canvas* c = RootCanvas()) return c->CanvasRect();
+    const Canvas* root = RootCanvas();
+    if (RectTransform* p = ParentIn(root)) return p->PlaceIn(root).rect;
+    if (root) return root->CanvasRect();
     return ScreenRect{Vector2(0), ScreenSize()};
 }
 
@@ -69,69 +91,30 @@ void RectTransform::SetLocalPosition(const Vector3& p) {
 }
 
 ScreenRect RectTransform::Rect() const {
-    Vector2 size;
-    if (Canvas* own = OwnRootCanvas(GetEntity())) {
-        size = own->CanvasRect().size;
-    } else {
-        ScreenRect p = ParentRect();
-        size = p.size * (anchorMax - anchorMin) + sizeDelta;
-    }
-    return ScreenRect{-size * pivot, size};
-}
-
-void RectTransform::ToScreen(Vector2& offset, Vector2& scale) const {
-    const Vector3 s3 = GetTransform().LocalScale();
-    const Vector2 localScale(s3.x, s3.y);
-    if (Canvas* own = OwnRootCanvas(GetEntity())) {
-        const float f = own->ScaleFactor();
-        scale = Vector2(f);
-        offset = own->CanvasRect().size * pivot * f;
-        return;
-    }
-    Vector2 parentOffset(0), parentScale(1);
-    ScreenRect pr;
-    if (RectTransform* p = ParentRectTransform()) {
-        p->ToScreen(parentOffset, parentScale);
-        pr = p->Rect();
-    } else if (Canvas* c = RootCanvas()) {
-        parentScale = Vector2(c->ScaleFactor());
-        pr = c->CanvasRect();
-    } else {
-        pr = ScreenRect{Vector2(0), ScreenSize()};
-    }
-    const Vector2 amin = pr.min + pr.size * anchorMin;
-    const Vector2 amax = pr.min + pr.size * anchorMax;
-    const Vector2 pivotPoint = amin + (amax - amin) * pivot + anchoredPosition;
-    offset = parentOffset + parentScale * pivotPoint;
-    scale = parentScale * localScale;
+    return PlaceIn(RootCanvas()).rect;
 }
 
 Vector2 RectTransform::ScreenScale() const {
-    Vector2 o, s;
-    ToScreen(o, s);
-    return s;
+    return PlaceIn(RootCanvas()).scale;
 }
 
 ScreenRect RectTransform::GetScreenRect() const {
-    Vector2 o, s;
-    ToScreen(o, s);
-    const ScreenRect r = Rect();
-    const Vector2 a = o + s * r.min, b = o + s * r.Max();
+    const Placement p = PlaceIn(RootCanvas());
+    const Vector2 a = p.offset + p.scale * p.rect.min, b = p.offset + p.scale * p.rect.Max();
     const Vector2 lo = glm::min(a, b), hi = glm::max(a, b);
     return ScreenRect{lo, hi - lo};
 }
 
 Vector2 RectTransform::ScreenPointToLocal(Vector2 screenPoint) const {
-    Vector2 o, s;
-    ToScreen(o, s);
+    const Placement p = PlaceIn(RootCanvas());
     auto div = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
-    return Vector2(div(screenPoint.x - o.x, s.x), div(screenPoint.y - o.y, s.y));
+    return Vector2(div(screenPoint.x - p.offset.x, p.scale.x),
+                   div(screenPoint.y - p.offset.y, p.scale.y));
 }
 
 Vector2 RectTransform::LocalToScreenPoint(Vector2 local) const {
-    Vector2 o, s;
-    ToScreen(o, s);
-    return o + s * local;
+    const Placement p = PlaceIn(RootCanvas());
+    return p.offset + p.scale * local;
 }
 
 }  // namespace platform

@@ -82,8 +82,15 @@ class RectTransform : public Component {
     RectTransform* ParentRectTransform() const;
 
   private:
-    /// Maps own space to screen: screen = offset + scale * local.
-    void ToScreen(Vector2& offset, Vector2& scale) const;
+    /// Own rectangle and its map to the screen: screen = offset + scale * local.
+    struct Placement {
+        Vector2 offset{0}, scale{1};
+        ScreenRect rect;
+    };
+    /// Lays the element out on root (null: on the bare screen), parents first, in one pass.
+    Placement PlaceIn(const Canvas* root) const;
+    /// Nearest RectTransform above, stopping at root's entity.
+    RectTransform* ParentIn(const Canvas* root) const;
 };
 
 }  // namespace platform
