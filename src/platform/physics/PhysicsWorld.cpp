@@ -433,6 +433,7 @@ struct PhysicsWorld::Impl {
         h.body = &rb;
         h.entity = &rb.GetEntity();
         EntityPose(*h.entity, h.lastPosition, h.lastRotation);
+        h.lastScale = h.entity->GetTransform().LossyScale();
         h.previousPosition = h.lastPosition;
         h.previousRotation = h.lastRotation;
         const btTransform bodyPose = ToBt(h.lastPosition, h.lastRotation);
@@ -545,6 +546,10 @@ struct PhysicsWorld::Impl {
             EntityPose(*h.entity, p, q);
             const bool moved = !SamePose(p, q, h.lastPosition, h.lastRotation);
             if (h.kind == HandleKind::Body) {
+                if (h.entity->GetTransform().LossyScale() != h.lastScale) {
+                    MarkBody(*h.body);
+                    continue;
+                }
                 btRigidBody& body = *h.Rigid();
                 if (h.hasMoveTarget) {
                     body.setWorldTransform(h.moveTarget);
@@ -567,12 +572,12 @@ struct PhysicsWorld::Impl {
                 world.updateSingleAabb(&body);
                 continue;
             }
-            if (!moved) continue;
-            const Vector3 scale = h.collider->GetTransform().LossyScale();
-            if (scale != h.lastScale) {
+            // Scale is baked into the shape: a new scale needs a new shape.
+            if (h.collider->GetTransform().LossyScale() != h.lastScale) {
                 MarkCollider(*h.collider);
                 continue;
             }
+            if (!moved) continue;
             h.lastPosition = p;
             h.lastRotation = q;
             h.object->setWorldTransform(ObjectPose(h));
@@ -1161,8 +1166,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
                 ? r.m_hitNormalLocal
                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const float distance = r.m_hitFraction * length;
-        RaycastHit hit = MakeHit(*c, r.m_collisionObject, from + dir * distance,
-                                 Unit(FromBt(n)), distance);
+        RaycastHit hit =
+            MakeHit(*c, r.m_collisionObject, from + dir * distance, Unit(FromBt(n)), distance);
         if (all) {
             // One hit per collider: a mesh may report several triangles.
             auto same = std::find_if(hits.begin(), hits.end(),
@@ -1201,8 +1206,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
                 ? r.m_hitNormalLocal
                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         m_closestHitFraction = r.m_hitFraction;
-        hit = MakeHit(*c, r.m_hitCollisionObject, FromBt(r.m_hitPointLocal),
-                      Unit(FromBt(n)), r.m_hitFraction * length);
+        hit = MakeHit(*c, r.m_hitCollisionObject, FromBt(r.m_hitPointLocal), Unit(FromBt(n)),
+                      r.m_hitFraction * length);
         return r.m_hitFraction;
     }
 };

@@ -180,6 +180,21 @@ TEST_F(CharacterControllerTest, DisabledControllerNeitherMovesNorCollides) {
     EXPECT_TRUE(platform::Physics::Raycast(before + Vector3(-5, 1, 0), Vector3(1, 0, 0), 10));
 }
 
+TEST_F(CharacterControllerTest, PushesNothingByItselfButReportsTheBodyItMeets) {
+    platform::Entity& crate = Box("crate", Vector3(2, 0.5f, 0), Vector3(1));
+    Body(crate).SetMass(0.1f);
+    Recorder& log = Record(*player);
+    Steps(10);
+    const Vector3 rest = crate.GetTransform().Position();
+    Walk(1.5f);
+    EXPECT_NEAR(glm::length(crate.GetTransform().Position() - rest), 0, 0.01f);
+    EXPECT_NEAR(Feet().x, 1.5f - 0.5f - cc->SkinWidth(), 0.05f);
+    bool sawCrate = false;
+    for (const auto& h : log.controllerHits)
+        if (h.rigidbody && h.rigidbody->Name() == "crate") sawCrate = true;
+    EXPECT_TRUE(sawCrate);
+}
+
 TEST_F(CharacterControllerTest, SizeChangesAtRunTimeAndBlocksFallingBodies) {
     cc->SetHeight(1);
     cc->SetCenter(Vector3(0, 0.5f, 0));
