@@ -110,6 +110,7 @@ void Animator::ResetToDefaults() {
 }
 
 void Animator::MakeBehaviours() {
+    if (hookDepth_ > 0) retired_.push_back(std::move(behaviours_));
     behaviours_.clear();
     if (!controller_) return;
     for (const AnimatorLayer& layer : controller_->Layers()) {
@@ -160,6 +161,12 @@ AnimatorStateInfo Animator::Info(int layer, const Playback& p) const {
     info.speed = s.speed * (s.speedParameter >= 0 ? parameters_[s.speedParameter].f : 1.f);
     info.loop = s.loop;
     return info;
+}
+
+void Animator::CallBehaviour(const char* hook, const std::function<void()>& call) {
+    ++hookDepth_;
+    GetEngine().SafeCall(*this, hook, call);
+    --hookDepth_;
 }
 
 bool Animator::StillLive() const {
@@ -217,14 +224,19 @@ void Animator::Request(int hash, std::string_view name, int layer, float duratio
         }
     }
 
+    Begin(l, state, keep ? 0 : StartTime(target, offsetInSeconds ? offset / target.length : offset),
+          fade);
+}
+
+void Animator::Begin(Layer& l, int state, double normalizedTime, float fadeSeconds) {
     Playback p;
     p.state = state;
     p.serial = nextSerial_++;
-    p.time = keep ? 0 : StartTime(target, offsetInSeconds ? offset / target.length : offset);
-    if (fade > 0) {
+    p.time = normalizedTime;
+    if (fadeSeconds > 0) {
         l.next = p;
         l.fading = true;
-        l.fadeDuration = fade;
+        l.fadeDuration = fadeSeconds;
         l.fadeElapsed = 0;
     } else {
         l.current = p;
@@ -264,6 +276,7 @@ void Animator::Step(float deltaSeconds) {
     const double dt = static_cast<double>(deltaSeconds) * std::max(0.f, speed);
     // A step of no time (a paused game) leaves everything frozen, behaviours included.
     if (!(dt > 0)) return;
+    if (hookDepth_ == 0) retired_.clear();
     const std::uint64_t generation = generation_;
     SyncBehaviours();
     if (!StillLive() || generation != generation_) return;
@@ -308,8 +321,7 @@ void Animator::Step(float deltaSeconds) {
     }
     for (const Update& u : updates)
         for (const auto& b : behaviours_[u.layer][u.state]) {
-            GetEngine().SafeCall(*this, "OnStateUpdate",
-                                 [&] { b->OnStateUpdate(*this, u.info, u.layer); });
+            CallBehaviour("OnStateUpdate", [&] { b->OnStateUpdate(*this, u.info, u.layer); });
             if (!StillLive() || generation != generation_) return;
         }
 }
@@ -418,18 +430,7 @@ void Animator::StartTransition(int layer, const AnimatorTransition& t) {
     const auto& states = controller_->Layers()[layer].states;
     const float fade =
         t.hasFixedDuration ? t.duration : t.duration * states[l.current.state].length;
-    Playback p;
-    p.state = t.destination;
-    p.serial = nextSerial_++;
-    p.time = StartTime(states[t.destination], t.offset);
-    if (fade > 0) {
-        l.next = p;
-        l.fading = true;
-        l.fadeDuration = fade;
-        l.fadeElapsed = 0;
-    } else {
-        l.current = p;
-    }
+    Begin(l, t.destination, StartTime(states[t.destination], t.offset), fade);
 }
 
 void Animator::DispatchEvents(std::vector<PendingEvent>& events) {
@@ -494,11 +495,11 @@ void Animator::SyncBehaviours() {
         for (const Call& call : calls)
             for (const auto& b : behaviours_[call.layer][call.state]) {
                 if (call.enter)
-                    GetEngine().SafeCall(*this, "OnStateEnter",
-                                         [&] { b->OnStateEnter(*this, call.info, call.layer); });
+                    CallBehaviour("OnStateEnter",
+                                  [&] { b->OnStateEnter(*this, call.info, call.layer); });
                 else
-                    GetEngine().SafeCall(*this, "OnStateExit",
-                                         [&] { b->OnStateExit(*this, call.info, call.layer); });
+                    CallBehaviour("OnStateExit",
+                                  [&] { b->OnStateExit(*this, call.info, call.layer); });
                 if (!StillLive() || generation != generation_) return;
             }
     }

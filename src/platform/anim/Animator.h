@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -188,11 +189,14 @@ class Animator : public Component {
     /// Calls OnStateExit / OnStateEnter until the behaviours' view matches what plays.
     void SyncBehaviours();
     bool StillLive() const;
+    /// Runs one behaviour hook, logging exceptions.
+    void CallBehaviour(const char* hook, const std::function<void()>& call);
 
     // Changes.
     void ResetToDefaults();
     void MakeBehaviours();
-    void ChangeState(int layer, int state, double normalizedTime, float fadeSeconds, bool keepTime);
+    /// Starts state at normalizedTime: fades to it over fadeSeconds, or switches when 0.
+    void Begin(Layer& l, int state, double normalizedTime, float fadeSeconds);
     void Request(int hash, std::string_view nameForLog, int layer, float duration,
                  bool fixedDuration, float offset, bool offsetInSeconds);
     bool ResolveState(int hash, std::string_view nameForLog, int& layer, int& state);
@@ -219,13 +223,18 @@ class Animator : public Component {
     std::vector<Layer> layers_;
     std::vector<ParameterValue> parameters_;
     /// [layer][state] -> behaviours of this animator
-    std::vector<std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>>> behaviours_;
+    using BehaviourTable =
+        std::vector<std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>>>;
+    BehaviourTable behaviours_;
+    /// Behaviours replaced by a controller swap made from inside one of their hooks; freed once
+    /// no hook runs.
+    std::vector<BehaviourTable> retired_;
+    int hookDepth_ = 0;
     IKGoalState ik_[4];
     Vector3 lookAtPosition_{0};
     float lookAtWeight_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t generation_ = 0;  ///< bumped by every controller change or reset
-    bool stepping_ = false;
     mutable std::unordered_set<std::string> warned_;
     AnimatorSystem* system_ = nullptr;
 };

@@ -293,6 +293,37 @@ TEST_F(AnimatorBehaviours, MayChangeStatesFromTheirHooksWithoutRunningAway) {
     EXPECT_TRUE(b.IsActiveAndEnabled());
 }
 
+// Swaps its animator's controller from its own hook, then goes on using its own members.
+class SwapOnEnter : public AnimatorStateBehaviour {
+  public:
+    SwapOnEnter(std::shared_ptr<const AnimatorController>* next, Lines* log)
+        : next_(next), log_(log) {}
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override {
+        a.SetController(*next_);
+        log_->push_back(note_);
+    }
+
+  private:
+    std::shared_ptr<const AnimatorController>* next_;
+    Lines* log_;
+    std::string note_ = "still alive after the swap";
+};
+
+TEST_F(AnimatorBehaviours, SurviveAControllerSwapMadeFromTheirOwnHook) {
+    Lines log;
+    std::shared_ptr<const AnimatorController> next =
+        AnimatorControllerBuilder("Next").State("Run").Loop().Build();
+    auto first = AnimatorControllerBuilder("First")
+                     .State("Idle")
+                     .Behaviour<SwapOnEnter>(&next, &log)
+                     .Build();
+    Animator& a = Spawn(first);
+    Quarters(2);
+    EXPECT_EQ(log, (Lines{"still alive after the swap"}));
+    EXPECT_EQ(a.Controller(), next);
+    EXPECT_EQ(Current(a), "Run");
+}
+
 // ---- Controller swap, deactivation, clocks ------------------------------------------------
 
 using AnimatorLifecycle = AnimFixture;
