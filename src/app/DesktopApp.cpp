@@ -174,6 +174,7 @@ class DesktopApp {
         }
 #endif
         platform::Screen::SetFullScreen(fullscreen);
+        windowFullscreen_ = fullscreen;
         UpdateScreenSize();
         const char* driver = SDL_GetCurrentVideoDriver();
         platform::Log::Info("window open: " + std::to_string(drawableWidth_) + " x " +
@@ -188,6 +189,7 @@ class DesktopApp {
         bindings.Apply(platform::Input::Actions());
         mapper_.SetToggleLookKeys(bindings.toggleLookKeys);
         mapper_.SetLookSensitivity(settings_.GetFloat("input.mouseSensitivity", 1.f));
+        mapper_.SetPadDeadZone(settings_.GetFloat("input.gamepadDeadZone", 0.15f));
     }
 
     void UpdateScreenSize() {
@@ -203,23 +205,41 @@ class DesktopApp {
         mapper_.SetViewport(windowW, windowH, drawableWidth_, drawableHeight_);
     }
 
+    // Only what the player changed in this run is kept: a resize by hand, a full-screen toggle.
     void RememberWindow() {
-        const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-        if (!fullscreen) {
-            int w = 0, h = 0;
-            SDL_GetWindowSize(window_, &w, &h);
-            if (w > 0 && h > 0) {
-                settings_.SetInt("window.width", w);
-                settings_.SetInt("window.height", h);
-            }
+        if (resizedWindowed_) {
+            settings_.SetInt("window.width", windowedWidth_);
+            settings_.SetInt("window.height", windowedHeight_);
         }
+        if (fullscreenToggled_) settings_.SetBool("window.fullscreen", windowFullscreen_);
         if (settings_.Changed()) settings_.Save();
+    }
+
+    // The game (Screen::SetFullScreen) and F11 switch full screen; the window follows.
+    void ApplyFullScreen() {
+        const bool wanted = platform::Screen::FullScreen();
+        if (wanted == windowFullscreen_) return;
+        if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            platform::Log::Warning(std::string("full screen not switched: ") + SDL_GetError());
+            platform::Screen::SetFullScreen(windowFullscreen_);
+            return;
+        }
+        windowFullscreen_ = wanted;
+        fullscreenToggled_ = true;
+        UpdateScreenSize();
     }
 
     void HandleWindowEvent(const SDL_WindowEvent& e) {
         switch (e.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateScreenSize();
+                break;
+            case SDL_WINDOWEVENT_RESIZED:
+                if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+                    windowedWidth_ = e.data1;
+                    windowedHeight_ = e.data2;
+                    resizedWindowed_ = true;
+                }
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimised_ = true;
@@ -257,8 +277,12 @@ class DesktopApp {
                 quit_ = true;
             else if (e.type == SDL_WINDOWEVENT)
                 HandleWindowEvent(e.window);
-            else
+            else {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                    e.key.keysym.scancode == SDL_SCANCODE_F11)
+                    platform::Screen::SetFullScreen(!platform::Screen::FullScreen());
                 input_->Handle(e, mapper_);
+            }
         }
     }
 
@@ -364,6 +388,7 @@ class DesktopApp {
                 last = SDL_GetPerformanceCounter();
                 continue;
             }
+            ApplyFullScreen();
             ApplyPointerState();
             ApplySwapInterval();
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -398,6 +423,10 @@ class DesktopApp {
     int drawableHeight_ = kDefaultHeight;
     int requestedSwapInterval_ = -2;  ///< what the game asked for last
     int swapInterval_ = 0;            ///< what the context does
+    bool windowFullscreen_ = false;
+    bool fullscreenToggled_ = false;
+    bool resizedWindowed_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
     bool quit_ = false;
     bool minimised_ = false;
     bool focused_ = true;

@@ -1,6 +1,7 @@
 #include "app/InputMapper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -32,8 +33,14 @@ Vector2 InputMapper::NormalizedToScreen(Vector2 n) const {
     return Vector2(n.x * float(drawableWidth_), (1.f - n.y) * float(drawableHeight_));
 }
 
-float InputMapper::PadAxisValue(GamepadAxis axis, int raw) {
-    const float v = std::clamp(float(raw) / 32767.f, -1.f, 1.f);
+void InputMapper::SetPadDeadZone(float share) {
+    padDeadZone_ = std::clamp(share, 0.f, 0.9f);
+}
+
+float InputMapper::PadAxisValue(GamepadAxis axis, int raw, float deadZone) {
+    float v = std::clamp(float(raw) / 32767.f, -1.f, 1.f);
+    const float magnitude = std::abs(v);
+    v = magnitude <= deadZone ? 0.f : std::copysign((magnitude - deadZone) / (1.f - deadZone), v);
     switch (axis) {
         case GamepadAxis::LeftY:
         case GamepadAxis::RightY:
@@ -142,7 +149,7 @@ void InputMapper::OnPadButton(const PadButtonEvent& e) {
 }
 
 void InputMapper::OnPadAxis(const PadAxisEvent& e) {
-    Input::InjectGamepadAxis(e.axis, PadAxisValue(e.axis, e.raw));
+    Input::InjectGamepadAxis(e.axis, PadAxisValue(e.axis, e.raw, padDeadZone_));
 }
 
 void InputMapper::OnFocusLost() {

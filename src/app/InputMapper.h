@@ -92,8 +92,11 @@ class InputMapper {
     platform::Vector2 ToScreen(platform::Vector2 windowPosition) const;
     /// Normalised touch position to engine screen pixels.
     platform::Vector2 NormalizedToScreen(platform::Vector2 normalized) const;
-    /// Raw controller axis value to the engine's range (see PadAxisEvent).
-    static float PadAxisValue(platform::GamepadAxis axis, int raw);
+    /// Share of an axis' travel (0 to 0.9) that reads 0, so a resting stick does not drift; the
+    /// rest is stretched back to the full range.
+    void SetPadDeadZone(float share);
+    /// Raw controller axis value to the engine's range (see PadAxisEvent), with deadZone.
+    static float PadAxisValue(platform::GamepadAxis axis, int raw, float deadZone);
 
   private:
     void LookModeChanged(bool wasLooking);
@@ -104,6 +107,7 @@ class InputMapper {
     int drawableWidth_ = 1280, drawableHeight_ = 720;
     std::vector<platform::KeyCode> toggleLookKeys_;
     float lookSensitivity_ = 1.f;
+    float padDeadZone_ = 0.15f;
     bool lookToggled_ = false;
     bool gameLock_ = false;
     bool mouseFingerDown_ = false;

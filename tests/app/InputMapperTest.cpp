@@ -215,20 +215,30 @@ TEST_F(InputMapperTest, KeysAndTheLeftStickDriveHorizontalAndVertical) {
 struct AxisCase {
     GamepadAxis axis;
     int raw;
-    float expected;
+    float deadZone;
+    float expected;  // raw / 32767, zero within the dead zone, stretched past it
 };
 
-TEST(PadAxisValue, SticksFlipYAndClampTriggersStayPositive) {
+TEST(PadAxisValue, SticksFlipYTriggersStayPositiveAndTheDeadZoneReadsZero) {
     const AxisCase cases[] = {
-        {GamepadAxis::LeftX, 32767, 1.f},        {GamepadAxis::LeftX, -32768, -1.f},
-        {GamepadAxis::RightX, 16384, 0.50002f},  {GamepadAxis::LeftY, 32767, -1.f},
-        {GamepadAxis::RightY, -16384, 0.50002f}, {GamepadAxis::LeftY, 0, 0.f},
-        {GamepadAxis::LeftTrigger, 32767, 1.f},  {GamepadAxis::RightTrigger, 16384, 0.50002f},
-        {GamepadAxis::RightTrigger, -5, 0.f},
+        {GamepadAxis::LeftX, 32767, 0.f, 1.f},
+        {GamepadAxis::LeftX, -32768, 0.f, -1.f},
+        {GamepadAxis::RightX, 16384, 0.f, 0.50002f},
+        {GamepadAxis::LeftY, 32767, 0.f, -1.f},
+        {GamepadAxis::RightY, -16384, 0.f, 0.50002f},
+        {GamepadAxis::LeftTrigger, 32767, 0.f, 1.f},
+        {GamepadAxis::RightTrigger, -5, 0.f, 0.f},
+        {GamepadAxis::LeftX, 3000, 0.15f, 0.f},
+        {GamepadAxis::LeftY, -4915, 0.15f, 0.f},
+        {GamepadAxis::LeftX, 16384, 0.15f, 0.41179f},
+        {GamepadAxis::LeftY, 16384, 0.15f, -0.41179f},
+        {GamepadAxis::RightX, -32768, 0.15f, -1.f},
+        {GamepadAxis::RightTrigger, 32767, 0.15f, 1.f},
     };
     for (const AxisCase& c : cases)
-        EXPECT_NEAR(InputMapper::PadAxisValue(c.axis, c.raw), c.expected, 1e-4f)
-            << "axis " << static_cast<int>(c.axis) << " raw " << c.raw;
+        EXPECT_NEAR(InputMapper::PadAxisValue(c.axis, c.raw, c.deadZone), c.expected, 1e-4f)
+            << "axis " << static_cast<int>(c.axis) << " raw " << c.raw << " dead zone "
+            << c.deadZone;
 }
 
 TEST(KeyFromScancode, MapsEveryRangeEndAndTheSpecialKeys) {
