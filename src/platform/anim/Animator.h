@@ -31,15 +31,18 @@ enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 /// cross-fading, a next one), parameters, events sent to the entity's AnimationEventReceivers
 /// and state behaviours. Stepped by AnimatorSystem after the frame's routines. Play, CrossFade
 /// and the setters apply at once and may be called at any time, also from event handlers and
-/// behaviours; state behaviours hear of the change at the next step.
+/// behaviours; state behaviours hear of the change at the next step. Every playing state fires
+/// its events whatever its layer's weight, both states of a cross-fade included.
 class Animator : public Component {
   public:
     /// "No time given" for Play and CrossFade: a state already playing is not restarted.
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 
+    /// Starts without a controller (nothing plays until SetController).
     Animator() = default;
     /// Starts with controller (may be null).
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    /// Leaves the AnimatorSystem.
     ~Animator() override;
 
     /// Stable 32-bit hash (FNV-1a) of a parameter, state or layer name.
@@ -60,87 +63,121 @@ class Animator : public Component {
     /// kKeepTime leaves a state already playing (or being faded to) untouched and starts any
     /// other at 0. Unknown states log a warning once and change nothing.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
+    /// Play by Animator::StringToHash of the state's name or "Layer.State" path.
     void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
     /// Fades to the state over normalizedDuration of the current state's length; otherwise as
     /// Play. Fading during a fade makes the earlier fade's target current first.
     void CrossFade(std::string_view stateName, float normalizedDuration, int layer = -1,
                    float normalizedTimeOffset = kKeepTime);
+    /// CrossFade by state hash.
     void CrossFade(int stateHash, float normalizedDuration, int layer = -1,
                    float normalizedTimeOffset = kKeepTime);
     /// As CrossFade with the duration and the offset in seconds.
     void CrossFadeInFixedTime(std::string_view stateName, float fixedDuration, int layer = -1,
                               float fixedTimeOffset = kKeepTime);
+    /// CrossFadeInFixedTime by state hash.
     void CrossFadeInFixedTime(int stateHash, float fixedDuration, int layer = -1,
                               float fixedTimeOffset = kKeepTime);
 
-    // Parameters, by name or by StringToHash. Unknown names and wrong kinds log a warning once
-    // and change nothing; getters then return 0 / false.
+    // Parameters go by name or by StringToHash. Unknown names and wrong kinds log a warning
+    // once and change nothing; getters then return 0 / false.
+    /// Sets a float parameter at once (and stops its damping).
     void SetFloat(std::string_view name, float value);
+    /// SetFloat by hash.
     void SetFloat(int hash, float value);
     /// Moves the float towards value as a critically damped spring with time constant
     /// dampTime / 2 seconds over deltaTime seconds; dampTime <= 0 sets it at once.
     void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
+    /// Damped SetFloat by hash.
     void SetFloat(int hash, float value, float dampTime, float deltaTime);
+    /// A float parameter's value.
     float GetFloat(std::string_view name) const;
+    /// GetFloat by hash.
     float GetFloat(int hash) const;
+    /// Sets a bool parameter.
     void SetBool(std::string_view name, bool value);
+    /// SetBool by hash.
     void SetBool(int hash, bool value);
-    /// Bools, and whether a trigger is set.
+    /// A bool parameter's value, or whether a trigger is set.
     bool GetBool(std::string_view name) const;
+    /// GetBool by hash.
     bool GetBool(int hash) const;
+    /// Sets an int parameter.
     void SetInteger(std::string_view name, int value);
+    /// SetInteger by hash.
     void SetInteger(int hash, int value);
+    /// An int parameter's value.
     int GetInteger(std::string_view name) const;
+    /// GetInteger by hash.
     int GetInteger(int hash) const;
     /// Sets a trigger until a transition that tests it is taken, or ResetTrigger.
     void SetTrigger(std::string_view name);
+    /// SetTrigger by hash.
     void SetTrigger(int hash);
+    /// Clears a trigger.
     void ResetTrigger(std::string_view name);
+    /// ResetTrigger by hash.
     void ResetTrigger(int hash);
 
-    // Layers.
+    /// Number of layers of the controller (0 without one).
     int LayerCount() const;
     /// Index of the layer of this name, or -1.
     int GetLayerIndex(std::string_view name) const;
-    /// "" when out of range.
+    /// The layer's name; "" when out of range.
     std::string GetLayerName(int layer) const;
-    /// 0 when out of range.
+    /// The layer's blend weight in [0, 1]; 0 when out of range.
     float GetLayerWeight(int layer) const;
-    /// Clamped to [0, 1].
+    /// Sets the layer's blend weight, clamped to [0, 1].
     void SetLayerWeight(int layer, float weight);
 
-    // State queries; an empty info (nameHash 0) for an unknown layer or when nothing plays.
+    /// The layer's current state; an empty info (nameHash 0) for an unknown layer or no state.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     /// The state being faded to, or an empty info.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    /// True while the layer cross-fades.
     bool IsInTransition(int layer) const;
     /// The current state's clip with its weight (1 - fade progress); empty for a state without
     /// a clip.
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
+    /// The clip faded to, with the fade progress as weight; empty when not fading.
     std::vector<AnimatorClipInfo> GetNextAnimatorClipInfo(int layer) const;
     /// True when the layer has a state with this name hash or full path hash.
     bool HasState(int layer, int stateHash) const;
 
-    // Inverse-kinematics goals (world space), kept for the component that reads them.
+    // Inverse-kinematics goals are world-space values kept for the component that solves them;
+    // deactivating the entity clears them.
+    /// Sets the goal's target position.
     void SetIKPosition(IKGoal goal, const Vector3& position);
+    /// The goal's target position (origin by default).
     Vector3 GetIKPosition(IKGoal goal) const;
+    /// Sets the goal's target rotation.
     void SetIKRotation(IKGoal goal, const Quaternion& rotation);
+    /// The goal's target rotation (identity by default).
     Quaternion GetIKRotation(IKGoal goal) const;
-    /// Weights are clamped to [0, 1].
+    /// How much the goal's position wins over the animation, clamped to [0, 1].
     void SetIKPositionWeight(IKGoal goal, float weight);
+    /// The goal's position weight (0 by default).
     float GetIKPositionWeight(IKGoal goal) const;
+    /// How much the goal's rotation wins over the animation, clamped to [0, 1].
     void SetIKRotationWeight(IKGoal goal, float weight);
+    /// The goal's rotation weight (0 by default).
     float GetIKRotationWeight(IKGoal goal) const;
+    /// Sets the point the head looks at.
     void SetLookAtPosition(const Vector3& position);
+    /// The look-at point (origin by default).
     Vector3 LookAtPosition() const { return lookAtPosition_; }
+    /// How much the head turns to the look-at point, clamped to [0, 1].
     void SetLookAtWeight(float weight);
+    /// The look-at weight (0 by default).
     float LookAtWeight() const { return lookAtWeight_; }
 
     /// This animator's first behaviour instance of type T on any state, or nullptr.
     template <class T>
     T* GetBehaviour() const;
 
+    /// Joins the AnimatorSystem.
     void OnEnable() override;
+    /// Leaves the AnimatorSystem; on a deactivated entity also restores every default.
     void OnDisable() override;
 
   private:

@@ -17,11 +17,11 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
 /// A parameter declared by a controller, with its default.
 struct AnimatorParameter {
-    std::string name;
-    int nameHash = 0;  ///< Animator::StringToHash(name)
-    AnimatorParameterType type = AnimatorParameterType::Float;
-    float defaultFloat = 0;    ///< Float parameters
-    int defaultInt = 0;        ///< Int parameters
+    std::string name;                                           ///< as set and read by game code
+    int nameHash = 0;                                           ///< Animator::StringToHash(name)
+    AnimatorParameterType type = AnimatorParameterType::Float;  ///< its kind
+    float defaultFloat = 0;                                     ///< Float parameters
+    int defaultInt = 0;                                         ///< Int parameters
     bool defaultBool = false;  ///< Bool parameters; triggers always start unset
 };
 
@@ -37,16 +37,16 @@ enum class AnimatorConditionMode {
 
 /// One test of a transition; all of a transition's conditions must hold.
 struct AnimatorCondition {
-    AnimatorConditionMode mode = AnimatorConditionMode::If;
-    int parameter = -1;  ///< index into AnimatorController::Parameters()
-    float threshold = 0;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;  ///< the comparison
+    int parameter = -1;   ///< index into AnimatorController::Parameters()
+    float threshold = 0;  ///< compared value (ints are stored exactly)
 };
 
 /// A transition to a state of the same layer.
 struct AnimatorTransition {
-    int destination = -1;  ///< index of the destination state in its layer
-    std::vector<AnimatorCondition> conditions;
-    bool hasExitTime = false;      ///< also wait for the source's normalised exit time
+    int destination = -1;                       ///< index of the destination state in its layer
+    std::vector<AnimatorCondition> conditions;  ///< all must hold; none means always
+    bool hasExitTime = false;                   ///< also wait for the source's normalised exit time
     float exitTime = 1;            ///< normalised; below 1 on a looping state it is met every cycle
     bool hasFixedDuration = true;  ///< duration in seconds, else normalised to the source length
     float duration = 0;            ///< cross-fade length; 0 switches at once
@@ -59,26 +59,26 @@ using AnimatorBehaviourFactory = std::function<std::unique_ptr<AnimatorStateBeha
 
 /// A state of a layer: a clip played for length seconds at speed, once or looping.
 struct AnimatorState {
-    std::string name;
-    int nameHash = 0;      ///< Animator::StringToHash(name)
-    int fullPathHash = 0;  ///< Animator::StringToHash("Layer Name.State Name")
-    float length = 1;      ///< seconds of one cycle at speed 1; always > 0
-    bool loop = false;
+    std::string name;         ///< unique in its layer
+    int nameHash = 0;         ///< Animator::StringToHash(name)
+    int fullPathHash = 0;     ///< Animator::StringToHash("Layer Name.State Name")
+    float length = 1;         ///< seconds of one cycle at speed 1; always > 0
+    bool loop = false;        ///< wraps around at its end; else holds at normalised time 1
     float speed = 1;          ///< playback rate; negative rates are treated as 0
     int speedParameter = -1;  ///< float parameter multiplying speed, or -1
     std::string clip;         ///< clip name reported by clip info; "" for an empty state
-    std::vector<AnimatorTransition> transitions;  ///< checked in order
-    std::vector<AnimationEvent> events;           ///< sorted by time
-    std::vector<AnimatorBehaviourFactory> behaviours;
+    std::vector<AnimatorTransition> transitions;       ///< checked in order
+    std::vector<AnimationEvent> events;                ///< sorted by time
+    std::vector<AnimatorBehaviourFactory> behaviours;  ///< one instance per animator each
 };
 
 /// A layer: its own state machine, with a blend weight.
 struct AnimatorLayer {
-    std::string name;
-    int nameHash = 0;
-    float defaultWeight = 1;  ///< 0..1
-    int defaultState = -1;    ///< index into states, -1 for a layer without states
-    std::vector<AnimatorState> states;
+    std::string name;                   ///< looked up by Animator::GetLayerIndex
+    int nameHash = 0;                   ///< Animator::StringToHash(name)
+    float defaultWeight = 1;            ///< 0..1
+    int defaultState = -1;              ///< index into states, -1 for a layer without states
+    std::vector<AnimatorState> states;  ///< in authoring order
     std::vector<AnimatorTransition> anyStateTransitions;  ///< checked before the state's own
 };
 
@@ -86,8 +86,11 @@ struct AnimatorLayer {
 /// AnimatorControllerBuilder, registered in Assets, referenced by any number of animators.
 class AnimatorController {
   public:
+    /// The asset name.
     const std::string& Name() const { return name_; }
+    /// Layers in order; index 0 is the base layer.
     const std::vector<AnimatorLayer>& Layers() const { return layers_; }
+    /// Declared parameters in order.
     const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
     /// Index of the layer with this name, or -1.
     int FindLayer(std::string_view name) const;

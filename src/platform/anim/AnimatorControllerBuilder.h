@@ -26,10 +26,13 @@ class AnimatorControllerBuilder {
     /// Starts a controller of this asset name.
     explicit AnimatorControllerBuilder(std::string name);
 
-    // Parameters.
+    /// Declares a float parameter.
     AnimatorControllerBuilder& Float(std::string name, float defaultValue = 0);
+    /// Declares an int parameter.
     AnimatorControllerBuilder& Int(std::string name, int defaultValue = 0);
+    /// Declares a bool parameter.
     AnimatorControllerBuilder& Bool(std::string name, bool defaultValue = false);
+    /// Declares a trigger (starts unset).
     AnimatorControllerBuilder& Trigger(std::string name);
 
     /// Starts a layer; weight in [0, 1].
@@ -39,18 +42,24 @@ class AnimatorControllerBuilder {
 
     /// Adds a state to the current layer (a "Base Layer" is made when there is none).
     AnimatorControllerBuilder& State(std::string name, float lengthSeconds = 1);
+    /// The current state wraps around at its end.
     AnimatorControllerBuilder& Loop(bool loop = true);
+    /// The current state's playback rate (1 by default).
     AnimatorControllerBuilder& Speed(float speed);
     /// Float parameter multiplying the state's speed.
     AnimatorControllerBuilder& SpeedParameter(std::string parameter);
+    /// The clip name the current state reports in clip info.
     AnimatorControllerBuilder& Clip(std::string clipName);
-    /// Events at normalised times of the current state, with no, an int, a float or a string
-    /// argument.
+    /// An event without argument at a normalised time of the current state.
     AnimatorControllerBuilder& Event(float normalizedTime, std::string function);
+    /// An event with an int argument.
     AnimatorControllerBuilder& Event(float normalizedTime, std::string function, int argument);
+    /// An event with a float argument.
     AnimatorControllerBuilder& Event(float normalizedTime, std::string function, float argument);
+    /// An event with a string argument.
     AnimatorControllerBuilder& Event(float normalizedTime, std::string function,
                                      std::string argument);
+    /// An event with a string argument given as a literal.
     AnimatorControllerBuilder& Event(float normalizedTime, std::string function,
                                      const char* argument) {
         return Event(normalizedTime, std::move(function), std::string(argument));
@@ -70,12 +79,17 @@ class AnimatorControllerBuilder {
     AnimatorControllerBuilder& Transition(std::string from, std::string to);
     /// Starts a transition from any state of the current layer.
     AnimatorControllerBuilder& AnyState(std::string to);
-    // Conditions of the current transition.
+    /// Condition: the bool is true or the trigger set (the trigger is consumed when taken).
     AnimatorControllerBuilder& If(std::string parameter);
+    /// Condition: the bool is false.
     AnimatorControllerBuilder& IfNot(std::string parameter);
+    /// Condition: the float or int is strictly greater than threshold.
     AnimatorControllerBuilder& Greater(std::string parameter, float threshold);
+    /// Condition: the float or int is strictly less than threshold.
     AnimatorControllerBuilder& Less(std::string parameter, float threshold);
+    /// Condition: the int equals value.
     AnimatorControllerBuilder& Equals(std::string parameter, int value);
+    /// Condition: the int differs from value.
     AnimatorControllerBuilder& NotEqual(std::string parameter, int value);
     /// Waits for the source's normalised time.
     AnimatorControllerBuilder& ExitTime(float normalizedTime);
@@ -85,6 +99,7 @@ class AnimatorControllerBuilder {
     AnimatorControllerBuilder& FixedDuration(float seconds);
     /// Normalised time at which the destination starts.
     AnimatorControllerBuilder& Offset(float normalizedTime);
+    /// An any-state transition may restart the state it leads to while it plays.
     AnimatorControllerBuilder& CanTransitionToSelf(bool can = true);
 
     /// Resolves names and returns the controller; logs an error per unresolved reference.

@@ -15,6 +15,7 @@ class AnimatorSystem : public EngineSystem {
     explicit AnimatorSystem(Engine& engine) : engine_(engine) {}
     /// After tweens and navigation agents.
     int Order() const override { return 300; }
+    /// Steps every registered, enabled animator of an active entity by its clock.
     void PostUpdate() override;
 
     /// Called by Animator::OnEnable; an animator is stepped from the next frame on.
