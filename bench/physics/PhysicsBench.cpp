@@ -142,56 +142,49 @@ void Step500Bodies_Raw(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kStepsPerRun);
 }
 
-void Raycast200Boxes_Raw(benchmark::State& state) {
-    RawWorld w;
-    for (const Vector3& b : Scene200().boxes)
-        w.AddStatic(btVector3(b.x, b.y, b.z), btVector3(0.5f, 0.5f, 0.5f));
+// Casts every ray of the query scene once per iteration; cast(ray) tells whether it hit.
+template <class Cast>
+void CastAll(benchmark::State& state, Cast cast) {
     int hits = 0;
-    for (auto _ : state) {
-        for (const Ray3& r : Scene200().rays) {
-            const btVector3 from(r.origin.x, r.origin.y, r.origin.z);
-            const btVector3 to =
-                from + btVector3(r.direction.x, r.direction.y, r.direction.z) * 100;
-            btCollisionWorld::ClosestRayResultCallback cb(from, to);
-            w.world.rayTest(from, to, cb);
-            if (cb.hasHit()) {
-                ++hits;
-                benchmark::DoNotOptimize(cb.m_hitPointWorld);
-                benchmark::DoNotOptimize(cb.m_hitNormalWorld);
-                benchmark::DoNotOptimize(cb.m_collisionObject);
-            }
-        }
-    }
+    for (auto _ : state)
+        for (const Ray3& r : Scene200().rays) hits += cast(r) ? 1 : 0;
     state.counters["hits/run"] =
         static_cast<double>(hits) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kRays);
 }
 
+btVector3 Bt(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+
+void Raycast200Boxes_Raw(benchmark::State& state) {
+    RawWorld w;
+    for (const Vector3& b : Scene200().boxes) w.AddStatic(Bt(b), btVector3(0.5f, 0.5f, 0.5f));
+    CastAll(state, [&](const Ray3& r) {
+        const btVector3 from = Bt(r.origin), to = Bt(r.origin + r.direction * 100.f);
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        w.world.rayTest(from, to, cb);
+        benchmark::DoNotOptimize(cb.m_hitPointWorld);
+        benchmark::DoNotOptimize(cb.m_hitNormalWorld);
+        benchmark::DoNotOptimize(cb.m_collisionObject);
+        return cb.hasHit();
+    });
+}
+
 void SphereCast200Boxes_Raw(benchmark::State& state) {
     RawWorld w;
-    for (const Vector3& b : Scene200().boxes)
-        w.AddStatic(btVector3(b.x, b.y, b.z), btVector3(0.5f, 0.5f, 0.5f));
+    for (const Vector3& b : Scene200().boxes) w.AddStatic(Bt(b), btVector3(0.5f, 0.5f, 0.5f));
     const btSphereShape sphere(0.5f);
-    int hits = 0;
-    for (auto _ : state) {
-        for (const Ray3& r : Scene200().rays) {
-            const btVector3 from(r.origin.x, r.origin.y, r.origin.z);
-            const btVector3 to =
-                from + btVector3(r.direction.x, r.direction.y, r.direction.z) * 100;
-            btCollisionWorld::ClosestConvexResultCallback cb(from, to);
-            w.world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), cb);
-            if (cb.hasHit()) {
-                ++hits;
-                benchmark::DoNotOptimize(cb.m_hitPointWorld);
-                benchmark::DoNotOptimize(cb.m_hitNormalWorld);
-                benchmark::DoNotOptimize(cb.m_hitCollisionObject);
-            }
-        }
-    }
-    state.counters["hits/run"] =
-        static_cast<double>(hits) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * kRays);
+    CastAll(state, [&](const Ray3& r) {
+        const btVector3 from = Bt(r.origin), to = Bt(r.origin + r.direction * 100.f);
+        btCollisionWorld::ClosestConvexResultCallback cb(from, to);
+        w.world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                btTransform(btQuaternion::getIdentity(), to), cb);
+        benchmark::DoNotOptimize(cb.m_hitPointWorld);
+        benchmark::DoNotOptimize(cb.m_hitNormalWorld);
+        benchmark::DoNotOptimize(cb.m_hitCollisionObject);
+        return cb.hasHit();
+    });
 }
 
 // --- the layer ---------------------------------------------------------------------------------
@@ -231,39 +224,21 @@ void Step500Bodies_Layer(benchmark::State& state) {
 void Raycast200Boxes_Layer(benchmark::State& state) {
     Engine engine(BenchOptions());
     for (const Vector3& b : Scene200().boxes) StaticBox(b, Vector3(1));
-    int hits = 0;
-    for (auto _ : state) {
-        for (const Ray3& r : Scene200().rays) {
-            if (auto hit = Physics::Raycast(r.origin, r.direction, 100)) {
-                ++hits;
-                benchmark::DoNotOptimize(hit->point);
-                benchmark::DoNotOptimize(hit->normal);
-                benchmark::DoNotOptimize(hit->collider);
-            }
-        }
-    }
-    state.counters["hits/run"] =
-        static_cast<double>(hits) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * kRays);
+    CastAll(state, [](const Ray3& r) {
+        const auto hit = Physics::Raycast(r.origin, r.direction, 100);
+        benchmark::DoNotOptimize(hit);
+        return hit.has_value();
+    });
 }
 
 void SphereCast200Boxes_Layer(benchmark::State& state) {
     Engine engine(BenchOptions());
     for (const Vector3& b : Scene200().boxes) StaticBox(b, Vector3(1));
-    int hits = 0;
-    for (auto _ : state) {
-        for (const Ray3& r : Scene200().rays) {
-            if (auto hit = Physics::SphereCast(r.origin, 0.5f, r.direction, 100)) {
-                ++hits;
-                benchmark::DoNotOptimize(hit->point);
-                benchmark::DoNotOptimize(hit->normal);
-                benchmark::DoNotOptimize(hit->collider);
-            }
-        }
-    }
-    state.counters["hits/run"] =
-        static_cast<double>(hits) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * kRays);
+    CastAll(state, [](const Ray3& r) {
+        const auto hit = Physics::SphereCast(r.origin, 0.5f, r.direction, 100);
+        benchmark::DoNotOptimize(hit);
+        return hit.has_value();
+    });
 }
 
 }  // namespace
