@@ -9,6 +9,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <random>
@@ -82,7 +83,7 @@ struct World {
                 polys += tile->header->polyCount;
             }
         query = dtAllocNavMeshQuery();
-        query->init(raw, std::min(polys + 16, 65534));
+        query->init(raw, mesh->SearchNodes());
         Components();
 
         std::mt19937 rng(11);
@@ -96,6 +97,8 @@ struct World {
             }
         };
         while (static_cast<int>(pairs.size()) < kPairs) pairs.emplace_back(point(), point());
+        std::fprintf(stderr, "map: %d polygons in %d tiles, %d search nodes\n",
+                     mesh->PolygonCount(), mesh->TileCount(), mesh->SearchNodes());
         subsets[0] = pairs;
         for (auto& p : pairs)
             subsets[mesh->IsReachable(p.first, p.second, -1) ? 1 : 2].push_back(p);

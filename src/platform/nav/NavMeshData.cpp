@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -148,14 +149,19 @@ NavMeshPathStatus NavMeshData::Impl::PolygonPath(std::uint32_t startRef, const V
     const dtNode* bestNode = nullptr;
     float bestDistance = 1e30f;
     // Detour's own end is usually close to the best, and prunes most of the others at once.
-    if (float c[3]; dtStatusSucceed(query->closestPointOnPoly(polys.back(), &goal.x, c, nullptr))) {
-        bestNode = pool->findNode(polys.back(), 0);
+    // A polygon entered over a tile border has a node per border side: take the cheapest.
+    dtNode* ends[DT_MAX_STATES_PER_NODE];
+    const unsigned endCount = pool->findNodes(polys.back(), ends, DT_MAX_STATES_PER_NODE);
+    for (unsigned k = 0; k < endCount; ++k)
+        if (!bestNode || ends[k]->cost < bestNode->cost) bestNode = ends[k];
+    if (float c[3];
+        bestNode && dtStatusSucceed(query->closestPointOnPoly(polys.back(), &goal.x, c, nullptr))) {
         bestDistance = glm::distance(Vector3(c[0], c[1], c[2]), goal);
         endOnMesh = Vector3(c[0], c[1], c[2]);
     }
     for (int i = 1; i <= pool->getNodeCount(); ++i) {
         const dtNode* node = pool->getNodeAtIdx(static_cast<unsigned>(i));
-        if (node == bestNode) continue;
+        if (node->id == polys.back()) continue;
         const dtMeshTile* tile = nullptr;
         const dtPoly* poly = nullptr;
         mesh->getTileAndPolyByRefUnsafe(node->id, &tile, &poly);
@@ -327,13 +333,28 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<float>& vertic
         m.polygonCount += tile->header->polyCount - tile->header->offMeshConCount;
         ++m.tileCount;
     }
-    // Detour's node pool indexes nodes with 16 bits; beyond that a search may end early.
-    if (m.flatCount > 65534)
+    // A search keeps one node per polygon and per tile border side it was entered over. Room
+    // for all of them lets a failed search visit everything it can reach, so that partial
+    // results agree with the regions; Detour's pool indexes nodes with 16 bits.
+    std::vector<std::uint8_t> entered(static_cast<std::size_t>(m.flatCount), 1);
+    const dtNavMesh* cm = m.mesh;
+    for (int t = 0; t < cm->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = cm->getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p)
+            for (unsigned l = tile->polys[p].firstLink; l != DT_NULL_LINK; l = tile->links[l].next)
+                if (const int to = m.FlatIndex(tile->links[l].ref); to >= 0)
+                    entered[to] |= static_cast<std::uint8_t>(
+                        1u << (tile->links[l].side == 0xff ? 0 : tile->links[l].side >> 1));
+    }
+    int needed = 16;
+    for (std::uint8_t states : entered) needed += std::popcount(states);
+    const int nodes = m.searchNodes = std::clamp(needed, 256, 65534);
+    if (needed > 65534)
         Log::Warning("NavMesh bake: " + std::to_string(m.flatCount) +
                      " polygons; searches across the whole map may end early");
     m.query = dtAllocNavMeshQuery();
-    if (!m.query ||
-        dtStatusFailed(m.query->init(m.mesh, std::clamp(m.flatCount + 16, 256, 65534)))) {
+    if (!m.query || dtStatusFailed(m.query->init(m.mesh, nodes))) {
         Log::Warning("NavMesh bake: Detour could not make a query; the mesh is empty");
         return MakeEmpty(settings);
     }
@@ -341,6 +362,7 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<float>& vertic
                         settings.agentHeight * 0.5f + settings.maxClimb,
                         std::max(settings.agentRadius * 2.f, settings.cellSize * 4.f));
     m.allAreas = &m.RegionsFor(-1);
+    m.BuildGrid();
     return std::shared_ptr<NavMeshData>(new NavMeshData(std::move(impl)));
 }
 
@@ -355,6 +377,9 @@ int NavMeshData::TileCount() const {
 }
 const NavMeshBuildSettings& NavMeshData::Settings() const {
     return impl_->settings;
+}
+int NavMeshData::SearchNodes() const {
+    return impl_->searchNodes;
 }
 Vector3 NavMeshData::QueryExtents() const {
     return impl_->extents;
@@ -405,11 +430,117 @@ std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, floa
     return hit;
 }
 
+int NavMeshRegionGrid::ComponentAt(const Vector3& p, const Vector3& extents) const {
+    const int cx = static_cast<int>(std::floor((p.x - origin.x) / cell));
+    const int cz = static_cast<int>(std::floor((p.z - origin.z) / cell));
+    // The grid reaches past every polygon by more than the extents.
+    if (cx < 0 || cz < 0 || cx >= width || cz >= depth) return -1;
+    const int i = cz * width + cx;
+    const float lo = p.y - extents.y, hi = p.y + extents.y;
+    int component = -1;
+    bool sure = false;
+    for (int k = start[i]; k < start[i + 1]; ++k) {
+        const Entry& e = entries[k];
+        if (e.yHi < lo || e.yLo > hi) continue;
+        if (component >= 0 && e.component != component) return kUnknown;
+        component = e.component;
+        sure |= e.inCell && e.yLo >= lo && e.yHi <= hi;
+    }
+    return component < 0 || sure ? component : kUnknown;
+}
+
+void NavMeshData::Impl::BuildGrid() {
+    // Detour finds candidates by bounding boxes quantised to the cell size, which may reach
+    // up to two cells further than the polygon; the loose boxes below cover that.
+    const float margin = settings.cellSize * 2.f + 0.01f;
+    const float cell = std::min(extents.x, extents.z);
+    struct Poly {
+        int component;
+        Vector3 lo, hi;        // loose box
+        float x0, x1, z0, z1;  // footprint of the polygon's own corners
+    };
+    std::vector<Poly> polys;
+    Vector3 lo(1e30f), hi(-1e30f);
+    const dtNavMesh* m = mesh;
+    for (int t = 0; t < m->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = m->getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            Poly out{allAreas->component[tileBase[t] + p],
+                     Vector3(1e30f),
+                     Vector3(-1e30f),
+                     1e30f,
+                     -1e30f,
+                     1e30f,
+                     -1e30f};
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* q = &tile->verts[poly.verts[v] * 3];
+                out.lo = glm::min(out.lo, Vector3(q[0], q[1], q[2]));
+                out.hi = glm::max(out.hi, Vector3(q[0], q[1], q[2]));
+                out.x0 = std::min(out.x0, q[0]);
+                out.x1 = std::max(out.x1, q[0]);
+                out.z0 = std::min(out.z0, q[2]);
+                out.z1 = std::max(out.z1, q[2]);
+            }
+            const dtPolyDetail& d = tile->detailMeshes[p];
+            for (unsigned v = 0; v < d.vertCount; ++v) {
+                const float* q = &tile->detailVerts[(d.vertBase + v) * 3];
+                out.lo = glm::min(out.lo, Vector3(q[0], q[1], q[2]));
+                out.hi = glm::max(out.hi, Vector3(q[0], q[1], q[2]));
+            }
+            out.lo -= Vector3(margin);
+            out.hi += Vector3(margin);
+            lo = glm::min(lo, out.lo);
+            hi = glm::max(hi, out.hi);
+            polys.push_back(out);
+        }
+    }
+    if (polys.empty()) return;
+    grid.cell = cell;
+    grid.origin = lo - extents - Vector3(cell);
+    const Vector3 size = hi + extents + Vector3(cell) - grid.origin;
+    const long long w = static_cast<long long>(std::ceil(size.x / cell));
+    const long long d = static_cast<long long>(std::ceil(size.z / cell));
+    if (w * d > (1ll << 22)) return;  // a huge map: ask Detour every time
+    grid.width = static_cast<int>(w);
+    grid.depth = static_cast<int>(d);
+
+    auto cellOf = [&](float v, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((v - origin) / cell)), 0, count - 1);
+    };
+    std::vector<std::vector<NavMeshRegionGrid::Entry>> cells(static_cast<std::size_t>(w * d));
+    for (const Poly& p : polys) {
+        // Cells with a point whose query box may touch the loose box.
+        const int x0 = cellOf(p.lo.x - extents.x, grid.origin.x, grid.width);
+        const int x1 = cellOf(p.hi.x + extents.x, grid.origin.x, grid.width);
+        const int z0 = cellOf(p.lo.z - extents.z, grid.origin.z, grid.depth);
+        const int z1 = cellOf(p.hi.z + extents.z, grid.origin.z, grid.depth);
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) {
+                const float cx0 = grid.origin.x + static_cast<float>(x) * cell;
+                const float cz0 = grid.origin.z + static_cast<float>(z) * cell;
+                const bool inCell =
+                    p.x0 <= cx0 + cell && p.x1 >= cx0 && p.z0 <= cz0 + cell && p.z1 >= cz0;
+                cells[static_cast<std::size_t>(z) * grid.width + x].push_back(
+                    {p.component, p.lo.y, p.hi.y, inCell});
+            }
+    }
+    grid.start.assign(cells.size() + 1, 0);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        grid.start[i + 1] = grid.start[i] + static_cast<int>(cells[i].size());
+        grid.entries.insert(grid.entries.end(), cells[i].begin(), cells[i].end());
+    }
+}
+
 int NavMeshData::Impl::ComponentAt(const Vector3& p, int areaMask,
                                    const NavMeshRegions& regions) const {
     if (!query) return -1;
     // The nearest polygon is one of those in the query box. When they all lie in one component
     // that is the answer, and the nearest of them need not be found.
+    if (AreaFlags(areaMask) == 0xFFFF && grid.width > 0)
+        if (const int c = grid.ComponentAt(p, extents); c != NavMeshRegionGrid::kUnknown) return c;
     std::optional<dtQueryFilter> local;
     const dtQueryFilter& filter = FilterFor(areaMask, local);
     constexpr int kMaxCandidates = 32;

@@ -61,6 +61,8 @@ class NavMeshData {
     /// Half extents of the box in which a point looks for its polygon: a point further from
     /// the mesh than this is "not on the mesh".
     Vector3 QueryExtents() const;
+    /// Nodes of the search pool: every polygon, once per tile border it may be entered over.
+    int SearchNodes() const;
     /// Unique number of this mesh within the process (never 0).
     std::uint64_t Serial() const;
 

@@ -24,6 +24,27 @@ struct NavMeshRegions {
     bool Reaches(int from, int to) const;
 };
 
+/// A coarse grid over the mesh that tells, for most points, the component of the polygon
+/// nearest to them (over every area) without asking Detour: each cell lists the polygons that
+/// a point in it could find within the query extents.
+struct NavMeshRegionGrid {
+    static constexpr int kUnknown = -2;
+    struct Entry {
+        int component;
+        float yLo, yHi;  ///< the polygon's heights, widened past anything Detour may use
+        bool inCell;     ///< the polygon lies partly over this cell (so any point here finds it)
+    };
+    Vector3 origin{0};
+    float cell = 1;
+    int width = 0, depth = 0;
+    std::vector<int> start;  ///< entries of cell i: [start[i], start[i + 1])
+    std::vector<Entry> entries;
+
+    /// Component of the nearest polygon to p, -1 when no polygon is within the extents, or
+    /// kUnknown when the cell cannot tell (several components, or none certain).
+    int ComponentAt(const Vector3& p, const Vector3& extents) const;
+};
+
 struct NavMeshData::Impl {
     Impl();
     ~Impl();
@@ -37,6 +58,7 @@ struct NavMeshData::Impl {
     Vector3 extents{1, 2, 1};
     std::vector<int> tileBase;  ///< flat index of each tile's first polygon
     int flatCount = 0;          ///< polygons including off-mesh link polygons
+    int searchNodes = 0;        ///< size of query's node pool
 
     /// Polygon nearest to p within the query extents (0 when none); nearest gets the point.
     std::uint32_t NearestPolygon(const Vector3& p, int areaMask, Vector3* nearest) const;
@@ -59,6 +81,10 @@ struct NavMeshData::Impl {
 
     /// Regions of every area, made right after the bake.
     const NavMeshRegions* allAreas = nullptr;
+    /// Fast component lookup for every area; empty when the map is too large for it.
+    NavMeshRegionGrid grid;
+    /// Fills grid from allAreas.
+    void BuildGrid();
 
   private:
     mutable std::mutex regionsMutex_;

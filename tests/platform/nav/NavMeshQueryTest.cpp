@@ -264,6 +264,20 @@ TEST(NavMeshBake, LargeMapBakesInTilesThatJoinUp) {
     EXPECT_TRUE(mesh->IsReachable({1, 0, 1}, {199, 0, 199}, NavMesh::AllAreas));
     // On top of a pillar, 3 m up with no way down within the climb: not on the floor's region.
     EXPECT_FALSE(mesh->IsReachable({1, 0, 1}, {20, 3, 20}, NavMesh::AllAreas));
+
+    // Searches across tile borders keep agreeing with the regions, pillar tops included.
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> xz(0.f, 200.f);
+    std::uniform_int_distribution<int> top(0, 3);
+    for (int i = 0; i < 60; ++i) {
+        const Vector3 a(xz(rng), 0, xz(rng));
+        const Vector3 b = top(rng) ? Vector3(xz(rng), 0, xz(rng))
+                                   : Vector3(20.f * (1 + i % 9), 3, 20.f * (1 + i / 9 % 9));
+        mesh->CalculatePath(a, b, NavMesh::AllAreas, path);
+        ASSERT_EQ(mesh->IsReachable(a, b, NavMesh::AllAreas),
+                  path.Status() == NavMeshPathStatus::PathComplete)
+            << i;
+    }
 }
 
 }  // namespace
