@@ -12,9 +12,10 @@
 namespace platform {
 
 /// Static view of the current engine's physics world (`PhysicsWorld`): settings and queries.
-/// Queries see dynamic bodies as of the last step and static and kinematic colliders where
-/// their transforms stood at the last step or at the first query of the frame, whichever came
-/// later; call SyncTransforms() after moving one to query it at its new place in the same
+/// Queries see dynamic bodies as of the last step, kinematic bodies (and the colliders they
+/// carry) at their transforms as they are now, and other static colliders where their
+/// transforms stood at the last step or at the first query of the frame, whichever came later;
+/// call SyncTransforms() after moving one of those to query it at its new place in the same
 /// frame. Results are ordered nearest first. Main thread only.
 class Physics {
   public:

@@ -223,6 +223,7 @@ struct PhysicsWorld::Impl {
     // --- handles --------------------------------------------------------------------------
 
     PhysicsHandle& NewHandle(HandleKind kind) {
+        moversDirty = true;
         auto h = std::make_unique<PhysicsHandle>();
         h->kind = kind;
         h->slot = handles.size();
@@ -239,6 +240,7 @@ struct PhysicsWorld::Impl {
     }
 
     void DestroyHandle(PhysicsHandle& h) {
+        moversDirty = true;
         RemoveFromWorld(h);
         for (Collider* c : h.children)
             if (c->handle_ == &h) c->handle_ = nullptr;
@@ -536,53 +538,55 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Moves one object to its transform (see SyncPoses).
+    void SyncHandle(PhysicsHandle& h) {
+        Vector3 p;
+        Quaternion q;
+        EntityPose(*h.entity, p, q);
+        const bool moved = !SamePose(p, q, h.lastPosition, h.lastRotation);
+        if (h.kind == HandleKind::Body) {
+            if (h.entity->GetTransform().LossyScale() != h.lastScale) {
+                MarkBody(*h.body);
+                return;
+            }
+            btRigidBody& body = *h.Rigid();
+            if (h.hasMoveTarget) {
+                body.setWorldTransform(h.moveTarget);
+                if (h.Dynamic()) body.setInterpolationWorldTransform(h.moveTarget);
+                h.hasMoveTarget = false;
+                world.updateSingleAabb(&body);
+                return;
+            }
+            if (!moved) return;
+            const btTransform pose = ToBt(p, q);
+            body.setWorldTransform(pose);
+            if (h.Dynamic()) {
+                body.setInterpolationWorldTransform(pose);
+                body.activate(true);
+                h.previousPosition = p;
+                h.previousRotation = q;
+            }
+            h.lastPosition = p;
+            h.lastRotation = q;
+            world.updateSingleAabb(&body);
+            return;
+        }
+        // Scale is baked into the shape: a new scale needs a new shape.
+        if (h.collider->GetTransform().LossyScale() != h.lastScale) {
+            MarkCollider(*h.collider);
+            return;
+        }
+        if (!moved) return;
+        h.lastPosition = p;
+        h.lastRotation = q;
+        h.object->setWorldTransform(ObjectPose(h));
+        world.updateSingleAabb(h.object.get());
+    }
+
     // Static, trigger, controller and kinematic objects follow their transforms; dynamic
     // bodies whose transform was set by game code jump to it.
     void SyncPoses() {
-        for (std::size_t i = 0; i < handles.size(); ++i) {
-            PhysicsHandle& h = *handles[i];
-            Vector3 p;
-            Quaternion q;
-            EntityPose(*h.entity, p, q);
-            const bool moved = !SamePose(p, q, h.lastPosition, h.lastRotation);
-            if (h.kind == HandleKind::Body) {
-                if (h.entity->GetTransform().LossyScale() != h.lastScale) {
-                    MarkBody(*h.body);
-                    continue;
-                }
-                btRigidBody& body = *h.Rigid();
-                if (h.hasMoveTarget) {
-                    body.setWorldTransform(h.moveTarget);
-                    if (h.Dynamic()) body.setInterpolationWorldTransform(h.moveTarget);
-                    h.hasMoveTarget = false;
-                    world.updateSingleAabb(&body);
-                    continue;
-                }
-                if (!moved) continue;
-                const btTransform pose = ToBt(p, q);
-                body.setWorldTransform(pose);
-                if (h.Dynamic()) {
-                    body.setInterpolationWorldTransform(pose);
-                    body.activate(true);
-                    h.previousPosition = p;
-                    h.previousRotation = q;
-                }
-                h.lastPosition = p;
-                h.lastRotation = q;
-                world.updateSingleAabb(&body);
-                continue;
-            }
-            // Scale is baked into the shape: a new scale needs a new shape.
-            if (h.collider->GetTransform().LossyScale() != h.lastScale) {
-                MarkCollider(*h.collider);
-                continue;
-            }
-            if (!moved) continue;
-            h.lastPosition = p;
-            h.lastRotation = q;
-            h.object->setWorldTransform(ObjectPose(h));
-            world.updateSingleAabb(h.object.get());
-        }
+        for (std::size_t i = 0; i < handles.size(); ++i) SyncHandle(*handles[i]);
         Flush();
     }
 
@@ -593,10 +597,23 @@ struct PhysicsWorld::Impl {
         syncFixed = engine.Clock().fixedStepCount;
     }
 
+    // Kinematic bodies and what they carry are moved by game code all frame long (agents,
+    // scripted movers); queries see them where they are now. Other objects are synced once
+    // per frame and per step.
     void SyncIfStale() {
         if (syncFrame != engine.Clock().frameCount || syncFixed != engine.Clock().fixedStepCount ||
-            !dirtyColliders.empty() || !dirtyBodies.empty())
+            !dirtyColliders.empty() || !dirtyBodies.empty()) {
             Sync();
+            return;
+        }
+        if (moversDirty) {
+            movers.clear();
+            for (auto& h : handles)
+                if (h->body && h->body->IsKinematic()) movers.push_back(h.get());
+            moversDirty = false;
+        }
+        for (PhysicsHandle* h : movers) SyncHandle(*h);
+        if (!dirtyColliders.empty() || !dirtyBodies.empty()) Flush();
     }
 
     // --- events ---------------------------------------------------------------------------
@@ -773,6 +790,8 @@ struct PhysicsWorld::Impl {
     std::vector<PairState> pairs, nextPairs;
     std::unordered_map<PairKey, std::size_t, PairKeyHash> pairIndex, nextIndex;
     long long syncFrame = -1, syncFixed = -1;
+    std::vector<PhysicsHandle*> movers;  // handles of kinematic bodies, for SyncIfStale
+    bool moversDirty = true;
 };
 
 // --- the world -------------------------------------------------------------------------------

@@ -121,7 +121,7 @@ class PhysicsWorld : public EngineSystem {
     struct Impl;
 
   private:
-    static inline Engine* cachedEngine_ = nullptr;      ///< engine of cachedWorld_
+    static inline Engine* cachedEngine_ = nullptr;       ///< engine of cachedWorld_
     static inline PhysicsWorld* cachedWorld_ = nullptr;  ///< last world found by Of
     PhysicsHandle* Live(const Rigidbody& body) const;
     std::unique_ptr<Impl> impl_;

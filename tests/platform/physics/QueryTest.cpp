@@ -170,6 +170,9 @@ TEST_F(QueryTest, MovedStaticColliderIsSeenAfterSyncOrTheNextFrame) {
                 1e-3f);
     a.SetActive(false);
     EXPECT_EQ(NameOf(Physics::Raycast(Vector3(0), kZ, 100, kDefault, Qti::Ignore)), "b");
+    // A kinematic body is seen where game code has just put it, without a sync.
+    engine().ActiveScene().Find("cart")->GetTransform().SetPosition(Vector3(0, 0, 8));
+    EXPECT_EQ(NameOf(Physics::Raycast(Vector3(0), kZ, 100, kDefault, Qti::Ignore)), "back");
 }
 
 TEST_F(QueryTest, LayerNamesAndMasks) {
