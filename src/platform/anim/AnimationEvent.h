@@ -17,7 +17,8 @@ struct AnimationEvent {
 };
 
 /// Implemented by components that want the animation events of the animator on their entity:
-/// `class Handler : public Component, public AnimationEventReceiver`.
+/// `class Handler : public Component, public AnimationEventReceiver`. Every such component of
+/// the entity hears every event, in component order, whether it is enabled or not.
 class AnimationEventReceiver {
   public:
     virtual ~AnimationEventReceiver() = default;
