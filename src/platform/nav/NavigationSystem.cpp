@@ -180,6 +180,19 @@ struct NavigationSystem::Crowd {
         const std::uint32_t goalRef = m.NearestPolygon(target, NavMesh::AllAreas, &goal);
         if (!goalRef) return false;
         dtCrowdAgent& ag = Agent(a);
+        // A new goal in the polygon the corridor already ends in (a chased target that moved a
+        // little) keeps the corridor: only its end point moves.
+        if (a.hasTarget_ && !a.truncated_ && !ag.partial &&
+            ag.state == DT_CROWDAGENT_STATE_WALKING &&
+            ag.targetState == DT_CROWDAGENT_TARGET_VALID && ag.corridor.getPathCount() > 0 &&
+            ag.corridor.getLastPoly() == goalRef) {
+            scratch.assign(ag.corridor.getPath(),
+                           ag.corridor.getPath() + ag.corridor.getPathCount());
+            SetCorridor(a, ag, scratch.data(), static_cast<int>(scratch.size()), goal,
+                        NavMeshPathStatus::PathComplete, goalRef, goal);
+            a.destination_ = goal;
+            return true;
+        }
         Vector3 end;
         const NavMeshPathStatus status = m.PolygonPath(
             ag.corridor.getFirstPoly(), V(ag.npos), goalRef, goal, NavMesh::AllAreas, scratch, end);

@@ -112,6 +112,24 @@ TEST_F(Agents, TargetOffTheMeshIsRefusedAndTheOldDestinationKept) {
     EXPECT_LT(Flat(Pos(a), {18, 0, 2}), 0.3f);
 }
 
+TEST_F(Agents, ChasingAMovingTargetEndsAtItsLastPosition) {
+    NavMeshAgent& a = Spawn({2, 0, 2});
+    // The target creeps round the wall's end and into the far half, a little every tick.
+    Vector3 target(16, 0, 4);
+    for (int tick = 0; tick < 100; ++tick) {
+        target =
+            tick < 50 ? Vector3(16, 0, 4 + tick * 0.24f) : Vector3(16 - (tick - 50) * 0.24f, 0, 16);
+        ASSERT_TRUE(a.SetDestination(target));
+        Frames(6);
+    }
+    // And a last jump, further than the agent's stopping tolerance.
+    target += Vector3(1.5f, 0, 0.5f);
+    ASSERT_TRUE(a.SetDestination(target));
+    RunFor(6.f);
+    EXPECT_LT(Flat(Pos(a), target), 0.3f);
+    EXPECT_LT(glm::length(a.Velocity()), 0.05f);
+}
+
 struct MovedCase {
     const char* name;
     Vector3 movedTo;
