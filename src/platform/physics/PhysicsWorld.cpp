@@ -842,8 +842,10 @@ void PhysicsWorld::FixedStep(float dt) {
         const btTransform& t = body.getWorldTransform();
         Impl::WriteEntityPose(*h, FromBt(t.getOrigin()), FromBt(t.getRotation()));
     }
-    // Triggers and solids carried by bodies follow before the events are read.
-    w.SyncPoses();
+    // Triggers carried by dynamic bodies follow them before the events are read.
+    for (auto& h : w.handles)
+        if (h->kind != HandleKind::Body && h->body && !h->body->IsKinematic()) w.SyncHandle(*h);
+    w.Flush();
     w.syncFrame = engine_.Clock().frameCount;
     w.syncFixed = engine_.Clock().fixedStepCount;
     w.StepEvents();

@@ -148,7 +148,8 @@ TEST_F(CharacterControllerTest, HitsAreReportedAndWallsSlide) {
         EXPECT_FALSE(h.rigidbody);
     }
     EXPECT_TRUE(wallHit);
-    EXPECT_NEAR(cc->Velocity().z, 0.05f / (1 / 60.f) * 0 + 0.05f / 0.02f, 0.1f);
+    // The last move went 0.05 m along z in a frame of 0.02 s.
+    EXPECT_NEAR(cc->Velocity().z, 0.05f / 0.02f, 0.1f);
 }
 
 TEST_F(CharacterControllerTest, SetsOffTriggersAndIsSeenByQueries) {

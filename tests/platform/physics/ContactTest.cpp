@@ -137,6 +137,22 @@ TEST_F(ContactTest, ChildCollidersOfABodyReportToTheirEntityAndTheBodyEntity) {
     EXPECT_NEAR(cart.GetTransform().Position().y, 1.0f, 0.05f) << "both spheres hold the cart up";
 }
 
+TEST_F(ContactTest, TriggerCarriedByAFallingBodyMovesWithIt) {
+    Box("floor", Vector3(0), Vector3(10, 1, 10));
+    platform::Entity& ball = Make("ball", Vector3(0, 6, 0));
+    ball.AddComponent<platform::SphereCollider>();
+    Body(ball);
+    platform::Entity& sensor = ball.CreateChild("sensor");
+    sensor.GetTransform().SetLocalPosition(Vector3(0, -1, 0));
+    sensor.AddComponent<platform::BoxCollider>().SetIsTrigger(true);
+    Record(ball);
+    Steps(30);
+    EXPECT_THAT(EventsOf("ball"), IsEmpty()) << "still in the air";
+    Steps(60);
+    // The sensor, a metre under the ball, reaches the floor first; the body entity hears it.
+    EXPECT_THAT(EventsOf("ball"), ElementsAre("TriggerEnter floor", "CollisionEnter floor"));
+}
+
 struct EndCase {
     const char* name;
     bool trigger;
