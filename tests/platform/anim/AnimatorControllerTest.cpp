@@ -5,7 +5,7 @@
 namespace {
 
 using namespace platform;
-using anim_test::AnimFixture;
+using namespace anim_test;
 
 struct HashCase {
     const char* text;

@@ -5,10 +5,7 @@
 namespace {
 
 using namespace platform;
-using anim_test::AnimFixture;
-using anim_test::Current;
-using anim_test::HookRecorder;
-using anim_test::Lines;
+using namespace anim_test;
 
 // ---- Conditions ---------------------------------------------------------------------------
 
