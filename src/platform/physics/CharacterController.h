@@ -8,10 +8,12 @@ namespace platform {
 
 /// Which sides of the capsule touched something during a move. Combine with |.
 enum class CollisionFlags : std::uint32_t { None = 0, Sides = 1, Above = 2, Below = 4 };
+/// Union of two flag sets.
 constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<std::uint32_t>(a) |
                                        static_cast<std::uint32_t>(b));
 }
+/// Flags in both sets.
 constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<std::uint32_t>(a) &
                                        static_cast<std::uint32_t>(b));
@@ -81,7 +83,7 @@ class CharacterController : public Collider {
 
     /// World capsule dimensions with the entity's scale applied.
     float ScaledRadius() const;
-    float ScaledHeight() const;
+    float ScaledHeight() const;  ///< never below 2 x ScaledRadius()
     /// World centre of the capsule.
     Vector3 WorldCenter() const;
 

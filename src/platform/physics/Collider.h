@@ -57,7 +57,9 @@ class Collider : public Component {
     /// The world the collider is registered with, or nullptr.
     PhysicsWorld* World() const { return world_; }
 
+    /// Joins the physics world of the entity's engine.
     void OnEnable() override;
+    /// Leaves the world; touching partners get their exit events at once.
     void OnDisable() override;
 
   private:

@@ -10,7 +10,7 @@ namespace platform {
 struct LayerMask {
     std::uint32_t value = 0;  ///< bit i set: layer i is in the set
 
-    constexpr LayerMask() = default;
+    constexpr LayerMask() = default;  ///< the empty set
     constexpr LayerMask(std::uint32_t bits) : value(bits) {}
     constexpr operator std::uint32_t() const { return value; }
     /// True when layer (0-31) is in the set.
@@ -27,6 +27,7 @@ struct LayerMask {
     static void SetLayerName(int layer, std::string name);
     /// Mask of the named layers; unknown names add nothing.
     static std::uint32_t GetMask(std::initializer_list<std::string_view> names);
+    /// Mask of the named layers, as GetMask({...}).
     template <class... Names>
     static std::uint32_t GetMask(const Names&... names) {
         return GetMask({std::string_view(names)...});

@@ -23,13 +23,17 @@ struct PhysicsHandle;
 /// poses back, and sends enter/exit events. Main thread only.
 class PhysicsWorld : public EngineSystem {
   public:
+    /// An empty world with gravity (0, -9.81, 0); made by engine.System<PhysicsWorld>().
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     /// The world of engine, made on first use (as engine.System<PhysicsWorld>(), faster).
     static PhysicsWorld& Of(Engine& engine);
 
+    /// Runs before the other fixed-step systems.
     int Order() const override { return -100; }
+    /// Syncs transforms, steps dt seconds, writes dynamic poses back, sends the events.
     void FixedStep(float dt) override;
+    /// Places interpolated bodies between their last two steps.
     void EarlyUpdate() override;
 
     // Settings (see Physics).
@@ -72,11 +76,12 @@ class PhysicsWorld : public EngineSystem {
                                       const Quaternion& orientation, std::uint32_t layerMask,
                                       QueryTriggerInteraction triggers);
 
-    /// Colliders and bodies currently in the world, for tests and tools.
-    std::size_t ColliderCount() const;
-    std::size_t BodyCount() const;
+    // Counts, for tests and tools.
+    std::size_t ColliderCount() const;  ///< colliders in the world
+    std::size_t BodyCount() const;      ///< rigid bodies in the world
 
-    // Used by the physics components; not for game code.
+    // Used by the physics components (registration while active and enabled, property
+    // changes, body state); not for game code. Body functions act on the body in the world.
     void Register(Collider& collider);
     /// Takes the collider out; with notifyPairs its touching partners get their exits now.
     void Unregister(Collider& collider, bool notifyPairs = true);

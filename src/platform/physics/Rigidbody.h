@@ -115,7 +115,9 @@ class Rigidbody : public Component {
     /// Turns a kinematic body to a world rotation during the next step.
     void MoveRotation(const Quaternion& rotation);
 
+    /// Joins the physics world of the entity's engine.
     void OnEnable() override;
+    /// Leaves the world; its colliders become static geometry until it returns.
     void OnDisable() override;
 
   private:
