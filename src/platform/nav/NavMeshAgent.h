@@ -64,7 +64,9 @@ class NavMeshAgent : public Component {
     /// Moves the simulated position (onto the mesh near p), keeping the path.
     void SetNextPosition(const Vector3& p);
 
+    /// Joins the navigation system and is placed on the mesh (see the class comment).
     void OnEnable() override;
+    /// Leaves the crowd; the path is dropped.
     void OnDisable() override;
 
   private:

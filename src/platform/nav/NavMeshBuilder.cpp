@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -372,7 +373,13 @@ bool NavMeshBuilder::Bake(const std::vector<float>& vertices, const std::vector<
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t threads = std::min<std::size_t>({hw, kMaxBakeThreads, jobs.size()});
     std::vector<std::thread> pool;
-    for (std::size_t i = 1; i < threads; ++i) pool.emplace_back(work);
+    for (std::size_t i = 1; i < threads; ++i) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer helpers; this thread does the rest
+        }
+    }
     work();
     for (auto& t : pool) t.join();
 
@@ -380,12 +387,13 @@ bool NavMeshBuilder::Bake(const std::vector<float>& vertices, const std::vector<
         for (auto& r : results) dtFree(r.data);
     };
     int tiles = 0, maxPolys = 0;
-    for (const auto& r : results) {
-        if (r.failed) {
-            freeAll();
-            Warn("Recast could not bake a tile (out of memory or too many vertices)");
-            return false;
-        }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const TileResult& r = results[i];
+        if (r.failed)
+            Log::Warning(
+                "NavMesh bake: tile (" + std::to_string(jobs[i]->tx) + ", " +
+                std::to_string(jobs[i]->ty) +
+                ") could not be baked (out of memory or too many vertices) and is left out");
         if (r.data) {
             ++tiles;
             maxPolys = std::max(maxPolys, r.polys);

@@ -46,6 +46,7 @@ class NavMeshData {
     /// A mesh without polygons: every query reports invalid.
     static std::shared_ptr<NavMeshData> MakeEmpty(const NavMeshBuildSettings& settings = {});
 
+    /// Frees the Detour mesh and query.
     ~NavMeshData();
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;

@@ -22,8 +22,11 @@ class NavigationSystem : public EngineSystem {
 
     /// After tweens (100), before animators (300).
     int Order() const override { return 200; }
+    /// Bakes the active scene just built, before its entities wake.
     void SceneBuilt(Scene& scene) override;
+    /// Moves the agents one frame of scaled time along their corridors and writes transforms.
     void PostUpdate() override;
+    /// Takes every agent off the mesh and frees the crowd.
     void Shutdown() override;
 
     /// Settings for scenes that have no NavMeshSettings component.
@@ -31,6 +34,7 @@ class NavigationSystem : public EngineSystem {
 
     /// The mesh of the active scene; never null, possibly empty.
     const NavMeshData& Mesh() const { return *mesh_; }
+    /// The same mesh, shared, for holders that must outlive a scene change.
     std::shared_ptr<const NavMeshData> SharedMesh() const { return mesh_; }
     /// Replaces the mesh; enabled agents are placed on it again and keep their destinations.
     void SetMesh(std::shared_ptr<NavMeshData> mesh);
@@ -38,19 +42,29 @@ class NavigationSystem : public EngineSystem {
     /// the result the mesh.
     void BakeScene(Scene& scene);
 
-    /// Enabled agents / those of them on the mesh.
+    /// Enabled agents.
     int AgentCount() const;
+    /// Enabled agents that are on the mesh.
     int AgentsOnMesh() const;
 
-    /// The agent calls, implemented here where the crowd lives.
+    // The agent's calls, implemented here where the crowd lives; see NavMeshAgent.
+    /// From NavMeshAgent::OnEnable: joins and places the agent (a warning when off the mesh).
     void Register(NavMeshAgent& agent);
+    /// From NavMeshAgent::OnDisable and its destructor; unknown agents are ignored.
     void Unregister(NavMeshAgent& agent);
+    /// See NavMeshAgent::SetDestination.
     bool SetDestination(NavMeshAgent& agent, const Vector3& target);
+    /// See NavMeshAgent::SetPath.
     bool SetPath(NavMeshAgent& agent, const NavMeshPath& path);
+    /// See NavMeshAgent::ResetPath.
     void ResetPath(NavMeshAgent& agent);
+    /// Places agent at the mesh point nearest to position, re-planning its path when keepPath.
     bool Warp(NavMeshAgent& agent, const Vector3& position, bool keepPath);
+    /// See NavMeshAgent::RemainingDistance.
     float RemainingDistance(const NavMeshAgent& agent) const;
+    /// See NavMeshAgent::PathPending.
     bool PathPending(const NavMeshAgent& agent) const;
+    /// See NavMeshAgent::PathStatus.
     NavMeshPathStatus PathStatus(const NavMeshAgent& agent) const;
 
   private:

@@ -40,6 +40,15 @@ class SceneBake : public testing_support::EngineFixture {
             thin.agentRadius = 0.2f;
             GapScene(s, &thin);
         });
+        engine().RegisterScene("gap-jump", [](Scene& s) {
+            GapScene(s, nullptr);
+            // A one-way jump over the wall, authored with the scene.
+            OffMeshLinkData jump;
+            jump.start = Vector3(15, 0, 8);
+            jump.end = Vector3(15, 0, 12);
+            jump.bidirectional = false;
+            s.CreateEntity("Navigation").AddComponent<NavMeshSettings>().links = {jump};
+        });
         engine().RegisterScene("nothing", [](Scene&) {});
     }
 };
@@ -51,6 +60,7 @@ TEST_F(SceneBake, SceneCollidersAreBakedWithTheSceneSettings) {
     } cases[] = {
         {"gap-default", NavMeshPathStatus::PathPartial},
         {"gap-thin", NavMeshPathStatus::PathComplete},
+        {"gap-jump", NavMeshPathStatus::PathComplete},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
