@@ -20,6 +20,10 @@ namespace {
 std::atomic<std::uint64_t> gSerial{0};
 
 // Detour polygon flags are 16 bits wide: one per area.
+bool Finite(const Vector3& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
 unsigned short AreaFlags(int areaMask) {
     return static_cast<unsigned short>(areaMask & 0xFFFF);
 }
@@ -108,7 +112,7 @@ NavMeshData::Impl::~Impl() {
 
 std::uint32_t NavMeshData::Impl::NearestPolygon(const Vector3& p, int areaMask,
                                                 Vector3* nearest) const {
-    if (!query) return 0;
+    if (!query || !Finite(p)) return 0;
     std::optional<dtQueryFilter> local;
     const dtQueryFilter& filter = FilterFor(areaMask, local);
     dtPolyRef ref = 0;
@@ -411,10 +415,12 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
 
 std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, float maxDistance,
                                                       int areaMask) const {
-    if (!impl_->query || !(maxDistance >= 0)) return std::nullopt;
+    if (!impl_->query || !(maxDistance >= 0) || !Finite(point)) return std::nullopt;
     std::optional<dtQueryFilter> local;
     const dtQueryFilter& filter = FilterFor(areaMask, local);
-    const float half[3] = {maxDistance, maxDistance, maxDistance};
+    // A box reaching past any map, not an infinite one.
+    const float reach = std::min(maxDistance, 1e5f);
+    const float half[3] = {reach, reach, reach};
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(impl_->query->findNearestPoly(&point.x, half, &filter, &ref, nearest)) ||
@@ -536,7 +542,7 @@ void NavMeshData::Impl::BuildGrid() {
 
 int NavMeshData::Impl::ComponentAt(const Vector3& p, int areaMask,
                                    const NavMeshRegions& regions) const {
-    if (!query) return -1;
+    if (!query || !Finite(p)) return -1;
     // The nearest polygon is one of those in the query box. When they all lie in one component
     // that is the answer, and the nearest of them need not be found.
     if (AreaFlags(areaMask) == 0xFFFF && grid.width > 0)

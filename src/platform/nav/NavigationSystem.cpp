@@ -79,14 +79,20 @@ struct NavigationSystem::Crowd {
 
     NavMeshData::Impl& Mesh() const { return system.mesh_->Internal(); }
 
+    // Tuning values as the crowd can use them (the scene may set anything).
+    static float Speed(const NavMeshAgent& a) { return std::max(a.speed, 0.f); }
+    static float Acceleration(const NavMeshAgent& a) { return std::max(a.acceleration, 0.01f); }
+    static float Radius(const NavMeshAgent& a) { return std::max(a.radius, 0.05f); }
+    static float Height(const NavMeshAgent& a) { return std::max(a.height, 0.1f); }
+
     dtCrowdAgentParams Params(const NavMeshAgent& a) const {
         dtCrowdAgentParams p{};
-        p.radius = a.radius;
-        p.height = a.height;
-        p.maxAcceleration = a.acceleration;
-        p.maxSpeed = a.speed;
-        p.collisionQueryRange = a.radius * 12.f;
-        p.pathOptimizationRange = a.radius * 30.f;
+        p.radius = Radius(a);
+        p.height = Height(a);
+        p.maxAcceleration = Acceleration(a);
+        p.maxSpeed = Speed(a);
+        p.collisionQueryRange = p.radius * 12.f;
+        p.pathOptimizationRange = p.radius * 30.f;
         p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
         p.obstacleAvoidanceType = 0;
@@ -233,12 +239,12 @@ struct NavigationSystem::Crowd {
 
     float DesiredSpeed(const NavMeshAgent& a, const dtCrowdAgent& ag) const {
         if (a.isStopped_) return 0;
-        if (!a.hasTarget_) return a.speed;
+        if (!a.hasTarget_) return Speed(a);
         const float d = DistanceToGoal(ag);
-        const float left = d - a.stoppingDistance;
+        const float left = d - std::max(a.stoppingDistance, 0.f);
         if (left <= kArriveEpsilon) return 0;
-        if (a.autoBraking) return std::min(a.speed, std::sqrt(2.f * a.acceleration * left));
-        return a.speed;
+        if (a.autoBraking) return std::min(Speed(a), std::sqrt(2.f * Acceleration(a) * left));
+        return Speed(a);
     }
 
     void Step(float dt) {
@@ -259,8 +265,8 @@ struct NavigationSystem::Crowd {
                 PathTo(*a, a->destination_);
             const float maxSpeed = DesiredSpeed(*a, ag);
             const dtCrowdAgentParams& cur = ag.params;
-            if (cur.maxSpeed != maxSpeed || cur.maxAcceleration != a->acceleration ||
-                cur.radius != a->radius || cur.height != a->height) {
+            if (cur.maxSpeed != maxSpeed || cur.maxAcceleration != Acceleration(*a) ||
+                cur.radius != Radius(*a) || cur.height != Height(*a)) {
                 dtCrowdAgentParams p = Params(*a);
                 p.maxSpeed = maxSpeed;
                 crowd->updateAgentParameters(a->crowdIndex_, &p);

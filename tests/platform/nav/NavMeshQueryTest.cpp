@@ -33,43 +33,18 @@ struct PathCase {
     bool reachable;
 };
 
+// clang-format off
 const PathCase kPathCases[] = {
-    {"a goal on the same open floor is reached",
-     {2, 0, 2},
-     {18, 0, 2},
-     NavMeshPathStatus::PathComplete,
-     true},
-    {"a goal behind the wall is reached round its end",
-     {2, 0, 2},
-     {2, 0, 18},
-     NavMeshPathStatus::PathComplete,
-     true},
-    {"a goal on a separate island is partial",
-     {2, 0, 3},
-     {27, 0, 3},
-     NavMeshPathStatus::PathPartial,
-     false},
-    {"a one-way link leads onto its island",
-     {2, 0, 17},
-     {27, 0, 17},
-     NavMeshPathStatus::PathComplete,
-     true},
-    {"a one-way link cannot be taken back",
-     {27, 0, 17},
-     {2, 0, 17},
-     NavMeshPathStatus::PathPartial,
-     false},
-    {"a goal far off the mesh is invalid",
-     {2, 0, 2},
-     {60, 0, 60},
-     NavMeshPathStatus::PathInvalid,
-     false},
-    {"a start high above the floor is invalid",
-     {2, 10, 2},
-     {18, 0, 2},
-     NavMeshPathStatus::PathInvalid,
-     false},
+    {"a goal on the same open floor is reached", {2, 0, 2}, {18, 0, 2}, NavMeshPathStatus::PathComplete, true},
+    {"a goal behind the wall is reached round its end", {2, 0, 2}, {2, 0, 18}, NavMeshPathStatus::PathComplete, true},
+    {"a goal on a separate island is partial", {2, 0, 3}, {27, 0, 3}, NavMeshPathStatus::PathPartial, false},
+    {"a one-way link leads onto its island", {2, 0, 17}, {27, 0, 17}, NavMeshPathStatus::PathComplete, true},
+    {"a one-way link cannot be taken back", {27, 0, 17}, {2, 0, 17}, NavMeshPathStatus::PathPartial, false},
+    {"a goal far off the mesh is invalid", {2, 0, 2}, {60, 0, 60}, NavMeshPathStatus::PathInvalid, false},
+    {"a start high above the floor is invalid", {2, 10, 2}, {18, 0, 2}, NavMeshPathStatus::PathInvalid, false},
+    {"a start that is not a number is invalid", {NAN, 0, 2}, {18, 0, 2}, NavMeshPathStatus::PathInvalid, false},
 };
+// clang-format on
 
 TEST_F(ArenaQueries, PathsHaveTheExpectedStatusAndReachabilityAgrees) {
     ASSERT_FALSE(mesh->IsEmpty());
@@ -161,17 +136,17 @@ struct SampleCase {
     Vector3 expected;
 };
 
+// clang-format off
 const SampleCase kSampleCases[] = {
     {"a point just above the floor lands under itself", {5, 0.5f, 5}, 1.f, true, {5, 0, 5}},
-    {"a point inside the wall lands on the nearer side of it",
-     {5, 0, 9.8f},
-     2.f,
-     true,
-     {5, 0, 8.9f}},
+    {"a point inside the wall lands on the nearer side of it", {5, 0, 9.8f}, 2.f, true, {5, 0, 8.9f}},
     {"a point beside the floor lands on its edge", {21, 0, 5}, 2.f, true, {19.4f, 0, 5}},
     {"a point further away than the distance finds nothing", {5, 3, 5}, 1.f, false, {}},
     {"a negative distance finds nothing", {5, 0, 5}, -1.f, false, {}},
+    {"a point that is not a number finds nothing", {5, NAN, 5}, 1.f, false, {}},
+    {"an endless distance still finds the nearest point", {5, 40, 5}, INFINITY, true, {5, 0, 5}},
 };
+// clang-format on
 
 TEST_F(ArenaQueries, SamplePositionFindsTheNearestPointWithinTheDistance) {
     for (const SampleCase& c : kSampleCases) {
