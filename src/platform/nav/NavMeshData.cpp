@@ -456,9 +456,10 @@ int NavMeshRegionGrid::ComponentAt(const Vector3& p, const Vector3& extents) con
 }
 
 void NavMeshData::Impl::BuildGrid() {
-    // Detour finds candidates by bounding boxes quantised to the cell size, which may reach
-    // up to two cells further than the polygon; the loose boxes below cover that.
-    const float margin = settings.cellSize * 2.f + 0.01f;
+    // Detour finds candidates by bounding boxes quantised to the cell size (heights too), and
+    // widens the query box by up to two cells more: together up to about three cells past the
+    // polygon. The loose boxes below reach further than that.
+    const float margin = settings.cellSize * 4.f + settings.cellHeight * 2.f;
     const float cell = std::min(extents.x, extents.z);
     struct Poly {
         int component;

@@ -240,19 +240,21 @@ TEST(NavMeshBake, LargeMapBakesInTilesThatJoinUp) {
     // On top of a pillar, 3 m up with no way down within the climb: not on the floor's region.
     EXPECT_FALSE(mesh->IsReachable({1, 0, 1}, {20, 3, 20}, NavMesh::AllAreas));
 
-    // Searches across tile borders keep agreeing with the regions, pillar tops included.
+    // Searches across tile borders keep agreeing with the regions, at any height: points
+    // between the floor and the pillar tops are where the two are easiest to confuse.
     std::mt19937 rng(3);
-    std::uniform_real_distribution<float> xz(0.f, 200.f);
-    std::uniform_int_distribution<int> top(0, 3);
-    for (int i = 0; i < 60; ++i) {
-        const Vector3 a(xz(rng), 0, xz(rng));
-        const Vector3 b = top(rng) ? Vector3(xz(rng), 0, xz(rng))
-                                   : Vector3(20.f * (1 + i % 9), 3, 20.f * (1 + i / 9 % 9));
+    std::uniform_real_distribution<float> xz(-2.f, 202.f), y(-1.f, 4.5f);
+    int complete = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vector3 a(xz(rng), y(rng), xz(rng)), b(xz(rng), y(rng), xz(rng));
         mesh->CalculatePath(a, b, NavMesh::AllAreas, path);
-        ASSERT_EQ(mesh->IsReachable(a, b, NavMesh::AllAreas),
-                  path.Status() == NavMeshPathStatus::PathComplete)
-            << i;
+        const bool isComplete = path.Status() == NavMeshPathStatus::PathComplete;
+        complete += isComplete;
+        ASSERT_EQ(mesh->IsReachable(a, b, NavMesh::AllAreas), isComplete)
+            << "from " << a.x << ", " << a.y << ", " << a.z << " to " << b.x << ", " << b.y << ", "
+            << b.z;
     }
+    EXPECT_GT(complete, 100);
 }
 
 }  // namespace
