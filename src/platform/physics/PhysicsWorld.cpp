@@ -628,12 +628,20 @@ struct PhysicsWorld::Impl {
             const PhysicsHandle* ha = HandleOf(m->getBody0());
             const PhysicsHandle* hb = HandleOf(m->getBody1());
             if (!ha || !hb) continue;
+            // Points of one manifold mostly share their pair: look it up once for them.
+            Collider* lastA = nullptr;
+            Collider* lastB = nullptr;
+            PairState* last = nullptr;
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);
                 if (pt.getDistance() > kTouchDistance) continue;
                 Collider* ca = ha->ColliderAt(pt.m_index0);
                 Collider* cb = hb->ColliderAt(pt.m_index1);
                 if (!ca || !cb || ca == cb) continue;
+                if (last && ca == lastA && cb == lastB) {
+                    AddTouch(*last, ca, pt);
+                    continue;
+                }
                 const bool trigger = ca->IsTrigger() || cb->IsTrigger();
                 if (!trigger &&
                     (ha->kind == HandleKind::Controller || hb->kind == HandleKind::Controller ||
@@ -651,15 +659,22 @@ struct PhysicsWorld::Impl {
                         s.relativeVelocity = VelocityBeforeStep(*hb) - VelocityBeforeStep(*ha);
                 }
                 PairState& s = nextPairs[it->second];
-                if (!s.fresh || trigger || s.contacts.size() >= kMaxContactsPerPair) continue;
-                const bool flipped = s.a != ca;
-                // Bullet's normal points from b towards a: out of b's surface.
-                const Vector3 n = FromBt(pt.m_normalWorldOnB);
-                s.contacts.push_back(
-                    Touch{FromBt(flipped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB()),
-                          flipped ? -n : n, pt.getDistance()});
+                lastA = ca;
+                lastB = cb;
+                last = &s;
+                AddTouch(s, ca, pt);
             }
         }
+    }
+
+    static void AddTouch(PairState& s, const Collider* ca, const btManifoldPoint& pt) {
+        if (!s.fresh || s.trigger || s.contacts.size() >= kMaxContactsPerPair) return;
+        const bool flipped = s.a != ca;
+        // Bullet's normal points from b towards a: out of b's surface.
+        const Vector3 n = FromBt(pt.m_normalWorldOnB);
+        s.contacts.push_back(
+            Touch{FromBt(flipped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB()),
+                  flipped ? -n : n, pt.getDistance()});
     }
 
     static Vector3 VelocityBeforeStep(const PhysicsHandle& h) {
@@ -823,8 +838,10 @@ void PhysicsWorld::FixedStep(float dt) {
         if (!h->Dynamic()) continue;
         const btRigidBody& body = *h->Rigid();
         h->stepStartVelocity = FromBt(body.getLinearVelocity());
-        h->previousPosition = FromBt(body.getWorldTransform().getOrigin());
-        h->previousRotation = FromBt(body.getWorldTransform().getRotation());
+        if (h->body->Interpolation() == RigidbodyInterpolation::Interpolate) {
+            h->previousPosition = FromBt(body.getWorldTransform().getOrigin());
+            h->previousRotation = FromBt(body.getWorldTransform().getRotation());
+        }
     }
     w.world.stepSimulation(dt, 0, dt);
     for (auto& h : w.handles) {
