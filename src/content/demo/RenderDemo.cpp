@@ -14,6 +14,7 @@
 #include "platform/core/Texture.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/joystick/FixedJoystick.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -54,43 +55,22 @@ class RadialTimer : public Component {
     }
 };
 
-// A minimal on-screen stick: dragging the handle inside the background gives axes in [-1, 1]
-// that move the target on the xz plane.
-class DemoJoystick : public Component,
-                     public IPointerDownHandler,
-                     public IDragHandler,
-                     public IPointerUpHandler {
+// Moves the target on the xz plane by the on-screen joystick (or, on the desktop, the
+// keyboard and game-controller axes the joystick follows while no finger holds it).
+class StickMover : public Component {
   public:
-    RectTransform* background = nullptr;
-    RectTransform* handle = nullptr;
+    Ref<Joystick> stick;
     Transform* target = nullptr;
     float speed = 2.f;
-    Vector2 axes{0};
 
-    void OnPointerDown(const PointerEventData& e) override { Follow(e.position); }
-    void OnDrag(const PointerEventData& e) override { Follow(e.position); }
-    void OnPointerUp(const PointerEventData&) override {
-        axes = Vector2(0);
-        if (handle) handle->anchoredPosition = Vector2(0);
-    }
     void Update() override {
-        if (!target) return;
+        Joystick* j = stick.Get();
+        if (!target || !j) return;
+        const Vector2 axes = j->Direction();
         Vector3 p = target->Position() + Vector3(axes.x, 0, axes.y) * speed * Time::DeltaTime();
         p.x = math::Clamp(p.x, -4.f, 4.f);
         p.z = math::Clamp(p.z, -3.f, 4.f);
         target->SetPosition(p);
-    }
-
-  private:
-    void Follow(Vector2 screen) {
-        if (!background || !handle) return;
-        Vector2 local = background->ScreenPointToLocal(screen);
-        float radius = background->Rect().size.x * 0.5f;
-        if (radius <= 0) return;
-        Vector2 v = local / radius;
-        if (glm::length(v) > 1.f) v = glm::normalize(v);
-        axes = v;
-        handle->anchoredPosition = v * radius;
     }
 };
 
@@ -339,10 +319,13 @@ void BuildUi(Scene& s, Assets& assets, std::shared_ptr<Material> cubeMaterial, T
         AddImage(stickBack.GetEntity(), "Handle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80},
                  {1, 1, 1, 0.9f}, assets.Get<Sprite>("demo/disc"));
     stickHandle.raycastTarget = false;
-    auto& stick = stickBack.GetEntity().AddComponent<DemoJoystick>();
-    stick.background = stickBack.GetRectTransform();
-    stick.handle = stickHandle.GetRectTransform();
-    stick.target = &sphere;
+    auto& stick = stickBack.GetEntity().AddComponent<FixedJoystick>();
+    stick.background = Ref<RectTransform>(stickBack.GetRectTransform());
+    stick.handle = Ref<RectTransform>(stickHandle.GetRectTransform());
+    stick.followInputAxes = true;
+    auto& mover = stickBack.GetEntity().AddComponent<StickMover>();
+    mover.stick = Ref<Joystick>(stick);
+    mover.target = &sphere;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/input/FixedJoystick.h"
+#include "platform/input/joystick/FixedJoystick.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -161,7 +161,6 @@ void BuildUiDemo(Scene& scene) {
     Image& buttonImage = AddImage(buttonEntity, Color(0.25f, 0.45f, 0.9f), true);
     Button& button = buttonEntity.AddComponent<Button>();
     button.targetGraphic = Ref<Graphic>(buttonImage);
-    button.normalColor = buttonImage.color;
     Entity& labelEntity = buttonEntity.CreateChild("Label");
     labelEntity.AddComponent<RectTransform>().Stretch();
     Text& label = AddText(labelEntity, "Press me", 32);

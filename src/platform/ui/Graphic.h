@@ -13,13 +13,16 @@ class Graphic : public Component {
   public:
     /// Tint (and alpha) of the graphic.
     Color color = Color::White();
+    /// Multiplier on color set by the control that shows its state (normal, pressed, disabled)
+    /// through this graphic, so the state never overwrites the authored colour.
+    Color stateTint = Color::White();
     bool raycastTarget = true;  ///< pointers stop at this graphic
 
     /// The entity's RectTransform, or nullptr.
     RectTransform* GetRectTransform() const;
     /// The root canvas drawing this graphic, or nullptr.
     Canvas* GetCanvas() const;
-    /// color with its alpha multiplied by the enclosing canvas groups.
+    /// color times stateTint, its alpha also multiplied by the enclosing canvas groups.
     Color EffectiveColor() const;
     /// True when this graphic is hit by a pointer at the screen point: active and enabled,
     /// raycastTarget set, every enclosing canvas group lets raycasts through, and the point is

@@ -28,7 +28,7 @@ void Selectable::OnDisable() {
 void Selectable::ApplyTint() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    g->color = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
+    g->stateTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
-#include "platform/input/DynamicJoystick.h"
-#include "platform/input/FixedJoystick.h"
-#include "platform/input/FloatingJoystick.h"
+#include "platform/input/joystick/DynamicJoystick.h"
+#include "platform/input/joystick/FixedJoystick.h"
+#include "platform/input/joystick/FloatingJoystick.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -166,6 +166,35 @@ TEST_F(JoystickFixture, ADynamicJoystickDragsItsBackgroundBeyondTheThreshold) {
     EXPECT_NEAR(j.background->anchoredPosition.x, 250.f, 1e-3f);
     EXPECT_NEAR(j.background->anchoredPosition.y, 50.f, 1e-3f);
     EXPECT_NEAR(j.Horizontal(), 1.f, 1e-5f);
+}
+
+TEST_F(JoystickFixture, FollowingTheInputAxesUntilAFingerTakesOver) {
+    Joystick& j = Make<Joystick>();
+    Input::InjectGamepadAxis(GamepadAxis::LeftX, 0.6f);
+    Frames(1);
+    EXPECT_EQ(j.Horizontal(), 0.f);  // not following by default
+
+    j.followInputAxes = true;
+    EXPECT_NEAR(j.Horizontal(), 0.6f, 1e-5f);
+    EXPECT_NEAR(j.Vertical(), 0.f, 1e-5f);
+
+    Input::InjectGamepadAxis(GamepadAxis::LeftY, 0.9f);
+    Input::InjectGamepadAxis(GamepadAxis::LeftX, 0.9f);
+    Frames(1);
+    EXPECT_NEAR(j.Horizontal(), 0.70711f, 1e-4f);  // limited to length 1
+    EXPECT_NEAR(j.Vertical(), 0.70711f, 1e-4f);
+
+    Press({150, 200});  // half a radius to the left of the centre
+    EXPECT_NEAR(j.Horizontal(), -0.5f, 1e-5f);
+    EXPECT_NEAR(j.Vertical(), 0.f, 1e-5f);
+    Release({150, 200});
+    EXPECT_NEAR(j.Horizontal(), 0.70711f, 1e-4f);
+
+    j.SetDeadZone(0.2f);
+    Input::InjectGamepadAxis(GamepadAxis::LeftY, 0.f);
+    Input::InjectGamepadAxis(GamepadAxis::LeftX, 0.1f);
+    Frames(1);
+    EXPECT_EQ(j.Horizontal(), 0.f);
 }
 
 }  // namespace

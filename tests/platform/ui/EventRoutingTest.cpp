@@ -201,6 +201,26 @@ TEST_F(EventRouting, AClickNeedsTheReleaseOnThePressedButtonAndListenersCanBeRem
     EXPECT_EQ(clicks, 21);
 }
 
+TEST_F(EventRouting, AButtonTintsItsGraphicByStateWithoutLosingTheAuthoredColour) {
+    Entity& e = Element(canvas->GetEntity(), "A", 0, 0, 100, 100);
+    Image& image = *e.GetComponent<Image>();
+    image.color = Color(0.2f, 0.4f, 0.8f, 1);
+    Button& button = e.AddComponent<Button>();
+    button.targetGraphic = Ref<Graphic>(image);
+    button.pressedColor = Color(0.5f, 0.5f, 0.5f, 1);
+    Frames(1);
+
+    Input::InjectTouchBegin(1, {50, 50});
+    Frames(1);
+    const Color pressed = image.EffectiveColor();
+    EXPECT_NEAR(pressed.r, 0.1f, 1e-5f);
+    EXPECT_NEAR(pressed.b, 0.4f, 1e-5f);
+    Input::InjectTouchEnd(1, {50, 50});
+    Frames(1);
+    EXPECT_EQ(image.color, Color(0.2f, 0.4f, 0.8f, 1));
+    EXPECT_EQ(image.EffectiveColor(), Color(0.2f, 0.4f, 0.8f, 1));
+}
+
 TEST_F(EventRouting, ADestroyedPressTargetIsSkippedSafely) {
     Entity& pad = Element(canvas->GetEntity(), "Pad", 0, 0, 100, 100);
     AddProbe(pad);

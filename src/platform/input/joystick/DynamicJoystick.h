@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/input/FloatingJoystick.h"
+#include "platform/input/joystick/FloatingJoystick.h"
 
 namespace platform {
 

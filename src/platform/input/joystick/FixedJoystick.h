@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/input/Joystick.h"
+#include "platform/input/joystick/Joystick.h"
 
 namespace platform {
 

@@ -1,10 +1,11 @@
-#include "platform/input/Joystick.h"
+#include "platform/input/joystick/Joystick.h"
 
 #include <cmath>
 
 #include "platform/core/Entity.h"
-#include "platform/input/DynamicJoystick.h"
-#include "platform/input/FloatingJoystick.h"
+#include "platform/input/Input.h"
+#include "platform/input/joystick/DynamicJoystick.h"
+#include "platform/input/joystick/FloatingJoystick.h"
 
 namespace platform {
 
@@ -15,11 +16,23 @@ void Joystick::SetDeadZone(float v) {
     deadZone = math::Clamp01(std::abs(v));
 }
 
+Vector2 Joystick::Pull() const {
+    if (held_ || !followInputAxes) return input_;
+    Vector2 axes(Input::GetAxis("Horizontal"), Input::GetAxis("Vertical"));
+    if (axisOptions == AxisOptions::Horizontal) axes.y = 0;
+    if (axisOptions == AxisOptions::Vertical) axes.x = 0;
+    const float length = glm::length(axes);
+    if (length <= deadZone) return Vector2(0);
+    return length > 1 ? axes / length : axes;
+}
+
 float Joystick::Horizontal() const {
-    return snapX ? SnapFloat(input_.x, AxisOptions::Horizontal) : input_.x;
+    const Vector2 pull = Pull();
+    return snapX ? SnapFloat(pull.x, pull, AxisOptions::Horizontal) : pull.x;
 }
 float Joystick::Vertical() const {
-    return snapY ? SnapFloat(input_.y, AxisOptions::Vertical) : input_.y;
+    const Vector2 pull = Pull();
+    return snapY ? SnapFloat(pull.y, pull, AxisOptions::Vertical) : pull.y;
 }
 
 void Joystick::Start() {
@@ -34,6 +47,7 @@ void Joystick::Start() {
 }
 
 void Joystick::OnPointerDown(const PointerEventData& eventData) {
+    held_ = true;
     OnDrag(eventData);
 }
 
@@ -61,17 +75,18 @@ void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2, Camera*
 }
 
 void Joystick::OnPointerUp(const PointerEventData&) {
+    held_ = false;
     input_ = Vector2(0);
     if (RectTransform* h = handle.Get()) h->anchoredPosition = Vector2(0);
 }
 
-float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
+float Joystick::SnapFloat(float value, Vector2 pull, AxisOptions snapAxis) const {
     if (value == 0) return 0;
     const float sign = value > 0 ? 1.f : -1.f;
     if (axisOptions != AxisOptions::Both) return sign;
     // Both axes: snap to one of eight directions by the angle from straight up.
     const float angle =
-        std::acos(math::Clamp(math::Normalized(input_).y, -1.f, 1.f)) * math::kRad2Deg;
+        std::acos(math::Clamp(math::Normalized(pull).y, -1.f, 1.f)) * math::kRad2Deg;
     if (snapAxis == AxisOptions::Horizontal) return angle < 22.5f || angle > 157.5f ? 0.f : sign;
     return angle > 67.5f && angle < 112.5f ? 0.f : sign;
 }

@@ -38,6 +38,9 @@ class Joystick : public Component,
     float handleRange = 1;
     /// Pulls below this share of the radius read zero ([0, 1], kept so like handleRange).
     float deadZone = 0;
+    /// While no finger holds the joystick, report the "Horizontal" and "Vertical" input axes
+    /// instead (keyboard and game controller on the desktop), limited to length 1.
+    bool followInputAxes = false;
 
     /// The handle range.
     float HandleRange() const { return handleRange; }
@@ -79,7 +82,10 @@ class Joystick : public Component,
     Ref<RectTransform> baseRect_;  ///< the joystick's own element
 
   private:
-    float SnapFloat(float value, AxisOptions snapAxis) const;
+    /// The pull reported now: the finger's, or the input axes' when following them.
+    Vector2 Pull() const;
+    float SnapFloat(float value, Vector2 pull, AxisOptions snapAxis) const;
+    bool held_ = false;
 };
 
 }  // namespace platform
