@@ -166,20 +166,10 @@ NavMeshPathStatus NavMeshData::Impl::PolygonPath(std::uint32_t startRef, const V
     for (int i = 1; i <= pool->getNodeCount(); ++i) {
         const dtNode* node = pool->getNodeAtIdx(static_cast<unsigned>(i));
         if (node->id == polys.back()) continue;
-        const dtMeshTile* tile = nullptr;
-        const dtPoly* poly = nullptr;
-        mesh->getTileAndPolyByRefUnsafe(node->id, &tile, &poly);
-        if (poly->getType() != DT_POLYTYPE_GROUND) continue;
-        // Distance to the polygon's box (with room for detail heights): a lower bound.
-        Vector3 lo(1e30f), hi(-1e30f);
-        for (int v = 0; v < poly->vertCount; ++v) {
-            const float* q = &tile->verts[poly->verts[v] * 3];
-            lo = glm::min(lo, Vector3(q[0], q[1], q[2]));
-            hi = glm::max(hi, Vector3(q[0], q[1], q[2]));
-        }
-        lo.y -= settings.cellHeight * 2;
-        hi.y += settings.cellHeight * 2;
-        if (glm::length(glm::max(glm::max(lo - goal, goal - hi), Vector3(0))) >= bestDistance)
+        const PolyBox& b = bounds[static_cast<std::size_t>(FlatIndex(node->id))];
+        if (b.lo.x > b.hi.x) continue;  // an off-mesh link
+        // The distance to the polygon's box is a lower bound of the distance to the polygon.
+        if (glm::length(glm::max(glm::max(b.lo - goal, goal - b.hi), Vector3(0))) >= bestDistance)
             continue;
         float closest[3];
         if (dtStatusFailed(query->closestPointOnPoly(node->id, &goal.x, closest, nullptr)))
@@ -366,6 +356,7 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<float>& vertic
                         settings.agentHeight * 0.5f + settings.maxClimb,
                         std::max(settings.agentRadius * 2.f, settings.cellSize * 4.f));
     m.allAreas = &m.RegionsFor(-1);
+    m.ComputeBounds();
     m.BuildGrid();
     return std::shared_ptr<NavMeshData>(new NavMeshData(std::move(impl)));
 }
@@ -455,6 +446,32 @@ int NavMeshRegionGrid::ComponentAt(const Vector3& p, const Vector3& extents) con
     return component < 0 || sure ? component : kUnknown;
 }
 
+void NavMeshData::Impl::ComputeBounds() {
+    bounds.assign(static_cast<std::size_t>(flatCount), PolyBox{Vector3(1e30f), Vector3(-1e30f)});
+    const dtNavMesh* m = mesh;
+    for (int t = 0; t < m->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = m->getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            PolyBox& box = bounds[static_cast<std::size_t>(tileBase[t] + p)];
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* q = &tile->verts[poly.verts[v] * 3];
+                box.lo = glm::min(box.lo, Vector3(q[0], q[1], q[2]));
+                box.hi = glm::max(box.hi, Vector3(q[0], q[1], q[2]));
+            }
+            // Detail vertices lie inside the polygon's outline but may rise above or below it.
+            const dtPolyDetail& d = tile->detailMeshes[p];
+            for (unsigned v = 0; v < d.vertCount; ++v) {
+                const float* q = &tile->detailVerts[(d.vertBase + v) * 3];
+                box.lo.y = std::min(box.lo.y, q[1]);
+                box.hi.y = std::max(box.hi.y, q[1]);
+            }
+        }
+    }
+}
+
 void NavMeshData::Impl::BuildGrid() {
     // Detour finds candidates by bounding boxes quantised to the cell size (heights too), and
     // widens the query box by up to two cells more: together up to about three cells past the
@@ -464,45 +481,23 @@ void NavMeshData::Impl::BuildGrid() {
     struct Poly {
         int component;
         Vector3 lo, hi;        // loose box
-        float x0, x1, z0, z1;  // footprint of the polygon's own corners
+        float x0, x1, z0, z1;  // footprint of the polygon
     };
     std::vector<Poly> polys;
     Vector3 lo(1e30f), hi(-1e30f);
-    const dtNavMesh* m = mesh;
-    for (int t = 0; t < m->getMaxTiles(); ++t) {
-        const dtMeshTile* tile = m->getTile(t);
-        if (!tile || !tile->header) continue;
-        for (int p = 0; p < tile->header->polyCount; ++p) {
-            const dtPoly& poly = tile->polys[p];
-            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
-            Poly out{allAreas->component[tileBase[t] + p],
-                     Vector3(1e30f),
-                     Vector3(-1e30f),
-                     1e30f,
-                     -1e30f,
-                     1e30f,
-                     -1e30f};
-            for (int v = 0; v < poly.vertCount; ++v) {
-                const float* q = &tile->verts[poly.verts[v] * 3];
-                out.lo = glm::min(out.lo, Vector3(q[0], q[1], q[2]));
-                out.hi = glm::max(out.hi, Vector3(q[0], q[1], q[2]));
-                out.x0 = std::min(out.x0, q[0]);
-                out.x1 = std::max(out.x1, q[0]);
-                out.z0 = std::min(out.z0, q[2]);
-                out.z1 = std::max(out.z1, q[2]);
-            }
-            const dtPolyDetail& d = tile->detailMeshes[p];
-            for (unsigned v = 0; v < d.vertCount; ++v) {
-                const float* q = &tile->detailVerts[(d.vertBase + v) * 3];
-                out.lo = glm::min(out.lo, Vector3(q[0], q[1], q[2]));
-                out.hi = glm::max(out.hi, Vector3(q[0], q[1], q[2]));
-            }
-            out.lo -= Vector3(margin);
-            out.hi += Vector3(margin);
-            lo = glm::min(lo, out.lo);
-            hi = glm::max(hi, out.hi);
-            polys.push_back(out);
-        }
+    for (int f = 0; f < flatCount; ++f) {
+        const PolyBox& b = bounds[static_cast<std::size_t>(f)];
+        if (b.lo.x > b.hi.x) continue;
+        const Poly out{allAreas->component[f],
+                       b.lo - Vector3(margin),
+                       b.hi + Vector3(margin),
+                       b.lo.x,
+                       b.hi.x,
+                       b.lo.z,
+                       b.hi.z};
+        lo = glm::min(lo, out.lo);
+        hi = glm::max(hi, out.hi);
+        polys.push_back(out);
     }
     if (polys.empty()) return;
     grid.cell = cell;

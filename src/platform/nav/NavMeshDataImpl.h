@@ -81,9 +81,17 @@ struct NavMeshData::Impl {
 
     /// Regions of every area, made right after the bake.
     const NavMeshRegions* allAreas = nullptr;
+    /// Box of a ground polygon, detail heights included; inverted for off-mesh links.
+    struct PolyBox {
+        Vector3 lo, hi;
+    };
+    /// Box of each polygon by flat index.
+    std::vector<PolyBox> bounds;
+    /// Fills bounds.
+    void ComputeBounds();
     /// Fast component lookup for every area; empty when the map is too large for it.
     NavMeshRegionGrid grid;
-    /// Fills grid from allAreas.
+    /// Fills grid from allAreas and bounds.
     void BuildGrid();
 
   private:
