@@ -28,7 +28,7 @@ inline constexpr const char* kToggleLookEntry = "Toggle Look";
 /// Where the table lives in settings.json.
 inline constexpr const char* kBindingsSettingsPath = "input.bindings";
 
-/// The default table, in the order docs/app.md lists it (the look toggle last).
+/// The default table, in the order the README lists it (the look toggle last).
 const std::vector<ActionDefault>& DefaultActions();
 /// Default keys of the look toggle.
 inline constexpr const char* kDefaultToggleLook = "Tab";
