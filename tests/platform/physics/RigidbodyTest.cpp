@@ -132,6 +132,35 @@ TEST_F(RigidbodyTest, SwitchingKinematicMidRunHoldsThenReleasesTheBody) {
     EXPECT_NEAR(box.GetTransform().Position().y, 20 - 1.275f, 0.01f);
 }
 
+TEST_F(RigidbodyTest, BodyAddedOrRemovedAtRunTimeTakesOrLeavesItsColliders) {
+    platform::Entity& box = Box("box", Vector3(0, 10, 0), Vector3(1));
+    platform::Entity& part = box.CreateChild("part");
+    part.GetTransform().SetLocalPosition(Vector3(2, 0, 0));
+    part.AddComponent<platform::SphereCollider>();
+    Steps(10);
+    EXPECT_EQ(box.GetTransform().Position().y, 10.f) << "static geometry stays";
+    Rigidbody& rb = Body(box);
+    Steps(25);
+    const float fallen = box.GetTransform().Position().y;
+    EXPECT_LT(fallen, 9.f);
+    // Both colliders went with the body.
+    const auto hit = platform::Physics::Raycast(Vector3(2, 20, 0), Vector3(0, -1, 0));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Name(), "part");
+    EXPECT_NEAR(hit->point.y, fallen + 0.5f, 0.02f);
+    EXPECT_EQ(hit->rigidbody, &rb);
+    platform::Destroy(rb);
+    Steps(25);
+    EXPECT_NEAR(box.GetTransform().Position().y, fallen, 0.3f)
+        << "static again after the body went";
+    const float stopped = box.GetTransform().Position().y;
+    Steps(10);
+    EXPECT_EQ(box.GetTransform().Position().y, stopped);
+    const auto after = platform::Physics::Raycast(Vector3(2, 20, 0), Vector3(0, -1, 0));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->rigidbody, nullptr);
+}
+
 TEST_F(RigidbodyTest, TeleportedDynamicBodyMovesToItsTransform) {
     Rigidbody& rb = FreeCube();
     Frames(1);
