@@ -1035,12 +1035,17 @@ Vector3 PhysicsWorld::BodyVelocity(const Rigidbody& body) const {
     return h ? FromBt(h->Rigid()->getLinearVelocity()) : body.velocity_;
 }
 
+namespace {
+// Sets a velocity of a dynamic body and wakes it when the value sets it moving.
+void SetMotion(PhysicsHandle* h, const Vector3& value, void (btRigidBody::*set)(const btVector3&)) {
+    if (!h || !h->Dynamic()) return;
+    (h->Rigid()->*set)(ToBt(value));
+    if (value != Vector3(0)) h->Rigid()->activate(true);
+}
+}  // namespace
+
 void PhysicsWorld::SetBodyVelocity(Rigidbody& body, const Vector3& v) {
-    if (PhysicsHandle* h = Live(body)) {
-        if (body.IsKinematic()) return;
-        h->Rigid()->setLinearVelocity(ToBt(v));
-        if (v != Vector3(0)) h->Rigid()->activate(true);
-    }
+    SetMotion(Live(body), v, &btRigidBody::setLinearVelocity);
 }
 
 Vector3 PhysicsWorld::BodyAngularVelocity(const Rigidbody& body) const {
@@ -1049,11 +1054,7 @@ Vector3 PhysicsWorld::BodyAngularVelocity(const Rigidbody& body) const {
 }
 
 void PhysicsWorld::SetBodyAngularVelocity(Rigidbody& body, const Vector3& w) {
-    if (PhysicsHandle* h = Live(body)) {
-        if (body.IsKinematic()) return;
-        h->Rigid()->setAngularVelocity(ToBt(w));
-        if (w != Vector3(0)) h->Rigid()->activate(true);
-    }
+    SetMotion(Live(body), w, &btRigidBody::setAngularVelocity);
 }
 
 bool PhysicsWorld::BodyPose(const Rigidbody& body, Vector3& position, Quaternion& rotation) const {
