@@ -38,8 +38,9 @@ class NavMeshAgent : public Component {
     Vector3 Destination() const;
     /// Path from the agent to target, without following it; false when invalid.
     bool CalculatePath(const Vector3& target, NavMeshPath& path) const;
-    /// Follows a path made by CalculatePath on the current mesh; false when it is invalid or
-    /// the agent is not on the mesh.
+    /// Follows a path made by CalculatePath on the current mesh (one that does not pass the
+    /// agent's polygon is planned again to its end); false when it is invalid, from another
+    /// mesh, or the agent is not on the mesh.
     bool SetPath(const NavMeshPath& path);
     /// Current velocity, metres per second (zero when not on the mesh).
     Vector3 Velocity() const { return IsOnNavMesh() ? velocity_ : Vector3(0); }

@@ -34,8 +34,6 @@ class NavigationSystem : public EngineSystem {
 
     /// The mesh of the active scene; never null, possibly empty.
     const NavMeshData& Mesh() const { return *mesh_; }
-    /// The same mesh, shared, for holders that must outlive a scene change.
-    std::shared_ptr<const NavMeshData> SharedMesh() const { return mesh_; }
     /// Replaces the mesh; enabled agents are placed on it again and keep their destinations.
     void SetMesh(std::shared_ptr<NavMeshData> mesh);
     /// Bakes scene's static colliders (layers and settings from its NavMeshSettings) and makes
