@@ -192,9 +192,8 @@ NavMeshPathStatus NavMeshData::Impl::PolygonPath(std::uint32_t startRef, const V
 }
 
 void NavMeshData::Impl::StraightPath(const Vector3& start, const Vector3& end,
-                                     const std::vector<std::uint32_t>& polys, int areaMask,
+                                     const std::vector<std::uint32_t>& polys,
                                      std::vector<Vector3>& corners) const {
-    (void)areaMask;
     corners.clear();
     if (polys.empty()) return;
     // Every corner but the two ends is a portal vertex or an off-mesh link end.
@@ -400,7 +399,7 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
     Vector3 end;
     path.status_ =
         impl_->PolygonPath(startRef, start, goalRef, goal, areaMask, path.polygons_, end);
-    impl_->StraightPath(start, end, path.polygons_, areaMask, path.corners_);
+    impl_->StraightPath(start, end, path.polygons_, path.corners_);
     return true;
 }
 

@@ -70,8 +70,7 @@ struct NavMeshData::Impl {
                                   std::vector<std::uint32_t>& polys, Vector3& endOnMesh) const;
     /// Corners of the straight path along polys from start to end.
     void StraightPath(const Vector3& start, const Vector3& end,
-                      const std::vector<std::uint32_t>& polys, int areaMask,
-                      std::vector<Vector3>& corners) const;
+                      const std::vector<std::uint32_t>& polys, std::vector<Vector3>& corners) const;
     /// Component (in regions, made for areaMask) of the polygon nearest to p; -1 when none.
     int ComponentAt(const Vector3& p, int areaMask, const NavMeshRegions& regions) const;
     /// Flat index of a polygon reference (-1 when invalid).
