@@ -10,7 +10,7 @@ namespace platform {
 struct LayerMask {
     std::uint32_t value = 0;  ///< bit i set: layer i is in the set
 
-    constexpr LayerMask() = default;  ///< the empty set
+    constexpr LayerMask() = default;                          ///< the empty set
     constexpr LayerMask(std::uint32_t bits) : value(bits) {}  ///< the set of these bits
     constexpr operator std::uint32_t() const { return value; }
     /// True when layer (0-31) is in the set.

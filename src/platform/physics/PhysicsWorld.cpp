@@ -558,10 +558,12 @@ struct PhysicsWorld::Impl {
                 return;
             }
             if (!moved) return;
+            // A transform set by game code is a teleport, for kinematic bodies too: only
+            // MovePosition sweeps a kinematic body with a velocity that shoves what it meets.
             const btTransform pose = ToBt(p, q);
             body.setWorldTransform(pose);
+            body.setInterpolationWorldTransform(pose);
             if (h.Dynamic()) {
-                body.setInterpolationWorldTransform(pose);
                 body.activate(true);
                 h.previousPosition = p;
                 h.previousRotation = q;

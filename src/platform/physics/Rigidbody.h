@@ -46,9 +46,9 @@ constexpr bool HasAll(RigidbodyConstraints a, RigidbodyConstraints b) {
 
 /// A body moved by the physics world. Its colliders are those of its entity and of descendants
 /// that have no rigid body of their own. Dynamic bodies write their pose to the transform after
-/// each step; kinematic ones follow their transform (or MovePosition / MoveRotation) and push
-/// dynamic bodies out of their way. Values may be set at any time, also before the entity is
-/// active; velocities and forces apply once the body is in the world.
+/// each step; kinematic ones follow their transform (a teleport) or MovePosition / MoveRotation
+/// (a sweep that shoves the dynamic bodies in the way). Values may be set at any time, also before
+/// the entity is active; velocities and forces apply once the body is in the world.
 class Rigidbody : public Component {
   public:
     ~Rigidbody() override;
