@@ -18,7 +18,9 @@ constexpr int kMaxBehaviourRounds = 8;
 using Kind = AnimatorParameterType;
 
 std::string Label(int hash, std::string_view name) {
-    return name.empty() ? "#" + std::to_string(hash) : "'" + std::string(name) + "'";
+    std::string label = name.empty() ? std::to_string(hash) : std::string(name);
+    // Built in place: operator+ on temporaries sets off a false -Wrestrict alarm of GCC 12 at -O3.
+    return name.empty() ? label.insert(0, 1, '#') : label.insert(0, 1, '\'').append(1, '\'');
 }
 
 const char* KindName(AnimatorParameterType t) {
