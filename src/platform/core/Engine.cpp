@@ -84,6 +84,11 @@ void Engine::SafeCall(Component& c, const char* hook, const std::function<void()
 
 void Engine::Step(float realDeltaSeconds) {
     gCurrent = this;
+    stepping_ = true;
+    struct SteppingEnd {
+        bool& flag;
+        ~SteppingEnd() { flag = false; }
+    } steppingEnd{stepping_};
     TimeState& t = time_;
     ++t.frameCount;
 

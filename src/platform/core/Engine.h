@@ -112,8 +112,9 @@ public:
     bool HasScene(std::string_view name) const;
     int SceneIndex(std::string_view name) const;
     const std::vector<std::string>& SceneNames() const { return sceneOrder_; }
-    /// Builds a scene right now in place of the active one (for start-up and tests); false and
-    /// an error logged when unknown.
+    /// Builds a scene right now in place of the active one (for start-up and tests); called
+    /// during a frame it waits for the frame's end like LoadScene. False and an error logged
+    /// when unknown.
     bool LoadSceneNow(const std::string& name);
     void RequestSceneLoad(const std::string& name);
     std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name);
@@ -220,6 +221,7 @@ private:
 
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool stepping_ = false;
     Engine* previousCurrent_ = nullptr;
 };
 

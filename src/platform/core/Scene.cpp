@@ -87,7 +87,9 @@ bool Engine::LoadSceneNow(const std::string& name) {
         LogUnknownScene(name);
         return false;
     }
-    if (walkDepth_ > 0 || buildDepth_ > 0) {
+    // Inside a frame the caller may be a hook or routine of the scene going away: defer to the
+    // frame's end, where scene loads are applied anyway.
+    if (stepping_ || buildDepth_ > 0) {
         pendingLoad_ = name;
         return true;
     }

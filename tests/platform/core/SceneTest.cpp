@@ -110,6 +110,27 @@ TEST_F(Scenes, DontDestroyOnLoadOnAChildWarnsAndDoesNothing) {
     EXPECT_EQ(&kid.GetScene(), &engine().ActiveScene());
 }
 
+class LoadsFromARoutine : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void Start() override { StartRoutine(Body()); }
+    Routine Body() {
+        co_await NextFrame{};
+        GetEngine().LoadSceneNow("Menu");
+        // Still alive: the load waits for the end of the frame.
+        journal->push_back("after load request on " + Name());
+    }
+};
+
+TEST_F(Scenes, ALoadAskedForInsideAFrameWaitsForTheFrameEnd) {
+    auto& c = Entity::Create("Asker").AddComponent<LoadsFromARoutine>();
+    c.journal = &log;
+    Frames(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "after load request on Asker");
+}
+
 class Gun : public Component {
 public:
     Ref<Entity> muzzle;
