@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/demo/DemoKit.h"
 #include "content/demo/DemoScenes.h"
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
@@ -156,15 +157,7 @@ std::shared_ptr<AnimatorController> MakeWalkerController() {
 void RegisterAnimationDemo(Engine& engine) {
     engine.GetAssets().Add<AnimatorController>(kControllerName, MakeWalkerController());
     engine.RegisterScene("demo/animation", [](Scene& scene) {
-        Entity& camera = scene.CreateEntity("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.GetTransform().SetPosition({0, 3.f, -8.f});
-        camera.GetTransform().LookAt(Vector3(0, 0.8f, 0));
-        camera.AddComponent<Camera>();
-
-        Entity& sun = scene.CreateEntity("Sun");
-        sun.GetTransform().SetEulerAngles({45, 30, 0});
-        sun.AddComponent<Light>(Light::Type::Directional);
+        AddViewer(scene, Vector3(0, 3.f, -8.f), Vector3(0, 0.8f, 0), Vector3(45, 30, 0));
 
         Entity& floor = scene.CreateEntity("Floor");
         floor.GetTransform().SetLocalScale({1.2f, 1, 0.4f});

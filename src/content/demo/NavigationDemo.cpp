@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/DemoKit.h"
 #include "content/demo/DemoScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -101,16 +102,6 @@ class MeshReport : public Component {
     }
 };
 
-Entity& Solid(Scene& scene, const std::string& name, const Vector3& position, const Vector3& size,
-              const std::shared_ptr<Material>& material) {
-    Entity& e = scene.CreateEntity(name);
-    e.GetTransform().SetPosition(position);
-    e.GetTransform().SetLocalScale(size);
-    e.AddComponent<BoxCollider>();  // a unit box scaled with its entity
-    e.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), material);
-    return e;
-}
-
 Entity& Walker(Scene& scene, const std::string& name, const Vector3& at,
                const std::shared_ptr<Material>& material, std::vector<Vector3> targets) {
     Entity& e = scene.CreateEntity(name);
@@ -131,14 +122,7 @@ void Build(Scene& scene) {
     auto wall = std::make_shared<Material>("Wall", Color(0.35f, 0.37f, 0.42f));
     auto sand = std::make_shared<Material>("Island", Color(0.85f, 0.78f, 0.5f));
 
-    Entity& cam = scene.CreateEntity("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
-    cam.GetTransform().SetPosition(Vector3(0, 32, -30));
-    cam.GetTransform().LookAt(Vector3(2, 0, 0));
-    Entity& sun = scene.CreateEntity("Sun");
-    sun.AddComponent<Light>(Light::Type::Directional);
-    sun.GetTransform().SetEulerAngles(Vector3(55, -25, 0));
+    AddViewer(scene, Vector3(0, 32, -30), Vector3(2, 0, 0), Vector3(55, -25, 0));
 
     auto& settings = scene.CreateEntity("Navigation").AddComponent<NavMeshSettings>().settings;
     settings.agentRadius = 0.4f;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/DemoKit.h"
 #include "content/demo/DemoScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -106,17 +107,6 @@ class Surveyor : public Component {
     }
 };
 
-Entity& Solid(Scene& scene, const std::string& name, const Vector3& position, const Vector3& size,
-              const std::shared_ptr<Material>& material,
-              const Quaternion& rotation = math::Identity()) {
-    Entity& e = scene.CreateEntity(name);
-    e.GetTransform().SetPositionAndRotation(position, rotation);
-    e.GetTransform().SetLocalScale(size);
-    e.AddComponent<BoxCollider>();  // a unit box scaled with its entity
-    e.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), material);
-    return e;
-}
-
 void Build(Scene& scene) {
     auto grey = std::make_shared<Material>("Floor", Color(0.55f, 0.55f, 0.58f));
     auto wood = std::make_shared<Material>("Crate", Color(0.72f, 0.5f, 0.28f));
@@ -124,14 +114,7 @@ void Build(Scene& scene) {
     auto zone = std::make_shared<Material>("Zone", Color(0.2f, 0.9f, 0.3f, 0.3f));
     auto player = std::make_shared<Material>("Walker", Color(0.9f, 0.3f, 0.25f));
 
-    Entity& cam = scene.CreateEntity("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
-    cam.GetTransform().SetPosition(Vector3(0, 9, -16));
-    cam.GetTransform().LookAt(Vector3(1, 1, 2));
-    Entity& sun = scene.CreateEntity("Sun");
-    sun.AddComponent<Light>(Light::Type::Directional);
-    sun.GetTransform().SetEulerAngles(Vector3(50, -30, 0));
+    AddViewer(scene, Vector3(0, 9, -16), Vector3(1, 1, 2), Vector3(50, -30, 0));
 
     Entity& floor = Solid(scene, "Floor", Vector3(0, -0.5f, 0), Vector3(30, 1, 30), grey);
     floor.AddComponent<LandingLogger>();

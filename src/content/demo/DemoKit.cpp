@@ -1,0 +1,37 @@
+#include "content/demo/DemoKit.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace content {
+
+using namespace platform;
+
+void AddViewer(Scene& scene, const Vector3& cameraAt, const Vector3& lookAt, const Vector3& sunEuler) {
+    Entity& cam = scene.CreateEntity("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    cam.GetTransform().SetPosition(cameraAt);
+    cam.GetTransform().LookAt(lookAt);
+    Entity& sun = scene.CreateEntity("Sun");
+    sun.AddComponent<Light>(Light::Type::Directional);
+    sun.GetTransform().SetEulerAngles(sunEuler);
+}
+
+Entity& Solid(Scene& scene, const std::string& name, const Vector3& position, const Vector3& size,
+              const std::shared_ptr<Material>& material, const Quaternion& rotation) {
+    Entity& e = scene.CreateEntity(name);
+    e.GetTransform().SetPositionAndRotation(position, rotation);
+    e.GetTransform().SetLocalScale(size);
+    e.AddComponent<BoxCollider>();  // a unit box scaled with its entity
+    e.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), material);
+    return e;
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+#pragma once
+// Pieces the engine's demo scenes share.
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+class Entity;
+class Material;
+class Scene;
+}  // namespace platform
+
+namespace content {
+
+/// A "Main Camera" at cameraAt looking at lookAt, and a directional "Sun" turned by sunEuler.
+void AddViewer(platform::Scene& scene, const platform::Vector3& cameraAt,
+               const platform::Vector3& lookAt, const platform::Vector3& sunEuler);
+
+/// A static box: a unit cube collider and mesh scaled to size, at position and rotation.
+platform::Entity& Solid(platform::Scene& scene, const std::string& name,
+                        const platform::Vector3& position, const platform::Vector3& size,
+                        const std::shared_ptr<platform::Material>& material,
+                        const platform::Quaternion& rotation = platform::math::Identity());
+
+}  // namespace content
