@@ -13,7 +13,8 @@ namespace content {
 
 using namespace platform;
 
-void AddViewer(Scene& scene, const Vector3& cameraAt, const Vector3& lookAt, const Vector3& sunEuler) {
+void AddViewer(Scene& scene, const Vector3& cameraAt, const Vector3& lookAt,
+               const Vector3& sunEuler) {
     Entity& cam = scene.CreateEntity("Main Camera");
     cam.SetTag("MainCamera");
     cam.AddComponent<Camera>();
