@@ -10,7 +10,7 @@ using namespace platform;
 namespace {
 
 class Spinner : public Component {
-public:
+  public:
     float angle = 0;
     void Update() override { angle += 0.5f; }
 };
@@ -36,7 +36,7 @@ void BM_FrameWith10000ComponentsWithoutUpdate(benchmark::State& state) {
 BENCHMARK(BM_FrameWith10000ComponentsWithoutUpdate)->Unit(benchmark::kMicrosecond);
 
 class Looper : public Component {
-public:
+  public:
     long long resumes = 0;
     Routine Loop() {
         for (;;) {

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace testing_support {
 
@@ -14,8 +14,9 @@ void EngineFixture::SetUp() {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
         if (c == '/' || c == ' ') c = '_';
-    dir_ = std::filesystem::temp_directory_path() /
-           ("spawnfield-test-" + std::to_string(::getpid()) + "-" + std::to_string(gCounter++) + "-" + name);
+    dir_ =
+        std::filesystem::temp_directory_path() / ("spawnfield-test-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(gCounter++) + "-" + name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     log_ = std::make_unique<platform::LogCapture>();
@@ -48,6 +49,8 @@ void EngineFixture::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i) engine_->Step(dt);
 }
 
-void EngineFixture::RunFor(float seconds, float dt) { engine_->RunFor(seconds, dt); }
+void EngineFixture::RunFor(float seconds, float dt) {
+    engine_->RunFor(seconds, dt);
+}
 
 }  // namespace testing_support

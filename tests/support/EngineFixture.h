@@ -14,7 +14,7 @@ namespace testing_support {
 /// Steps at a fixed frame time. A test fails when anything logs an error it did not expect:
 /// call ExpectError(text) for the ones it provokes.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -32,7 +32,7 @@ protected:
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::LogCapture> log_;
 
-private:
+  private:
     std::vector<std::string> expectedErrors_;
 };
 

@@ -13,7 +13,7 @@ using namespace platform;
 // Spins its entity and, through routines, reports scaled and real waits, a nested routine,
 // a pause of the time scale and an Invoke.
 class RoutinesDemoDriver : public Component {
-public:
+  public:
     int ticks = 0;
 
     void Start() override {
@@ -23,7 +23,7 @@ public:
     }
     void Update() override { GetTransform().Rotate(Vector3(0, 1, 0), 90.f * Time::DeltaTime()); }
 
-private:
+  private:
     Routine Ticker() {
         for (;;) {
             co_await Seconds{1.f};

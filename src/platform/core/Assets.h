@@ -15,7 +15,7 @@ namespace platform {
 /// audio clips, meshes, materials, fonts, animator controllers, templates, data records.
 /// Assets are registered by content at start-up and live as long as the engine.
 class Assets {
-public:
+  public:
     /// Registers (or replaces) the asset of type T named name; returns it.
     template <class T>
     std::shared_ptr<T> Add(const std::string& name, std::shared_ptr<T> asset) {
@@ -46,8 +46,9 @@ public:
     /// The current engine's registry.
     static Assets& Current();
 
-private:
-    std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>> table_;
+  private:
+    std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>>
+        table_;
 };
 
 template <class T>

@@ -16,7 +16,8 @@ struct Bounds {
     Vector3 Max() const { return center + extents; }
     bool Contains(const Vector3& p) const {
         const Vector3 lo = Min(), hi = Max();
-        return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
+        return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y &&
+               p.z <= hi.z;
     }
     /// Grows the box to hold p.
     void Encapsulate(const Vector3& p) {
@@ -26,7 +27,8 @@ struct Bounds {
     }
     bool Intersects(const Bounds& o) const {
         const Vector3 a0 = Min(), a1 = Max(), b0 = o.Min(), b1 = o.Max();
-        return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
+        return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z &&
+               a1.z >= b0.z;
     }
 };
 

@@ -21,10 +21,18 @@ Component::~Component() {
     MarkDead();
 }
 
-Transform& Component::GetTransform() const { return entity_->GetTransform(); }
-const std::string& Component::Name() const { return entity_->Name(); }
-Engine& Component::GetEngine() const { return entity_->GetEngine(); }
-std::string Component::TypeName() const { return TypeNameOf(*this); }
+Transform& Component::GetTransform() const {
+    return entity_->GetTransform();
+}
+const std::string& Component::Name() const {
+    return entity_->Name();
+}
+Engine& Component::GetEngine() const {
+    return entity_->GetEngine();
+}
+std::string Component::TypeName() const {
+    return TypeNameOf(*this);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -32,14 +40,16 @@ void Component::SetEnabled(bool enabled) {
     if (!entity_ || !awoken_ || destroyQueued_) return;
     Engine& engine = GetEngine();
     if (engine.Building()) return;
-    if (enabled && !live_ && entity_->ActiveInHierarchy()) engine.ComponentEnabled(*this);
-    else if (!enabled && live_) engine.ComponentDisabled(*this);
+    if (enabled && !live_ && entity_->ActiveInHierarchy())
+        engine.ComponentEnabled(*this);
+    else if (!enabled && live_)
+        engine.ComponentDisabled(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!entity_->ActiveInHierarchy()) {
-        Log::Error("Routine couldn't be started because the entity '" + Name() +
-                   "' is inactive (" + TypeName() + ")");
+        Log::Error("Routine couldn't be started because the entity '" + Name() + "' is inactive (" +
+                   TypeName() + ")");
         return {};
     }
     Routine::Handle h = routine.Release();
@@ -91,7 +101,8 @@ void Component::Invoke(std::function<void()> fn, float delaySeconds) {
 
 void Component::InvokeRepeating(std::function<void()> fn, float delaySeconds, float repeatSeconds) {
     if (repeatSeconds <= 0) {
-        Log::Error("InvokeRepeating needs a repeat time above 0 (" + TypeName() + " on '" + Name() + "')");
+        Log::Error("InvokeRepeating needs a repeat time above 0 (" + TypeName() + " on '" + Name() +
+                   "')");
         return;
     }
     RoutineHandle h = StartRoutine(InvokeBody(this, std::move(fn), delaySeconds, repeatSeconds));

@@ -20,7 +20,7 @@ struct ControllerColliderHit;
 /// order says (Engine.h). Never call a base-class hook from an override: the base versions of
 /// Update, LateUpdate and FixedUpdate tell the engine that the class has none.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -85,7 +85,7 @@ public:
     virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
     virtual void OnApplicationPause(bool) {}
 
-private:
+  private:
     friend class Entity;
     friend class Engine;
     friend class Routine;

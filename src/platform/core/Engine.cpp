@@ -24,9 +24,12 @@ std::string XdgDir(const char* var, const char* fallback) {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), rng_(options_.seed), assets_(std::make_unique<Assets>()) {
-    dataDir_ = options_.dataDir.empty() ? XdgDir("XDG_DATA_HOME", ".local/share") : options_.dataDir;
-    configDir_ = options_.configDir.empty() ? XdgDir("XDG_CONFIG_HOME", ".config") : options_.configDir;
-    stateDir_ = options_.stateDir.empty() ? XdgDir("XDG_STATE_HOME", ".local/state") : options_.stateDir;
+    dataDir_ =
+        options_.dataDir.empty() ? XdgDir("XDG_DATA_HOME", ".local/share") : options_.dataDir;
+    configDir_ =
+        options_.configDir.empty() ? XdgDir("XDG_CONFIG_HOME", ".config") : options_.configDir;
+    stateDir_ =
+        options_.stateDir.empty() ? XdgDir("XDG_STATE_HOME", ".local/state") : options_.stateDir;
     if (options_.fileLog) fileSink_ = Log::AddFileSink(stateDir_ + "/spawnfield.log");
     active_.reset(new Scene(*this, "Untitled", -1));
     persistent_.reset(new Scene(*this, "DontDestroyOnLoad", -1));
@@ -55,8 +58,12 @@ Engine& Engine::Current() {
     if (!gCurrent) throw std::logic_error("no engine is running");
     return *gCurrent;
 }
-Engine* Engine::CurrentOrNull() { return gCurrent; }
-void Engine::MakeCurrent() { gCurrent = this; }
+Engine* Engine::CurrentOrNull() {
+    return gCurrent;
+}
+void Engine::MakeCurrent() {
+    gCurrent = this;
+}
 
 std::vector<EngineSystem*> Engine::SortedSystems() const {
     std::vector<EngineSystem*> out;
@@ -76,7 +83,8 @@ void Engine::SafeCall(Component& c, const char* hook, const std::function<void()
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::Error("Exception in " + c.TypeName() + "." + hook + " on '" + c.Name() + "': " + e.what());
+        Log::Error("Exception in " + c.TypeName() + "." + hook + " on '" + c.Name() +
+                   "': " + e.what());
     } catch (...) {
         Log::Error("Exception in " + c.TypeName() + "." + hook + " on '" + c.Name() + "'");
     }
@@ -126,7 +134,8 @@ void Engine::Step(float realDeltaSeconds) {
             t.deltaTime = t.fixedDeltaTime;
             StartPending();
             RunHook(Component::kHookFixedUpdate);
-            for (EngineSystem* s : std::vector<EngineSystem*>(systemOrder_)) s->FixedStep(t.fixedDeltaTime);
+            for (EngineSystem* s : std::vector<EngineSystem*>(systemOrder_))
+                s->FixedStep(t.fixedDeltaTime);
             ResumeList(fixedWaits_);
             t.inFixedStep = false;
             t.deltaTime = frameDelta;
@@ -175,7 +184,8 @@ void Engine::SetApplicationPaused(bool paused) {
         for (Entity* e : scene->AllEntities(false))
             for (auto& c : e->Components())
                 if (c->live_ && c->runIndex_ == SIZE_MAX) live.push_back(c.get());
-    for (Component* c : live) SafeCall(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    for (Component* c : live)
+        SafeCall(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     if (paused)
         for (EngineSystem* s : SortedSystems()) s->ApplicationPause(paused);
 }
@@ -192,7 +202,8 @@ void Engine::Destroy(Entity& e, float delaySeconds) {
 
 void Engine::Destroy(Component& c, float delaySeconds) {
     if (dynamic_cast<Transform*>(&c)) {
-        Log::Error("A Transform cannot be destroyed on its own; destroy the entity '" + c.Name() + "'");
+        Log::Error("A Transform cannot be destroyed on its own; destroy the entity '" + c.Name() +
+                   "'");
         return;
     }
     if (delaySeconds > 0) {
@@ -204,27 +215,57 @@ void Engine::Destroy(Component& c, float delaySeconds) {
     destroyQueue_.push_back(Ref<Object>(&c));
 }
 
-void Destroy(Entity& e, float delaySeconds) { e.GetEngine().Destroy(e, delaySeconds); }
-void Destroy(Component& c, float delaySeconds) { c.GetEngine().Destroy(c, delaySeconds); }
+void Destroy(Entity& e, float delaySeconds) {
+    e.GetEngine().Destroy(e, delaySeconds);
+}
+void Destroy(Component& c, float delaySeconds) {
+    c.GetEngine().Destroy(c, delaySeconds);
+}
 
-Assets& Assets::Current() { return Engine::Current().GetAssets(); }
+Assets& Assets::Current() {
+    return Engine::Current().GetAssets();
+}
 
 // Time view.
-float Time::DeltaTime() { return Engine::Current().Clock().deltaTime; }
-float Time::UnscaledDeltaTime() { return Engine::Current().Clock().unscaledDeltaTime; }
-float Time::GameTime() { return static_cast<float>(GameTimeAsDouble()); }
+float Time::DeltaTime() {
+    return Engine::Current().Clock().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return Engine::Current().Clock().unscaledDeltaTime;
+}
+float Time::GameTime() {
+    return static_cast<float>(GameTimeAsDouble());
+}
 double Time::GameTimeAsDouble() {
     const TimeState& t = Engine::Current().Clock();
     return t.inFixedStep ? t.fixedTime : t.time;
 }
-float Time::UnscaledTime() { return static_cast<float>(Engine::Current().Clock().unscaledTime); }
-float Time::RealtimeSinceStartup() { return static_cast<float>(Engine::Current().Clock().realtime); }
-float Time::TimeScale() { return Engine::Current().Clock().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().Clock().timeScale = std::max(0.f, scale); }
-float Time::FixedDeltaTime() { return Engine::Current().Clock().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float s) { Engine::Current().Clock().fixedDeltaTime = std::max(1e-4f, s); }
-float Time::FixedTime() { return static_cast<float>(Engine::Current().Clock().fixedTime); }
-long long Time::FrameCount() { return Engine::Current().Clock().frameCount; }
-bool Time::InFixedTimeStep() { return Engine::Current().Clock().inFixedStep; }
+float Time::UnscaledTime() {
+    return static_cast<float>(Engine::Current().Clock().unscaledTime);
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(Engine::Current().Clock().realtime);
+}
+float Time::TimeScale() {
+    return Engine::Current().Clock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().Clock().timeScale = std::max(0.f, scale);
+}
+float Time::FixedDeltaTime() {
+    return Engine::Current().Clock().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float s) {
+    Engine::Current().Clock().fixedDeltaTime = std::max(1e-4f, s);
+}
+float Time::FixedTime() {
+    return static_cast<float>(Engine::Current().Clock().fixedTime);
+}
+long long Time::FrameCount() {
+    return Engine::Current().Clock().frameCount;
+}
+bool Time::InFixedTimeStep() {
+    return Engine::Current().Clock().inFixedStep;
+}
 
 }  // namespace platform

@@ -37,17 +37,17 @@ class Assets;
 
 /// Where the engine keeps its files and how it starts.
 struct EngineOptions {
-    std::uint64_t seed = 1;   ///< seed of the engine's Random
-    std::string dataDir;      ///< preferences and service files; "" means the XDG default
-    std::string configDir;    ///< settings.json; "" means the XDG default
-    std::string stateDir;     ///< logs; "" means the XDG default
-    bool fileLog = false;     ///< write the log to stateDir/spawnfield.log
+    std::uint64_t seed = 1;  ///< seed of the engine's Random
+    std::string dataDir;     ///< preferences and service files; "" means the XDG default
+    std::string configDir;   ///< settings.json; "" means the XDG default
+    std::string stateDir;    ///< logs; "" means the XDG default
+    bool fileLog = false;    ///< write the log to stateDir/spawnfield.log
 };
 
 /// A per-engine service stepped by the frame loop (physics world, navigation, UI, tweens,
 /// animators, input, preferences). Made on first use by `Engine::System<T>()`.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     /// Order among systems in the same phase: lower runs first.
     virtual int Order() const { return 0; }
@@ -70,7 +70,7 @@ public:
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -146,7 +146,7 @@ public:
     /// Routines waiting right now, for tests and benchmarks.
     std::size_t WaitingRoutines() const;
 
-private:
+  private:
     friend class Component;
     friend class Entity;
     friend class Transform;

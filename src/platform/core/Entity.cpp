@@ -16,7 +16,9 @@ Entity::Entity(Scene& scene, std::string name) : name_(std::move(name)), scene_(
     components_.push_back(std::move(t));
 }
 
-Entity::~Entity() { MarkDead(); }
+Entity::~Entity() {
+    MarkDead();
+}
 
 Entity& Entity::Create(std::string name) {
     return Engine::Current().ActiveScene().CreateEntity(std::move(name));
@@ -32,9 +34,13 @@ Entity* Entity::ParentEntity() const {
     return transform_->Parent() ? &transform_->Parent()->GetEntity() : nullptr;
 }
 
-Engine& Entity::GetEngine() const { return scene_->GetEngine(); }
+Engine& Entity::GetEngine() const {
+    return scene_->GetEngine();
+}
 
-void Entity::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void Entity::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 void Entity::SetLayerRecursively(int layer) {
     std::vector<Entity*> all;
@@ -55,8 +61,10 @@ void Entity::SetActive(bool active) {
     Engine& engine = GetEngine();
     if (engine.Building() || destroyQueued_) return;
     const bool now = ActiveInHierarchy();
-    if (!was && now) engine.WakeHierarchy(*this);
-    else if (was && !now) engine.DeactivateHierarchy(*this);
+    if (!was && now)
+        engine.WakeHierarchy(*this);
+    else if (was && !now)
+        engine.DeactivateHierarchy(*this);
 }
 
 void Entity::AttachComponent(std::unique_ptr<Component> c) {

@@ -16,7 +16,7 @@ class Engine;
 /// Made by `Scene::CreateEntity`, `Entity::CreateChild`, `Entity::Create` or `Instantiate`;
 /// owned by its scene; ended by `Destroy`.
 class Entity : public Object {
-public:
+  public:
     ~Entity() override;
 
     /// Makes an entity at the root of the active scene. At run time its components wake as
@@ -70,7 +70,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class Transform;

@@ -149,15 +149,22 @@ void Engine::RunHook(std::uint8_t bit) {
         if (!c || !(c->hookMask_ & bit)) continue;
         try {
             switch (bit) {
-                case Component::kHookUpdate: c->Update(); break;
-                case Component::kHookLateUpdate: c->LateUpdate(); break;
-                default: c->FixedUpdate(); break;
+                case Component::kHookUpdate:
+                    c->Update();
+                    break;
+                case Component::kHookLateUpdate:
+                    c->LateUpdate();
+                    break;
+                default:
+                    c->FixedUpdate();
+                    break;
             }
         } catch (const std::exception& e) {
             const char* hook = bit == Component::kHookUpdate       ? "Update"
                                : bit == Component::kHookLateUpdate ? "LateUpdate"
                                                                    : "FixedUpdate";
-            Log::Error("Exception in " + c->TypeName() + "." + hook + " on '" + c->Name() + "': " + e.what());
+            Log::Error("Exception in " + c->TypeName() + "." + hook + " on '" + c->Name() +
+                       "': " + e.what());
         }
         // A class without this hook clears its bit on the first call; one with none left
         // leaves the walk for good.
@@ -177,8 +184,10 @@ void Engine::ProcessDestroyQueue() {
                                   [this](const DelayedDestroy& d) { return d.at > time_.time; });
         for (auto it = due; it != delayedDestroy_.end(); ++it) {
             if (Object* o = it->target.Get()) {
-                if (auto* e = dynamic_cast<Entity*>(o)) Destroy(*e);
-                else if (auto* c = dynamic_cast<Component*>(o)) Destroy(*c);
+                if (auto* e = dynamic_cast<Entity*>(o))
+                    Destroy(*e);
+                else if (auto* c = dynamic_cast<Component*>(o))
+                    Destroy(*c);
             }
         }
         delayedDestroy_.erase(due, delayedDestroy_.end());
@@ -189,8 +198,10 @@ void Engine::ProcessDestroyQueue() {
         for (auto& r : queue) {
             Object* o = r.Get();
             if (!o) continue;
-            if (auto* e = dynamic_cast<Entity*>(o)) DestroyNow(*e);
-            else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);
+            if (auto* e = dynamic_cast<Entity*>(o))
+                DestroyNow(*e);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(*c);
         }
     }
 }
@@ -250,7 +261,8 @@ void Engine::DestroyComponentNow(Component& c) {
     }
     if (c.startQueued_) std::erase(startQueue_, &c);
     auto& comps = c.entity_->components_;
-    auto it = std::find_if(comps.begin(), comps.end(), [&c](const auto& p) { return p.get() == &c; });
+    auto it =
+        std::find_if(comps.begin(), comps.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != comps.end()) comps.erase(it);
 }
 

@@ -25,16 +25,25 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
-void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
-void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
-void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
+void Log::Info(std::string_view m) {
+    Write(LogLevel::Info, m);
+}
+void Log::Warning(std::string_view m) {
+    Write(LogLevel::Warning, m);
+}
+void Log::Error(std::string_view m) {
+    Write(LogLevel::Error, m);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
@@ -74,7 +83,8 @@ int Log::AddFileSink(const std::string& path) {
     }
     auto file = std::shared_ptr<std::FILE>(raw, [](std::FILE* f) { std::fclose(f); });
     return AddSink([file](const LogRecord& r) {
-        const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        const std::time_t now =
+            std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         std::tm tm{};
         gmtime_r(&now, &tm);
         char stamp[32];
@@ -91,7 +101,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId_);
+}
 
 std::vector<LogRecord> LogCapture::Records() const {
     std::lock_guard lock(mutex_);

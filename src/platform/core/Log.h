@@ -18,7 +18,7 @@ struct LogRecord {
 /// The platform log: three levels, any number of sinks. Thread-safe; sinks are called under
 /// the log's lock, in the order they were added.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogRecord&)>;
 
     static void Info(std::string_view message);
@@ -40,7 +40,7 @@ public:
 
 /// Records every line logged while it lives. Tests read it.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -56,7 +56,7 @@ public:
     int Count(LogLevel level) const;
     void Clear();
 
-private:
+  private:
     int sinkId_;
     mutable std::mutex mutex_;
     std::vector<LogRecord> records_;

@@ -6,12 +6,24 @@
 
 namespace platform::math {
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : Clamp01((v - a) / (b - a));
+}
 
 float Repeat(float t, float length) {
     if (length == 0.f) return 0.f;
@@ -24,7 +36,9 @@ float DeltaAngle(float a, float b) {
     return d;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), FLT_MIN * 8.f);
@@ -57,7 +71,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+float Sign(float v) {
+    return v >= 0.f ? 1.f : -1.f;
+}
 
 float SmoothStep(float a, float b, float t) {
     t = Clamp01(t);
@@ -70,14 +86,20 @@ float PingPong(float t, float length) {
     return length - std::fabs(t - length);
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
-Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Clamp01(t); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 Color Lerp(const Color& a, const Color& b, float t) {
     t = Clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};
 }
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     const Vector3 d = target - current;
@@ -145,13 +167,27 @@ Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
     return v;
 }
 
-float Magnitude(const Vector3& v) { return glm::length(v); }
-float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-float Dot(const Vector3& a, const Vector3& b) { return glm::dot(a, b); }
-Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
-Vector3 Reflect(const Vector3& d, const Vector3& n) { return d - 2.f * glm::dot(d, n) * n; }
-Vector3 Scale(const Vector3& a, const Vector3& b) { return a * b; }
+float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
+float SqrMagnitude(const Vector3& v) {
+    return glm::dot(v, v);
+}
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+float Dot(const Vector3& a, const Vector3& b) {
+    return glm::dot(a, b);
+}
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return glm::cross(a, b);
+}
+Vector3 Reflect(const Vector3& d, const Vector3& n) {
+    return d - 2.f * glm::dot(d, n) * n;
+}
+Vector3 Scale(const Vector3& a, const Vector3& b) {
+    return a * b;
+}
 
 Quaternion Euler(const Vector3& deg) {
     const Quaternion qx = glm::angleAxis(deg.x * kDeg2Rad, Vector3(1, 0, 0));
@@ -247,7 +283,9 @@ float Angle(const Quaternion& a, const Quaternion& b) {
     return d > 1.f - 1e-6f ? 0.f : std::acos(d) * 2.f * kRad2Deg;
 }
 
-Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
+Quaternion Inverse(const Quaternion& q) {
+    return glm::inverse(q);
+}
 
 Quaternion Normalized(const Quaternion& q) {
     const float len = std::sqrt(glm::dot(q, q));

@@ -45,7 +45,9 @@ inline const Vector3 kZero{0, 0, 0};
 inline const Vector3 kOne{1, 1, 1};
 
 /// The identity rotation.
-inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 /// Clamps v to [lo, hi].
 float Clamp(float v, float lo, float hi);
@@ -115,7 +117,9 @@ Vector3 Scale(const Vector3& a, const Vector3& b);
 
 /// Rotation from Euler angles in degrees: about z, then x, then y.
 Quaternion Euler(const Vector3& degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 /// Euler angles in degrees of q, each in [0, 360).
 Vector3 EulerAngles(const Quaternion& q);
 /// Rotation by angle degrees about axis (normalised inside).

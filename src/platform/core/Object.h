@@ -8,7 +8,7 @@ namespace platform {
 
 /// Thrown by `Ref<T>::operator->` on an empty or dead reference.
 class MissingReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -19,7 +19,7 @@ struct LifeToken {
 
 /// Base of everything the engine destroys: entities and components. Not copyable.
 class Object {
-public:
+  public:
     Object() : token_(std::make_shared<LifeToken>()) {}
     virtual ~Object() { token_->alive = false; }
     Object(const Object&) = delete;
@@ -30,10 +30,10 @@ public:
     /// The liveness flag that refs share.
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
 
-protected:
+  protected:
     void MarkDead() { token_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
 };
 
@@ -41,7 +41,7 @@ private:
 /// `->` and `*` on a dead or empty ref throw MissingReferenceError.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object), token_(object ? object->Token() : nullptr) {}
@@ -78,11 +78,12 @@ public:
     T* Raw() const { return ptr_; }
     const std::shared_ptr<LifeToken>& TokenPtr() const { return token_; }
 
-private:
+  private:
     T& Checked() const {
         if (!ptr_) throw MissingReferenceError("The reference is not set (empty Ref).");
         if (!token_ || !token_->alive)
-            throw MissingReferenceError("The object has been destroyed but is still being accessed.");
+            throw MissingReferenceError(
+                "The object has been destroyed but is still being accessed.");
         return *ptr_;
     }
     T* ptr_ = nullptr;

@@ -22,7 +22,9 @@ std::uint32_t RandomGenerator::NextU32() {
     return (xorshifted >> rot) | (xorshifted << ((-rot) & 31u));
 }
 
-float RandomGenerator::Next01() { return static_cast<float>(NextU32() >> 8) * (1.f / 16777216.f); }
+float RandomGenerator::Next01() {
+    return static_cast<float>(NextU32() >> 8) * (1.f / 16777216.f);
+}
 
 int RandomGenerator::Range(int a, int b) {
     if (b <= a) return a;
@@ -65,12 +67,26 @@ RandomGenerator& Random::Generator() {
     return fallback;
 }
 
-int Random::Range(int a, int b) { return Generator().Range(a, b); }
-float Random::Range(float a, float b) { return Generator().Range(a, b); }
-float Random::Value() { return Generator().Range(0.f, 1.f); }
-Vector3 Random::InsideUnitSphere() { return Generator().InsideUnitSphere(); }
-Vector3 Random::OnUnitSphere() { return Generator().OnUnitSphere(); }
-Vector2 Random::InsideUnitCircle() { return Generator().InsideUnitCircle(); }
-void Random::InitState(std::uint64_t seed) { Generator().Seed(seed); }
+int Random::Range(int a, int b) {
+    return Generator().Range(a, b);
+}
+float Random::Range(float a, float b) {
+    return Generator().Range(a, b);
+}
+float Random::Value() {
+    return Generator().Range(0.f, 1.f);
+}
+Vector3 Random::InsideUnitSphere() {
+    return Generator().InsideUnitSphere();
+}
+Vector3 Random::OnUnitSphere() {
+    return Generator().OnUnitSphere();
+}
+Vector2 Random::InsideUnitCircle() {
+    return Generator().InsideUnitCircle();
+}
+void Random::InitState(std::uint64_t seed) {
+    Generator().Seed(seed);
+}
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 /// A small, fast, seeded generator (PCG32). The same seed gives the same sequence on every
 /// machine: no standard-library distribution is used.
 class RandomGenerator {
-public:
+  public:
     /// Seeds the generator; equal seeds give equal sequences.
     explicit RandomGenerator(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
     /// Restarts the sequence from seed.
@@ -28,7 +28,7 @@ public:
     /// Uniform point inside the unit circle.
     Vector2 InsideUnitCircle();
 
-private:
+  private:
     std::uint64_t state_ = 0;
     std::uint64_t inc_ = 1;
 };
@@ -36,7 +36,7 @@ private:
 /// The engine-wide generator, seeded by the engine (`--seed`). Nothing else in the game draws
 /// random numbers, so a run is reproducible from its seed and inputs.
 class Random {
-public:
+  public:
     /// Uniform int in [a, b).
     static int Range(int a, int b);
     /// Uniform float in [a, b].

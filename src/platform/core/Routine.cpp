@@ -20,7 +20,9 @@ Routine Routine::promise_type::get_return_object() {
     return Routine(Handle::from_promise(*this));
 }
 
-std::suspend_always Routine::promise_type::final_suspend() noexcept { return {}; }
+std::suspend_always Routine::promise_type::final_suspend() noexcept {
+    return {};
+}
 
 void Routine::promise_type::unhandled_exception() noexcept {
     std::string what = "unknown exception";
@@ -62,7 +64,9 @@ bool Routine::await_suspend(std::coroutine_handle<> waiter) {
     return true;
 }
 
-bool RoutineHandle::Running() const { return state_ && !state_->finished; }
+bool RoutineHandle::Running() const {
+    return state_ && !state_->finished;
+}
 
 bool RoutineHandle::await_suspend(std::coroutine_handle<> waiter) {
     std::shared_ptr<RoutineState> me = StateOf(waiter);
@@ -72,7 +76,8 @@ bool RoutineHandle::await_suspend(std::coroutine_handle<> waiter) {
     return true;
 }
 
-bool SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double amount, std::function<bool()> pred) {
+bool SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double amount,
+                    std::function<bool()> pred) {
     std::shared_ptr<RoutineState> s = StateOf(h);
     if (!s || !s->engine) return false;
     TimeState& t = s->engine->Clock();
@@ -89,9 +94,15 @@ bool SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double amount, std
 
 void Engine::Enqueue(const std::shared_ptr<RoutineState>& s) {
     switch (s->wait) {
-        case WaitKind::FixedStep: fixedWaits_.push_back(s); break;
-        case WaitKind::EndOfFrame: endWaits_.push_back(s); break;
-        default: frameWaits_.push_back(s); break;
+        case WaitKind::FixedStep:
+            fixedWaits_.push_back(s);
+            break;
+        case WaitKind::EndOfFrame:
+            endWaits_.push_back(s);
+            break;
+        default:
+            frameWaits_.push_back(s);
+            break;
     }
 }
 
@@ -159,20 +170,34 @@ void Engine::ResumeFrameWaits() {
         bool ready = false;
         try {
             switch (s->wait) {
-                case WaitKind::NextFrame: ready = true; break;
-                case WaitKind::Seconds: ready = time_.time >= s->wakeAt; break;
-                case WaitKind::RealSeconds: ready = time_.realtime >= s->wakeAt; break;
-                case WaitKind::Until: ready = !s->pred || s->pred(); break;
-                case WaitKind::While: ready = !s->pred || !s->pred(); break;
-                default: ready = true; break;
+                case WaitKind::NextFrame:
+                    ready = true;
+                    break;
+                case WaitKind::Seconds:
+                    ready = time_.time >= s->wakeAt;
+                    break;
+                case WaitKind::RealSeconds:
+                    ready = time_.realtime >= s->wakeAt;
+                    break;
+                case WaitKind::Until:
+                    ready = !s->pred || s->pred();
+                    break;
+                case WaitKind::While:
+                    ready = !s->pred || !s->pred();
+                    break;
+                default:
+                    ready = true;
+                    break;
             }
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a routine's wait condition: ") + e.what());
             StopRoutineState(s);
             continue;
         }
-        if (ready) Resume(s);
-        else frameWaits_.push_back(std::move(s));
+        if (ready)
+            Resume(s);
+        else
+            frameWaits_.push_back(std::move(s));
     }
 }
 

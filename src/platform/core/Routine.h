@@ -18,7 +18,17 @@ class Engine;
 struct RoutineState;
 
 /// What a suspended routine waits for.
-enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, While, FixedStep, EndOfFrame, Routine };
+enum class WaitKind {
+    None,
+    NextFrame,
+    Seconds,
+    RealSeconds,
+    Until,
+    While,
+    FixedStep,
+    EndOfFrame,
+    Routine
+};
 
 /// Waits one frame (resumes in the next frame's routine phase).
 struct NextFrame {};
@@ -45,7 +55,7 @@ struct EndOfFrame {};
 
 /// Handle of a started routine: test it, stop it, or `co_await` it to wait until it ends.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
     /// True while the routine has neither finished nor been stopped.
@@ -57,7 +67,7 @@ public:
     bool await_suspend(std::coroutine_handle<> waiter);
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
@@ -65,7 +75,7 @@ private:
 /// `co_await` another Routine to run it nested: the caller resumes when it ends, and stopping
 /// the caller stops it too.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -95,7 +105,7 @@ public:
     bool await_suspend(std::coroutine_handle<> waiter);
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -109,22 +119,25 @@ struct RoutineState {
     double wakeAt = 0;
     long long queuedFrame = 0;
     std::function<bool()> pred;
-    std::shared_ptr<RoutineState> nested;              ///< child run by `co_await Routine`
+    std::shared_ptr<RoutineState> nested;                ///< child run by `co_await Routine`
     std::vector<std::shared_ptr<RoutineState>> waiters;  ///< routines waiting for this one
-    std::size_t ownerIndex = 0;                        ///< slot in the owner's list
-    bool running = false;                              ///< inside resume right now
-    bool stopRequested = false;                        ///< stop once it next suspends
-    bool finished = false;                             ///< ended or stopped
-    bool isInvoke = false;                             ///< started by Invoke
+    std::size_t ownerIndex = 0;                          ///< slot in the owner's list
+    bool running = false;                                ///< inside resume right now
+    bool stopRequested = false;                          ///< stop once it next suspends
+    bool finished = false;                               ///< ended or stopped
+    bool isInvoke = false;                               ///< started by Invoke
 };
 
 // Awaiter plumbing: each wait type suspends the current routine into the scheduler.
-bool SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double amount, std::function<bool()> pred);
+bool SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double amount,
+                    std::function<bool()> pred);
 
 inline auto operator co_await(NextFrame) {
     struct A {
         bool await_ready() const noexcept { return false; }
-        bool await_suspend(std::coroutine_handle<> h) { return SuspendCurrent(h, WaitKind::NextFrame, 0, {}); }
+        bool await_suspend(std::coroutine_handle<> h) {
+            return SuspendCurrent(h, WaitKind::NextFrame, 0, {});
+        }
         void await_resume() const noexcept {}
     };
     return A{};
@@ -133,7 +146,9 @@ inline auto operator co_await(Seconds s) {
     struct A {
         float s;
         bool await_ready() const noexcept { return false; }
-        bool await_suspend(std::coroutine_handle<> h) { return SuspendCurrent(h, WaitKind::Seconds, s, {}); }
+        bool await_suspend(std::coroutine_handle<> h) {
+            return SuspendCurrent(h, WaitKind::Seconds, s, {});
+        }
         void await_resume() const noexcept {}
     };
     return A{s.s};
@@ -142,7 +157,9 @@ inline auto operator co_await(RealSeconds s) {
     struct A {
         float s;
         bool await_ready() const noexcept { return false; }
-        bool await_suspend(std::coroutine_handle<> h) { return SuspendCurrent(h, WaitKind::RealSeconds, s, {}); }
+        bool await_suspend(std::coroutine_handle<> h) {
+            return SuspendCurrent(h, WaitKind::RealSeconds, s, {});
+        }
         void await_resume() const noexcept {}
     };
     return A{s.s};
@@ -151,7 +168,9 @@ inline auto operator co_await(Until u) {
     struct A {
         std::function<bool()> p;
         bool await_ready() const { return p && p(); }
-        bool await_suspend(std::coroutine_handle<> h) { return SuspendCurrent(h, WaitKind::Until, 0, std::move(p)); }
+        bool await_suspend(std::coroutine_handle<> h) {
+            return SuspendCurrent(h, WaitKind::Until, 0, std::move(p));
+        }
         void await_resume() const noexcept {}
     };
     return A{std::move(u.pred)};
@@ -160,7 +179,9 @@ inline auto operator co_await(While w) {
     struct A {
         std::function<bool()> p;
         bool await_ready() const { return !p || !p(); }
-        bool await_suspend(std::coroutine_handle<> h) { return SuspendCurrent(h, WaitKind::While, 0, std::move(p)); }
+        bool await_suspend(std::coroutine_handle<> h) {
+            return SuspendCurrent(h, WaitKind::While, 0, std::move(p));
+        }
         void await_resume() const noexcept {}
     };
     return A{std::move(w.pred)};
@@ -168,7 +189,9 @@ inline auto operator co_await(While w) {
 inline auto operator co_await(FixedStep) {
     struct A {
         bool await_ready() const noexcept { return false; }
-        bool await_suspend(std::coroutine_handle<> h) { return SuspendCurrent(h, WaitKind::FixedStep, 0, {}); }
+        bool await_suspend(std::coroutine_handle<> h) {
+            return SuspendCurrent(h, WaitKind::FixedStep, 0, {});
+        }
         void await_resume() const noexcept {}
     };
     return A{};
@@ -176,7 +199,9 @@ inline auto operator co_await(FixedStep) {
 inline auto operator co_await(EndOfFrame) {
     struct A {
         bool await_ready() const noexcept { return false; }
-        bool await_suspend(std::coroutine_handle<> h) { return SuspendCurrent(h, WaitKind::EndOfFrame, 0, {}); }
+        bool await_suspend(std::coroutine_handle<> h) {
+            return SuspendCurrent(h, WaitKind::EndOfFrame, 0, {});
+        }
         void await_resume() const noexcept {}
     };
     return A{};

@@ -46,7 +46,8 @@ void Scene::Adopt(std::unique_ptr<Entity> e) {
 }
 
 std::unique_ptr<Entity> Scene::Release(Entity& e) {
-    auto it = std::find_if(entities_.begin(), entities_.end(), [&e](const auto& p) { return p.get() == &e; });
+    auto it = std::find_if(entities_.begin(), entities_.end(),
+                           [&e](const auto& p) { return p.get() == &e; });
     if (it == entities_.end()) return nullptr;
     std::unique_ptr<Entity> owned = std::move(*it);
     *it = std::move(entities_.back());
@@ -58,8 +59,10 @@ std::unique_ptr<Entity> Scene::Release(Entity& e) {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
     if (!fn) return;
-    if (done_) fn(*this);
-    else completed_.push_back(std::move(fn));
+    if (done_)
+        fn(*this);
+    else
+        completed_.push_back(std::move(fn));
 }
 
 // Engine: scenes.
@@ -69,7 +72,9 @@ void Engine::RegisterScene(const std::string& name, Scene::Builder builder) {
     sceneBuilders_[name] = std::move(builder);
 }
 
-bool Engine::HasScene(std::string_view name) const { return sceneBuilders_.count(std::string(name)) > 0; }
+bool Engine::HasScene(std::string_view name) const {
+    return sceneBuilders_.count(std::string(name)) > 0;
+}
 
 int Engine::SceneIndex(std::string_view name) const {
     auto it = std::find(sceneOrder_.begin(), sceneOrder_.end(), name);
@@ -138,7 +143,8 @@ void Engine::ApplyAsyncLoads() {
         }
     }
     // The next queued load counts its frames from this activation.
-    for (auto& next : asyncLoads_) next->requestedFrame_ = std::max(next->requestedFrame_, time_.frameCount);
+    for (auto& next : asyncLoads_)
+        next->requestedFrame_ = std::max(next->requestedFrame_, time_.frameCount);
 }
 
 void Engine::ActivateScene(const std::string& name) {
@@ -187,7 +193,9 @@ void Engine::KeepAcrossLoads(Entity& root) {
 void SceneManager::Register(const std::string& name, Scene::Builder builder) {
     Engine::Current().RegisterScene(name, std::move(builder));
 }
-void SceneManager::LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Current().RequestSceneLoad(name);
+}
 void SceneManager::LoadScene(int buildIndex) {
     const std::string name = NameOfBuildIndex(buildIndex);
     if (name.empty()) {
@@ -199,8 +207,12 @@ void SceneManager::LoadScene(int buildIndex) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     return Engine::Current().RequestSceneLoadAsync(name);
 }
-Scene& SceneManager::GetActiveScene() { return Engine::Current().ActiveScene(); }
-bool SceneManager::Exists(std::string_view name) { return Engine::Current().HasScene(name); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Current().ActiveScene();
+}
+bool SceneManager::Exists(std::string_view name) {
+    return Engine::Current().HasScene(name);
+}
 int SceneManager::SceneCountInBuildSettings() {
     return static_cast<int>(Engine::Current().SceneNames().size());
 }
@@ -209,6 +221,8 @@ std::string SceneManager::NameOfBuildIndex(int i) {
     return i >= 0 && i < static_cast<int>(names.size()) ? names[i] : std::string();
 }
 
-void DontDestroyOnLoad(Entity& entity) { entity.GetEngine().KeepAcrossLoads(entity); }
+void DontDestroyOnLoad(Entity& entity) {
+    entity.GetEngine().KeepAcrossLoads(entity);
+}
 
 }  // namespace platform

@@ -13,7 +13,7 @@ class Transform;
 
 /// A loaded scene: owns its entities; roots in order.
 class Scene {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     ~Scene();
 
@@ -33,7 +33,7 @@ public:
     Entity* Find(std::string_view name) const;
     std::size_t EntityCount() const { return entities_.size(); }
 
-private:
+  private:
     friend class Engine;
     friend class Entity;
     friend class Transform;

@@ -13,7 +13,7 @@ class Entity;
 
 /// A scene load in progress. Shared between the engine and whoever asked for it.
 class AsyncOperation {
-public:
+  public:
     /// While false, the load stops at Progress() 0.9 and the scene is not activated.
     bool allowSceneActivation = true;
 
@@ -27,7 +27,7 @@ public:
     /// Called once when the operation is done; at once if it already is.
     void OnCompleted(std::function<void(AsyncOperation&)> fn);
 
-private:
+  private:
     friend class Engine;
     std::string scene_;
     float progress_ = 0;
@@ -39,7 +39,7 @@ private:
 
 /// Static view of the current engine's scenes.
 class SceneManager {
-public:
+  public:
     /// Registers a scene by name with its builder; build indices follow the order of
     /// registration (index 0 is the first, loading, scene). Re-registering replaces the builder.
     static void Register(const std::string& name, Scene::Builder builder);

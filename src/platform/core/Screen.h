@@ -5,7 +5,7 @@ namespace platform {
 /// The drawable surface: size in pixels and density. The desktop app sets it from the window;
 /// headless runs and tests keep 1280 x 720 at 160 dpi unless they set it.
 class Screen {
-public:
+  public:
     static int Width();
     static int Height();
     /// Dots per inch.

@@ -13,7 +13,7 @@ class Transform;
 /// components and children. Instantiate builds it again, so references inside point to the
 /// clone's own parts.
 class Template {
-public:
+  public:
     using Builder = std::function<void(Entity& root)>;
     Template() = default;
     Template(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
@@ -23,7 +23,7 @@ public:
     /// Runs the builder on root (no hooks run while it builds).
     void Build(Entity& root) const { build_(root); }
 
-private:
+  private:
     std::string name_;
     Builder build_;
 };

@@ -6,7 +6,9 @@
 namespace platform {
 
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.f));
+}
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, Color fill)
@@ -21,7 +23,8 @@ Texture::Texture(std::string name, int width, int height, Color fill)
 }
 
 bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> data) {
-    if (width < 1 || height < 1 || data.size() != static_cast<std::size_t>(width) * height * 4) return false;
+    if (width < 1 || height < 1 || data.size() != static_cast<std::size_t>(width) * height * 4)
+        return false;
     width_ = width;
     height_ = height;
     pixels_ = std::move(data);
@@ -42,13 +45,16 @@ void Texture::SetPixel(int x, int y, Color c) {
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
-    return {pixels_[i] / 255.f, pixels_[i + 1] / 255.f, pixels_[i + 2] / 255.f, pixels_[i + 3] / 255.f};
+    return {pixels_[i] / 255.f, pixels_[i + 1] / 255.f, pixels_[i + 2] / 255.f,
+            pixels_[i + 3] / 255.f};
 }
 
 std::shared_ptr<Sprite> Sprite::Whole(std::string name, std::shared_ptr<Texture> texture) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
-    if (texture) s->rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    if (texture)
+        s->rect = {0, 0, static_cast<float>(texture->Width()),
+                   static_cast<float>(texture->Height())};
     s->texture = std::move(texture);
     return s;
 }

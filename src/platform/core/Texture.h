@@ -11,7 +11,7 @@ namespace platform {
 /// An RGBA8 image in memory, rows from the top. Shared as std::shared_ptr through Assets.
 /// A renderer uploads it on first use and again whenever Version() changes.
 class Texture {
-public:
+  public:
     enum class Filter { Nearest, Linear };
 
     Texture() = default;
@@ -34,7 +34,7 @@ public:
     /// Bumped by every change of the pixels.
     std::uint64_t Version() const { return version_; }
 
-private:
+  private:
     std::string name_;
     int width_ = 1, height_ = 1;
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(4, 255);

@@ -20,7 +20,7 @@ struct TimeState {
 
 /// Static view of the current engine's clocks.
 class Time {
-public:
+  public:
     /// Scaled seconds of this frame; inside FixedUpdate the fixed step.
     static float DeltaTime();
     /// Real seconds of this frame (capped at the maximum delta time).

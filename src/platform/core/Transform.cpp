@@ -10,15 +10,23 @@
 
 namespace platform {
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = math::Normalized(q); }
-Vector3 Transform::LocalEulerAngles() const { return math::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { localRotation_ = math::Euler(d); }
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = math::Normalized(q);
+}
+Vector3 Transform::LocalEulerAngles() const {
+    return math::EulerAngles(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const Vector3& d) {
+    localRotation_ = math::Euler(d);
+}
 
 Matrix4 Transform::LocalToWorldMatrix() const {
     const Matrix4 local = math::TRS(localPosition_, localRotation_, localScale_);
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::Position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -30,31 +38,50 @@ Quaternion Transform::Rotation() const {
     return parent_ ? math::Normalized(parent_->Rotation() * localRotation_) : localRotation_;
 }
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? math::Normalized(glm::inverse(parent_->Rotation()) * q) : math::Normalized(q);
+    localRotation_ =
+        parent_ ? math::Normalized(glm::inverse(parent_->Rotation()) * q) : math::Normalized(q);
 }
-Vector3 Transform::EulerAngles() const { return math::EulerAngles(Rotation()); }
-void Transform::SetEulerAngles(const Vector3& d) { SetRotation(math::Euler(d)); }
-Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vector3 Transform::EulerAngles() const {
+    return math::EulerAngles(Rotation());
+}
+void Transform::SetEulerAngles(const Vector3& d) {
+    SetRotation(math::Euler(d));
+}
+Vector3 Transform::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
     SetRotation(q);
 }
 
-Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
-void Transform::SetForward(const Vector3& d) { SetRotation(math::LookRotation(d)); }
+Vector3 Transform::Forward() const {
+    return Rotation() * Vector3(0, 0, 1);
+}
+Vector3 Transform::Right() const {
+    return Rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::Up() const {
+    return Rotation() * Vector3(0, 1, 0);
+}
+void Transform::SetForward(const Vector3& d) {
+    SetRotation(math::LookRotation(d));
+}
 
 void Transform::Rotate(const Vector3& e, Space space) {
     const Quaternion q = math::Euler(e);
-    if (space == Space::Self) localRotation_ = math::Normalized(localRotation_ * q);
-    else SetRotation(q * Rotation());
+    if (space == Space::Self)
+        localRotation_ = math::Normalized(localRotation_ * q);
+    else
+        SetRotation(q * Rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
     const Quaternion q = math::AngleAxis(degrees, axis);
-    if (space == Space::Self) localRotation_ = math::Normalized(localRotation_ * q);
-    else SetRotation(q * Rotation());
+    if (space == Space::Self)
+        localRotation_ = math::Normalized(localRotation_ * q);
+    else
+        SetRotation(q * Rotation());
 }
 
 void Transform::Translate(const Vector3& v, Space space) {
@@ -66,19 +93,25 @@ void Transform::LookAt(const Vector3& p, const Vector3& up) {
     if (glm::dot(d, d) < 1e-12f) return;
     SetRotation(math::LookRotation(d, up));
 }
-void Transform::LookAt(const Transform& target, const Vector3& up) { LookAt(target.Position(), up); }
+void Transform::LookAt(const Transform& target, const Vector3& up) {
+    LookAt(target.Position(), up);
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     return Vector3(LocalToWorldMatrix() * Vector4(p, 1.f));
 }
-Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return Rotation() * d;
+}
 Vector3 Transform::TransformVector(const Vector3& v) const {
     return Vector3(LocalToWorldMatrix() * Vector4(v, 0.f));
 }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(WorldToLocalMatrix() * Vector4(p, 1.f));
 }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(Rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(Rotation()) * d;
+}
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
     return Vector3(WorldToLocalMatrix() * Vector4(v, 0.f));
 }
@@ -90,7 +123,8 @@ std::vector<Transform*>& Transform::SiblingList() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent == this || (parent && parent->IsChildOf(*this))) {
-        Log::Error("SetParent: '" + Name() + "' cannot become a child of itself or of its own descendant");
+        Log::Error("SetParent: '" + Name() +
+                   "' cannot become a child of itself or of its own descendant");
         return;
     }
     Entity& e = GetEntity();
@@ -121,8 +155,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Engine& engine = e.GetEngine();
     if (engine.Building() || e.destroyQueued_) return;
     const bool nowActive = e.ActiveInHierarchy();
-    if (!wasActive && nowActive) engine.WakeHierarchy(e);
-    else if (wasActive && !nowActive) engine.DeactivateHierarchy(e);
+    if (!wasActive && nowActive)
+        engine.WakeHierarchy(e);
+    else if (wasActive && !nowActive)
+        engine.DeactivateHierarchy(e);
 }
 
 Transform& Transform::Root() {
@@ -148,7 +184,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;

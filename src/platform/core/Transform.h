@@ -13,7 +13,7 @@ enum class Space { Self, World };
 /// Pose of an entity in its parent's space, and the entity hierarchy. Every entity has one.
 /// World values are computed from the parent chain on demand.
 class Transform : public Component {
-public:
+  public:
     // Local pose (relative to the parent).
     const Vector3& LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
@@ -88,7 +88,7 @@ public:
     /// Detaches every child to the scene root (keeping world poses).
     void DetachChildren();
 
-private:
+  private:
     friend class Entity;
     friend class Scene;
     friend class Engine;

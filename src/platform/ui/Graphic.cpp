@@ -16,7 +16,8 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 Color Graphic::EffectiveColor() const {
-    Color c(color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a);
+    Color c(color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+            color.a * stateTint.a);
     c.a *= CanvasGroup::EffectiveAlpha(GetEntity());
     return c;
 }

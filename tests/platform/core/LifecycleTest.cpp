@@ -2,13 +2,13 @@
 
 #include <thread>
 
+#include "Probe.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
-#include "Probe.h"
 
 using namespace platform;
 using testing_support::HookLog;
@@ -23,11 +23,13 @@ struct LifecycleCase {
     HookLog expected;
 };
 
-void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LifecycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LifecycleOrder : public testing_support::EngineFixture,
                        public ::testing::WithParamInterface<LifecycleCase> {
-protected:
+  protected:
     HookLog log;  // outlives the engine, which the fixture ends in TearDown
 };
 
@@ -75,8 +77,8 @@ const LifecycleCase kCases[] = {
          };
          e.Step(1.f / 60);
      },
-     {"instantiate", "new.Awake", "new.OnEnable", "kid.Awake", "kid.OnEnable", "returned", "new.Start",
-      "kid.Start", "new.LateUpdate"}},
+     {"instantiate", "new.Awake", "new.OnEnable", "kid.Awake", "kid.OnEnable", "returned",
+      "new.Start", "kid.Start", "new.LateUpdate"}},
 
     {"deactivating_a_hierarchy_disables_parents_before_children_and_skips_inactive_ones",
      [](Engine& e, HookLog& log) {
@@ -110,7 +112,8 @@ const LifecycleCase kCases[] = {
          e.Step(1.f / 60);
          EXPECT_EQ(p.starts, 1);
      },
-     {"activate", "p.Awake", "q.Awake", "p.OnEnable", "p.Start", "again", "p.OnDisable", "p.OnEnable"}},
+     {"activate", "p.Awake", "q.Awake", "p.OnEnable", "p.Start", "again", "p.OnDisable",
+      "p.OnEnable"}},
 
     {"disabling_runs_on_disable_only_and_reenabling_does_not_start_again",
      [](Engine& e, HookLog& log) {
@@ -151,8 +154,8 @@ const LifecycleCase kCases[] = {
          };
          e.Step(1.f / 60);
      },
-     {"root.FixedUpdate", "root.Update", "destroy requested", "root.LateUpdate", "root.OnDisable", "kid.OnDisable",
-      "root.OnDestroy", "kid.OnDestroy"}},
+     {"root.FixedUpdate", "root.Update", "destroy requested", "root.LateUpdate", "root.OnDisable",
+      "kid.OnDisable", "root.OnDestroy", "kid.OnDestroy"}},
 
     {"a_scene_load_destroys_the_old_scene_but_not_survivors",
      [](Engine& e, HookLog& log) {
@@ -160,7 +163,8 @@ const LifecycleCase kCases[] = {
              s.CreateEntity("Stays").AddComponent<Probe>(&log, "stays");
              s.CreateEntity("Goes").AddComponent<Probe>(&log, "goes");
          });
-         e.RegisterScene("two", [&log](Scene& s) { s.CreateEntity("New").AddComponent<Probe>(&log, "new"); });
+         e.RegisterScene(
+             "two", [&log](Scene& s) { s.CreateEntity("New").AddComponent<Probe>(&log, "new"); });
          e.LoadSceneNow("one");
          DontDestroyOnLoad(*e.ActiveScene().Find("Stays"));
          e.Step(1.f / 60);
@@ -179,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Lifecycle : public testing_support::EngineFixture {
-protected:
+  protected:
     HookLog log;
 };
 
@@ -220,7 +224,7 @@ TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
 }
 
 class Thrower : public Component {
-public:
+  public:
     int updates = 0;
     void Update() override {
         ++updates;

@@ -30,11 +30,12 @@ TEST_P(EulerConvention, RotatesZThenXThenY) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EulerConvention,
-    ::testing::Values(EulerCase{"yaw_90_turns_forward_to_right", {0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
-                      EulerCase{"pitch_90_turns_forward_down", {90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-                      EulerCase{"roll_90_turns_right_up", {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
-                      EulerCase{"pitch_then_yaw_moves_right_to_back", {90, 90, 0}, {1, 0, 0}, {0, 0, -1}},
-                      EulerCase{"roll_then_pitch_moves_right_to_forward", {90, 0, 90}, {1, 0, 0}, {0, 0, 1}}),
+    ::testing::Values(
+        EulerCase{"yaw_90_turns_forward_to_right", {0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+        EulerCase{"pitch_90_turns_forward_down", {90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+        EulerCase{"roll_90_turns_right_up", {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+        EulerCase{"pitch_then_yaw_moves_right_to_back", {90, 90, 0}, {1, 0, 0}, {0, 0, -1}},
+        EulerCase{"roll_then_pitch_moves_right_to_forward", {90, 0, 90}, {1, 0, 0}, {0, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Math, EulerAnglesReadBackInZeroTo360) {

@@ -1,5 +1,5 @@
-#include "platform/core/PlayerPrefs.h"
 #include "platform/core/Entity.h"
+#include "platform/core/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ TEST_F(PlayerPrefsTest, PausingTheApplicationSavesAndResumingDoesNot) {
 }
 
 class WritesOnPause : public Component {
-public:
+  public:
     void OnApplicationPause(bool paused) override {
         if (paused) PlayerPrefs::SetInt("DieGame_1", 7);
     }

@@ -11,7 +11,7 @@ namespace testing_support {
 using HookLog = std::vector<std::string>;
 
 class Probe : public platform::Component {
-public:
+  public:
     Probe(HookLog* log, std::string label) : log_(log), label_(std::move(label)) {}
 
     std::function<void()> onAwake, onStart, onUpdate, onEnable, onDisable;
@@ -25,8 +25,10 @@ public:
     }
     void Update() override {
         ++updates;
-        if (recordFrames) Record("Update", onUpdate);
-        else if (onUpdate) onUpdate();
+        if (recordFrames)
+            Record("Update", onUpdate);
+        else if (onUpdate)
+            onUpdate();
     }
     void LateUpdate() override {
         ++lateUpdates;
@@ -41,7 +43,7 @@ public:
 
     bool recordFrames = false;
 
-private:
+  private:
     void Record(const char* hook, const std::function<void()>& then) {
         if (log_) log_->push_back(label_ + "." + hook);
         if (then) then();

@@ -12,7 +12,7 @@ namespace {
 
 // Runs routines handed to it and records what they report.
 class Runner : public Component {
-public:
+  public:
     std::vector<std::string> events;
     int frames = 0;
     void Update() override { ++frames; }
@@ -73,7 +73,7 @@ public:
 };
 
 class Routines : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         run = &Entity::Create("Runner").AddComponent<Runner>();
@@ -115,7 +115,7 @@ TEST_F(Routines, NestedRoutinesRunInsideTheirCaller) {
     EXPECT_EQ(run->events, (std::vector<std::string>{"outer start", "inner start"}));
     Frames(1);
     EXPECT_EQ(run->events, (std::vector<std::string>{"outer start", "inner start", "inner end",
-                                                       "outer after inner", "inner start"}));
+                                                     "outer after inner", "inner start"}));
     Frames(1);
     EXPECT_EQ(run->events.back(), "outer end");
     EXPECT_EQ(run->RoutineCount(), 0u);
@@ -195,7 +195,10 @@ TEST_F(Routines, ConditionWaitsAreCheckedEveryFrame) {
     bool open = false;
     int checks = 0;
     auto body = [](Runner* r, bool* flag, int* n) -> Routine {
-        co_await Until{[flag, n] { ++*n; return *flag; }};
+        co_await Until{[flag, n] {
+            ++*n;
+            return *flag;
+        }};
         r->events.push_back("until");
         co_await While{[flag] { return *flag; }};
         r->events.push_back("while");

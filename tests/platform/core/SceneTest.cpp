@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "Probe.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
 #include "support/EngineFixture.h"
-#include "Probe.h"
 
 using namespace platform;
 using testing_support::HookLog;
@@ -15,20 +15,21 @@ using testing_support::Probe;
 namespace {
 
 class Manager : public Component {
-public:
+  public:
     static inline Ref<Manager> ins;
     void Awake() override { ins = this; }
 };
 
 class Scenes : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine().RegisterScene("Loading", [this](Scene& s) {
             s.CreateEntity("Loader").AddComponent<Probe>(&log, "loader");
             s.CreateEntity("Manager").AddComponent<Manager>();
         });
-        engine().RegisterScene("Menu", [this](Scene& s) { s.CreateEntity("Menu").AddComponent<Probe>(&log, "menu"); });
+        engine().RegisterScene(
+            "Menu", [this](Scene& s) { s.CreateEntity("Menu").AddComponent<Probe>(&log, "menu"); });
         engine().LoadSceneNow("Loading");
         Frames(1);
         log.clear();
@@ -59,7 +60,8 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
     EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 1);
-    EXPECT_EQ(log, (HookLog{"loader.OnDisable", "loader.OnDestroy", "menu.Awake", "menu.OnEnable", "menu.Start"}));
+    EXPECT_EQ(log, (HookLog{"loader.OnDisable", "loader.OnDestroy", "menu.Awake", "menu.OnEnable",
+                            "menu.Start"}));
 }
 
 TEST_F(Scenes, ACallbackAddedAfterCompletionRunsAtOnce) {
@@ -111,7 +113,7 @@ TEST_F(Scenes, DontDestroyOnLoadOnAChildWarnsAndDoesNothing) {
 }
 
 class LoadsFromARoutine : public Component {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     void Start() override { StartRoutine(Body()); }
     Routine Body() {
@@ -132,7 +134,7 @@ TEST_F(Scenes, ALoadAskedForInsideAFrameWaitsForTheFrameEnd) {
 }
 
 class Gun : public Component {
-public:
+  public:
     Ref<Entity> muzzle;
 };
 

@@ -14,7 +14,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
 }
 
 class Transforms : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         parent = &Entity::Create("Parent").GetTransform();
