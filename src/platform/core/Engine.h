@@ -79,7 +79,9 @@ class Engine {
     /// The engine that static views (Time, Random, SceneManager ...) act on: the last one made
     /// or made current. Throws std::logic_error when there is none.
     static Engine& Current();
+    /// The current engine, or nullptr when none runs.
     static Engine* CurrentOrNull();
+    /// Makes this the engine the static views act on.
     void MakeCurrent();
 
     /// Runs one frame of realDeltaSeconds (>= 0).
@@ -87,14 +89,20 @@ class Engine {
     /// Runs frames of dt until seconds of real time have passed.
     void RunFor(float seconds, float dt = 1.f / 60.f);
 
+    /// The options the engine was made with.
     const EngineOptions& Options() const { return options_; }
-    /// Resolved folders (XDG defaults filled in).
+    /// Preferences and service files (XDG default filled in); not created until written.
     const std::string& DataDir() const { return dataDir_; }
+    /// settings.json's folder (XDG default filled in).
     const std::string& ConfigDir() const { return configDir_; }
+    /// Log folder (XDG default filled in).
     const std::string& StateDir() const { return stateDir_; }
 
+    /// The clocks; Time reads them. Writable for tests and the time scale.
     TimeState& Clock() { return time_; }
+    /// The engine's one seeded generator (Random's static calls use it).
     RandomGenerator& Rng() { return rng_; }
+    /// The engine's asset registry; lives as long as the engine.
     Assets& GetAssets() { return *assets_; }
 
     /// The per-engine system of type T, made on first use as T(Engine&).
@@ -108,24 +116,33 @@ class Engine {
     void Post(std::function<void()> fn);
 
     // Scenes.
+    /// Registers a scene builder; build indices follow registration order.
     void RegisterScene(const std::string& name, Scene::Builder builder);
+    /// True when a scene of this name is registered.
     bool HasScene(std::string_view name) const;
+    /// Build index of a registered scene, or -1.
     int SceneIndex(std::string_view name) const;
+    /// Registered scene names in build order.
     const std::vector<std::string>& SceneNames() const { return sceneOrder_; }
     /// Builds a scene right now in place of the active one (for start-up and tests); called
     /// during a frame it waits for the frame's end like LoadScene. False and an error logged
     /// when unknown.
     bool LoadSceneNow(const std::string& name);
+    /// SceneManager::LoadScene: replaces the active scene at the end of the frame.
     void RequestSceneLoad(const std::string& name);
+    /// SceneManager::LoadSceneAsync.
     std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name);
+    /// The scene new entities go to; an empty "Untitled" scene before the first load.
     Scene& ActiveScene() { return *active_; }
     /// Holder of the entities kept across loads.
     Scene& PersistentScene() { return *persistent_; }
+    /// DontDestroyOnLoad: moves a root entity and its hierarchy to the persistent scene.
     void KeepAcrossLoads(Entity& root);
 
     // Objects.
     /// Destroys at the end of this frame (or after delaySeconds of scaled time).
     void Destroy(Entity& e, float delaySeconds = 0);
+    /// The same for one component; a Transform cannot be destroyed alone (error logged).
     void Destroy(Component& c, float delaySeconds = 0);
     /// Builds a template (see Instantiate); pos and rot are world values when given.
     Entity& InstantiateTemplate(const Template& t, Transform* parent, const Vector3* pos,
@@ -136,8 +153,11 @@ class Engine {
     // Application state.
     /// OnApplicationPause(paused) to every live component and system.
     void SetApplicationPaused(bool paused);
+    /// Whether the application is paused (in the background).
     bool ApplicationPaused() const { return paused_; }
+    /// Asks the runner to stop after this frame (Application::Quit).
     void RequestQuit() { quitRequested_ = true; }
+    /// True once a quit was asked for.
     bool QuitRequested() const { return quitRequested_; }
 
     /// Calls fn, logging any exception with what and who (`hook` on `component`).
