@@ -1,0 +1,418 @@
+#include "platform/physics/PhysicsWorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace platform {
+
+using physics_detail::FromBt;
+using physics_detail::HandleOf;
+using physics_detail::SamePose;
+using physics_detail::ToBt;
+
+namespace {
+
+// Pair rules that depend only on what the two objects are; layers are checked per step.
+bool KindsInteract(const PhysicsHandle* a, const PhysicsHandle* b) {
+    if (!a || !b) return false;
+    if (a->body && a->body == b->body) return false;
+    if (a->kind == HandleKind::Trigger || b->kind == HandleKind::Trigger)
+        return a->HasBodyOrController() || b->HasBodyOrController();
+    return a->Dynamic() || b->Dynamic();
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
+                                                         btBroadphaseProxy* p1) const {
+    return KindsInteract(HandleOf(static_cast<btCollisionObject*>(p0->m_clientObject)),
+                         HandleOf(static_cast<btCollisionObject*>(p1->m_clientObject)));
+}
+
+PhysicsWorld::Impl::Impl(Engine& e) : engine(e), dispatcher(&config, this) {
+    world.setGravity(ToBt(gravity));
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);
+    dispatcher.setNearCallback(&NearCallback);
+    ignore.fill(0);
+    layerNames[0] = "Default";
+    layerNames[1] = "TransparentFX";
+    layerNames[2] = "Ignore Raycast";
+    layerNames[4] = "Water";
+    layerNames[5] = "UI";
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& h : handles) RemoveFromWorld(*h);
+}
+
+void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
+                                      const btDispatcherInfo& info) {
+    Impl& self = *static_cast<Dispatcher&>(d).impl;
+    const PhysicsHandle* a =
+        HandleOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    const PhysicsHandle* b =
+        HandleOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    if (!a || !b || !self.LayersCollide(a->Layer(), b->Layer()) || !KindsInteract(a, b)) {
+        // Stale contacts of a pair that stopped qualifying must not reach the solver.
+        if (pair.m_algorithm) {
+            btManifoldArray manifolds;
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+}
+
+void PhysicsWorld::Impl::DestroyHandle(PhysicsHandle& h) {
+    moversDirty = true;
+    RemoveFromWorld(h);
+    for (Collider* c : h.children)
+        if (c->handle_ == &h) c->handle_ = nullptr;
+    if (h.collider && h.collider->handle_ == &h) h.collider->handle_ = nullptr;
+    if (h.kind == HandleKind::Body && h.body->handle_ == &h) h.body->handle_ = nullptr;
+    const std::size_t slot = h.slot;
+    if (slot + 1 != handles.size()) {
+        std::swap(handles[slot], handles.back());
+        handles[slot]->slot = slot;
+    }
+    handles.pop_back();
+}
+
+void PhysicsWorld::Impl::EntityPose(const Entity& e, Vector3& p, Quaternion& q) {
+    const Transform& t = e.GetTransform();
+    if (!t.Parent()) {
+        p = t.LocalPosition();
+        q = t.LocalRotation();
+    } else {
+        p = t.Position();
+        q = t.Rotation();
+    }
+}
+
+void PhysicsWorld::Impl::WriteEntityPose(PhysicsHandle& h, const Vector3& p, const Quaternion& q) {
+    Transform& t = h.entity->GetTransform();
+    if (!t.Parent()) {
+        t.SetLocalPosition(p);
+        t.SetLocalRotation(q);
+    } else {
+        t.SetPositionAndRotation(p, q);
+    }
+    EntityPose(*h.entity, h.lastPosition, h.lastRotation);
+}
+
+std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::MakeShape(Collider& c, PhysicsHandle& h) {
+    if (auto* cc = dynamic_cast<CharacterController*>(&c)) {
+        const float r = cc->ScaledRadius();
+        return std::make_unique<btCapsuleShape>(r, std::max(0.f, cc->ScaledHeight() - 2 * r));
+    }
+    switch (c.Shape()) {
+        case ColliderShape::Box: {
+            auto& box = static_cast<BoxCollider&>(c);
+            return std::make_unique<btBoxShape>(
+                ToBt(glm::max(box.ScaledHalfExtents(), Vector3(1e-4f))));
+        }
+        case ColliderShape::Sphere:
+            return std::make_unique<btSphereShape>(
+                std::max(1e-4f, static_cast<SphereCollider&>(c).ScaledRadius()));
+        case ColliderShape::Capsule: {
+            auto& cap = static_cast<CapsuleCollider&>(c);
+            const float r = std::max(1e-4f, cap.ScaledRadius());
+            const float segment = std::max(0.f, cap.ScaledHeight() - 2 * r);
+            if (cap.Direction() == 0) return std::make_unique<btCapsuleShapeX>(r, segment);
+            if (cap.Direction() == 2) return std::make_unique<btCapsuleShapeZ>(r, segment);
+            return std::make_unique<btCapsuleShape>(r, segment);
+        }
+        case ColliderShape::Mesh: {
+            auto& mc = static_cast<MeshCollider&>(c);
+            const auto& mesh = mc.Mesh();
+            if (!mesh || mesh->indices.size() < 3) return nullptr;
+            const Vector3 scale = c.GetTransform().LossyScale();
+            h.meshVertices.clear();
+            for (const Vector3& v : mesh->vertices) {
+                const Vector3 s = v * scale;
+                h.meshVertices.insert(h.meshVertices.end(), {s.x, s.y, s.z});
+            }
+            h.meshIndices = mesh->indices;
+            btIndexedMesh part;
+            part.m_numTriangles = static_cast<int>(h.meshIndices.size() / 3);
+            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(h.meshIndices.data());
+            part.m_triangleIndexStride = 3 * sizeof(int);
+            part.m_numVertices = static_cast<int>(mesh->vertices.size());
+            part.m_vertexBase = reinterpret_cast<const unsigned char*>(h.meshVertices.data());
+            part.m_vertexStride = 3 * sizeof(btScalar);
+            h.meshArray = std::make_unique<btTriangleIndexVertexArray>();
+            h.meshArray->addIndexedMesh(part, PHY_INTEGER);
+            return std::make_unique<btBvhTriangleMeshShape>(h.meshArray.get(), true);
+        }
+    }
+    return nullptr;
+}
+
+Vector3 PhysicsWorld::Impl::ScaledCenter(const Collider& c) {
+    if (auto* cc = dynamic_cast<const CharacterController*>(&c))
+        return cc->Center() * c.GetTransform().LossyScale();
+    switch (c.Shape()) {
+        case ColliderShape::Box:
+            return static_cast<const BoxCollider&>(c).ScaledCenter();
+        case ColliderShape::Sphere:
+            return static_cast<const SphereCollider&>(c).ScaledCenter();
+        case ColliderShape::Capsule:
+            return static_cast<const CapsuleCollider&>(c).ScaledCenter();
+        case ColliderShape::Mesh:
+            return Vector3(0);
+    }
+    return Vector3(0);
+}
+
+btTransform PhysicsWorld::Impl::ObjectPose(const PhysicsHandle& h) const {
+    Vector3 p;
+    Quaternion q;
+    EntityPose(*h.entity, p, q);
+    if (h.kind == HandleKind::Controller)
+        return btTransform(btQuaternion::getIdentity(), ToBt(p)) * h.offset;
+    return ToBt(p, q) * h.offset;
+}
+
+void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* rb) {
+    PhysicsHandle& h = NewHandle(kind);
+    h.collider = &c;
+    h.body = rb;
+    h.entity = &c.GetEntity();
+    h.shape = MakeShape(c, h);
+    if (!h.shape) {
+        DestroyHandle(h);
+        return;
+    }
+    h.offset = btTransform(btQuaternion::getIdentity(), ToBt(ScaledCenter(c)));
+    h.object = std::make_unique<btCollisionObject>();
+    h.object->setCollisionShape(h.shape.get());
+    h.object->setUserPointer(&h);
+    int flags = kind == HandleKind::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                           : btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kind == HandleKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    h.object->setCollisionFlags(flags);
+    if (kind != HandleKind::Static) h.object->setActivationState(DISABLE_DEACTIVATION);
+    EntityPose(*h.entity, h.lastPosition, h.lastRotation);
+    h.lastScale = c.GetTransform().LossyScale();
+    h.object->setWorldTransform(ObjectPose(h));
+    world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
+                             btBroadphaseProxy::AllFilter);
+    c.handle_ = &h;
+}
+
+void PhysicsWorld::Impl::ApplyBodySettings(PhysicsHandle& h) {
+    Rigidbody& rb = *h.body;
+    btRigidBody& body = *h.Rigid();
+    const bool kinematic = rb.IsKinematic();
+    btVector3 inertia(0, 0, 0);
+    if (!kinematic) {
+        if (h.children.empty())
+            inertia = btVector3(1, 1, 1) * (0.4f * rb.Mass() * 0.25f);
+        else
+            h.shape->calculateLocalInertia(rb.Mass(), inertia);
+    }
+    body.setMassProps(kinematic ? 0.f : rb.Mass(), inertia);
+    body.updateInertiaTensor();
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(flags);
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(rb.UseGravity() && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+    body.setDamping(1.f - std::exp(-rb.Drag()), 1.f - std::exp(-rb.AngularDrag()));
+    const RigidbodyConstraints k = rb.Constraints();
+    auto freeAxis = [&](RigidbodyConstraints axis) { return HasAll(k, axis) ? 0.f : 1.f; };
+    body.setLinearFactor(btVector3(freeAxis(RigidbodyConstraints::FreezePositionX),
+                                   freeAxis(RigidbodyConstraints::FreezePositionY),
+                                   freeAxis(RigidbodyConstraints::FreezePositionZ)));
+    body.setAngularFactor(btVector3(freeAxis(RigidbodyConstraints::FreezeRotationX),
+                                    freeAxis(RigidbodyConstraints::FreezeRotationY),
+                                    freeAxis(RigidbodyConstraints::FreezeRotationZ)));
+    if (kinematic) {
+        body.setActivationState(DISABLE_DEACTIVATION);
+    } else if (body.getActivationState() == DISABLE_DEACTIVATION) {
+        body.forceActivationState(ACTIVE_TAG);
+    }
+    body.setSleepingThresholds(0.1f, 0.1f);
+}
+
+void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
+    Vector3 v = rb.velocity_, w = rb.angularVelocity_;
+    bool sleeping = false;
+    if (PhysicsHandle* old = rb.handle_) {
+        v = FromBt(old->Rigid()->getLinearVelocity());
+        w = FromBt(old->Rigid()->getAngularVelocity());
+        sleeping = old->Rigid()->getActivationState() == ISLAND_SLEEPING;
+        DestroyHandle(*old);
+    }
+    PhysicsHandle& h = NewHandle(HandleKind::Body);
+    h.body = &rb;
+    h.entity = &rb.GetEntity();
+    EntityPose(*h.entity, h.lastPosition, h.lastRotation);
+    h.lastScale = h.entity->GetTransform().LossyScale();
+    h.previousPosition = h.lastPosition;
+    h.previousRotation = h.lastRotation;
+    const btTransform bodyPose = ToBt(h.lastPosition, h.lastRotation);
+    const btTransform toBody = bodyPose.inverse();
+
+    std::vector<std::pair<Collider*, btTransform>> solids;
+    for (Collider* c : rb.GetEntity().GetComponentsInChildren<Collider>(false)) {
+        if (c->world_ != owner || c->IsTrigger() || c->Shape() == ColliderShape::Mesh ||
+            dynamic_cast<CharacterController*>(c) || LiveBody(*c) != &rb)
+            continue;
+        Vector3 p;
+        Quaternion q;
+        EntityPose(c->GetEntity(), p, q);
+        const btTransform local =
+            toBody * ToBt(p, q) * btTransform(btQuaternion::getIdentity(), ToBt(ScaledCenter(*c)));
+        solids.emplace_back(c, local);
+    }
+    const bool direct = solids.size() == 1 && solids[0].second.getOrigin().length2() < 1e-12f &&
+                        std::abs(std::abs(solids[0].second.getRotation().w()) - 1) < 1e-6f;
+    if (direct) {
+        h.shape = MakeShape(*solids[0].first, h);
+        h.children.push_back(solids[0].first);
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
+        for (auto& [c, local] : solids) {
+            auto child = MakeShape(*c, h);
+            if (!child) continue;
+            compound->addChildShape(local, child.get());
+            h.childShapes.push_back(std::move(child));
+            h.children.push_back(c);
+        }
+        h.shape = std::move(compound);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(rb.IsKinematic() ? 0.f : rb.Mass(), nullptr,
+                                                  h.shape.get());
+    h.object = std::make_unique<btRigidBody>(info);
+    h.object->setUserPointer(&h);
+    h.object->setWorldTransform(bodyPose);
+    h.Rigid()->setInterpolationWorldTransform(bodyPose);
+    rb.handle_ = &h;
+    for (Collider* c : h.children) c->handle_ = &h;
+    ApplyBodySettings(h);
+    world.addRigidBody(h.Rigid());
+    if (!rb.IsKinematic()) {
+        h.Rigid()->setLinearVelocity(ToBt(v));
+        h.Rigid()->setAngularVelocity(ToBt(w));
+        if (sleeping) h.Rigid()->setActivationState(ISLAND_SLEEPING);
+    }
+}
+
+void PhysicsWorld::Impl::Attach(Collider& c) {
+    if (PhysicsHandle* h = c.handle_) {
+        if (h->kind == HandleKind::Body)
+            MarkBody(*h->body);
+        else
+            DestroyHandle(*h);
+    }
+    c.handle_ = nullptr;
+    Rigidbody* rb = LiveBody(c);
+    if (dynamic_cast<CharacterController*>(&c)) {
+        MakeOwnHandle(c, HandleKind::Controller, nullptr);
+    } else if (c.IsTrigger()) {
+        MakeOwnHandle(c, HandleKind::Trigger, rb);
+    } else if (rb && c.Shape() != ColliderShape::Mesh) {
+        MarkBody(*rb);
+    } else if (rb && !rb->IsKinematic()) {
+        Log::Warning("MeshCollider on '" + c.Name() +
+                     "' is under a non-kinematic Rigidbody and is ignored");
+    } else {
+        MakeOwnHandle(c, HandleKind::Static, rb);
+    }
+}
+
+void PhysicsWorld::Impl::Flush() {
+    while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
+        auto colliders = std::move(dirtyColliders);
+        dirtyColliders.clear();
+        dirtyColliderSet.clear();
+        for (Collider* c : colliders)
+            if (c->world_) Attach(*c);
+        auto bodies = std::move(dirtyBodies);
+        dirtyBodies.clear();
+        dirtyBodySet.clear();
+        for (Rigidbody* rb : bodies)
+            if (rb->world_) RebuildBody(*rb);
+    }
+}
+
+void PhysicsWorld::Impl::SyncHandle(PhysicsHandle& h) {
+    Vector3 p;
+    Quaternion q;
+    EntityPose(*h.entity, p, q);
+    const bool moved = !SamePose(p, q, h.lastPosition, h.lastRotation);
+    if (h.kind == HandleKind::Body) {
+        if (h.entity->GetTransform().LossyScale() != h.lastScale) {
+            MarkBody(*h.body);
+            return;
+        }
+        btRigidBody& body = *h.Rigid();
+        if (h.hasMoveTarget) {
+            body.setWorldTransform(h.moveTarget);
+            if (h.Dynamic()) body.setInterpolationWorldTransform(h.moveTarget);
+            h.hasMoveTarget = false;
+            world.updateSingleAabb(&body);
+            return;
+        }
+        if (!moved) return;
+        // A transform set by game code is a teleport, for kinematic bodies too: only
+        // MovePosition sweeps a kinematic body with a velocity that shoves what it meets.
+        const btTransform pose = ToBt(p, q);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        if (h.Dynamic()) {
+            body.activate(true);
+            h.previousPosition = p;
+            h.previousRotation = q;
+        }
+        h.lastPosition = p;
+        h.lastRotation = q;
+        world.updateSingleAabb(&body);
+        return;
+    }
+    // Scale is baked into the shape: a new scale needs a new shape.
+    if (h.collider->GetTransform().LossyScale() != h.lastScale) {
+        MarkCollider(*h.collider);
+        return;
+    }
+    if (!moved) return;
+    h.lastPosition = p;
+    h.lastRotation = q;
+    h.object->setWorldTransform(ObjectPose(h));
+    world.updateSingleAabb(h.object.get());
+}
+
+void PhysicsWorld::Impl::Sync() {
+    Flush();
+    SyncPoses();
+    syncFrame = engine.Clock().frameCount;
+    syncFixed = engine.Clock().fixedStepCount;
+}
+
+void PhysicsWorld::Impl::SyncIfStale() {
+    if (syncFrame != engine.Clock().frameCount || syncFixed != engine.Clock().fixedStepCount ||
+        !dirtyColliders.empty() || !dirtyBodies.empty()) {
+        Sync();
+        return;
+    }
+    if (moversDirty) {
+        movers.clear();
+        for (auto& h : handles)
+            if (h->body && h->body->IsKinematic()) movers.push_back(h.get());
+        moversDirty = false;
+    }
+    for (PhysicsHandle* h : movers) SyncHandle(*h);
+    if (!dirtyColliders.empty() || !dirtyBodies.empty()) Flush();
+}
+
+}  // namespace platform

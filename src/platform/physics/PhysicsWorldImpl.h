@@ -1,0 +1,280 @@
+// The inside of PhysicsWorld, shared by the .cpp files of this folder and included by nothing
+// else: that is why Bullet may appear here while the public headers stay free of it.
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Entity.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+namespace physics_detail {
+
+inline btVector3 ToBt(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return Vector3(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBt(const Vector3& p, const Quaternion& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
+
+inline bool SamePose(const Vector3& p0, const Quaternion& q0, const Vector3& p1,
+                     const Quaternion& q1) {
+    return p0 == p1 && q0.x == q1.x && q0.y == q1.y && q0.z == q1.z && q0.w == q1.w;
+}
+
+}  // namespace physics_detail
+
+enum class HandleKind { Static, Body, Trigger, Controller };
+
+// One Bullet collision object and what it stands for. A Body handle is a rigid body whose
+// (possibly compound) shape holds the solid colliders of the body; every other handle carries
+// exactly one collider.
+struct PhysicsHandle {
+    HandleKind kind = HandleKind::Static;
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    Collider* collider = nullptr;     // the collider of a non-Body handle
+    Rigidbody* body = nullptr;        // the body of a Body handle; else the collider's body
+    std::vector<Collider*> children;  // Body: collider of each compound child
+    Entity* entity = nullptr;         // whose transform places the object
+    btTransform offset = btTransform::getIdentity();  // object pose relative to entity pose
+    Vector3 lastPosition{0};                          // entity pose last synced or written
+    Quaternion lastRotation{1, 0, 0, 0};
+    Vector3 lastScale{1};
+    Vector3 previousPosition{0};  // dynamic body pose before the last step
+    Quaternion previousRotation{1, 0, 0, 0};
+    Vector3 stepStartVelocity{0};
+    bool hasMoveTarget = false;
+    btTransform moveTarget;
+    std::size_t slot = 0;  // index in Impl::handles
+
+    btRigidBody* Rigid() const { return static_cast<btRigidBody*>(object.get()); }
+    bool Dynamic() const { return kind == HandleKind::Body && !body->IsKinematic(); }
+    Collider* ColliderAt(int index) const {
+        if (kind != HandleKind::Body) return collider;
+        if (children.empty()) return nullptr;
+        if (index < 0 || index >= static_cast<int>(children.size())) return children[0];
+        return children[static_cast<std::size_t>(index)];
+    }
+    int Layer() const { return entity->Layer(); }
+    bool HasBodyOrController() const {
+        return kind == HandleKind::Body || kind == HandleKind::Controller || body != nullptr;
+    }
+    Vector3 LinearVelocity() const {
+        if (kind != HandleKind::Body) return Vector3(0);
+        return physics_detail::FromBt(Rigid()->getLinearVelocity());
+    }
+};
+
+namespace physics_detail {
+
+inline PhysicsHandle* HandleOf(const btCollisionObject* o) {
+    return o ? static_cast<PhysicsHandle*>(o->getUserPointer()) : nullptr;
+}
+
+struct PairKey {
+    Collider* a;
+    Collider* b;
+    bool operator==(const PairKey&) const = default;
+};
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& k) const {
+        return std::hash<const void*>()(k.a) * 31 + std::hash<const void*>()(k.b);
+    }
+};
+
+// One touching point as seen from side a of a pair.
+struct Touch {
+    Vector3 point;   // on b's surface
+    Vector3 normal;  // out of b, towards a
+    float separation;
+};
+
+// A touching pair as seen from side a; side b's view is mirrored from it.
+struct PairState {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool trigger = false;
+    bool fresh = false;           // not touching in the step before
+    std::vector<Touch> contacts;  // kept for fresh pairs only, which send an enter
+    Vector3 relativeVelocity{0};  // of b relative to a
+};
+
+struct Event {
+    bool enter = true;
+    bool trigger = false;
+    Ref<Collider> self;
+    Ref<Collider> other;
+    Collision collision;  // for self
+};
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+    // The dispatcher finds its world through this subclass in the near callback.
+    struct Dispatcher : btCollisionDispatcher {
+        Impl* impl;
+        Dispatcher(btCollisionConfiguration* config, Impl* owner)
+            : btCollisionDispatcher(config), impl(owner) {}
+    };
+    struct Filter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+    };
+
+    explicit Impl(Engine& e);
+    ~Impl();
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
+                             const btDispatcherInfo& info);
+
+    bool LayersCollide(int a, int b) const { return !((ignore[a] >> b) & 1u); }
+
+    // --- handles --------------------------------------------------------------------------
+
+    PhysicsHandle& NewHandle(HandleKind kind) {
+        moversDirty = true;
+        auto h = std::make_unique<PhysicsHandle>();
+        h->kind = kind;
+        h->slot = handles.size();
+        handles.push_back(std::move(h));
+        return *handles.back();
+    }
+
+    void RemoveFromWorld(PhysicsHandle& h) {
+        if (!h.object) return;
+        if (h.kind == HandleKind::Body)
+            world.removeRigidBody(h.Rigid());
+        else
+            world.removeCollisionObject(h.object.get());
+    }
+
+    void DestroyHandle(PhysicsHandle& h);
+
+    // Pose of an entity as the transform reports it.
+    static void EntityPose(const Entity& e, Vector3& p, Quaternion& q);
+
+    // Places the entity and remembers the pose as read back, so that a later change by game
+    // code is seen as a teleport and rounding is not.
+    static void WriteEntityPose(PhysicsHandle& h, const Vector3& p, const Quaternion& q);
+
+    // The Bullet shape of one collider, scale applied; nullptr when it has no volume to offer.
+    std::unique_ptr<btCollisionShape> MakeShape(Collider& c, PhysicsHandle& h);
+
+    static Vector3 ScaledCenter(const Collider& c);
+
+    // The body a collider moves with, when that body is in this world.
+    Rigidbody* LiveBody(const Collider& c) const {
+        Rigidbody* rb = c.AttachedRigidbody();
+        return rb && rb->world_ ? rb : nullptr;
+    }
+
+    btTransform ObjectPose(const PhysicsHandle& h) const;
+    void MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* rb);
+    void ApplyBodySettings(PhysicsHandle& h);
+    void RebuildBody(Rigidbody& rb);
+
+    // Moves the collider to the object it belongs in now.
+    void Attach(Collider& c);
+
+    void MarkCollider(Collider& c) {
+        if (dirtyColliderSet.insert(&c).second) dirtyColliders.push_back(&c);
+    }
+    void MarkBody(Rigidbody& rb) {
+        if (dirtyBodySet.insert(&rb).second) dirtyBodies.push_back(&rb);
+    }
+    void MarkHierarchy(Rigidbody& rb) {
+        for (Collider* c : rb.GetEntity().GetComponentsInChildren<Collider>(false))
+            if (c->world_) MarkCollider(*c);
+    }
+
+    void Flush();
+
+    // Moves one object to its transform (see SyncPoses).
+    void SyncHandle(PhysicsHandle& h);
+
+    // Static, trigger, controller and kinematic objects follow their transforms; dynamic
+    // bodies whose transform was set by game code jump to it.
+    void SyncPoses() {
+        for (std::size_t i = 0; i < handles.size(); ++i) SyncHandle(*handles[i]);
+        Flush();
+    }
+
+    void Sync();
+
+    // Kinematic bodies and what they carry are moved by game code all frame long (agents,
+    // scripted movers); queries see them where they are now. Other objects are synced once
+    // per frame and per step.
+    void SyncIfStale();
+
+    // --- events ---------------------------------------------------------------------------
+
+    // This step's touching pairs into nextPairs, in manifold order.
+    void CollectPairs();
+
+    static void AddTouch(physics_detail::PairState& s, const Collider* ca,
+                         const btManifoldPoint& pt);
+
+    static Vector3 VelocityBeforeStep(const PhysicsHandle& h) {
+        return h.Dynamic() ? h.stepStartVelocity : h.LinearVelocity();
+    }
+
+    void AddPairEvents(const physics_detail::PairState& s, bool enter,
+                       std::vector<physics_detail::Event>& events);
+    void Dispatch(std::vector<physics_detail::Event>& events);
+    void StepEvents();
+
+    // Ends the pairs of a collider that leaves the world: the other side gets its exit now,
+    // while the leaving collider still lives.
+    void EndPairs(Collider& c, bool notify);
+
+    Engine& engine;
+    PhysicsWorld* owner = nullptr;
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    Filter filter;
+    Vector3 gravity{0, -9.81f, 0};
+    std::array<std::uint32_t, 32> ignore;
+    std::array<std::string, 32> layerNames;
+    std::vector<std::unique_ptr<PhysicsHandle>> handles;
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> dirtyColliders;
+    std::unordered_set<Collider*> dirtyColliderSet;
+    std::vector<Rigidbody*> dirtyBodies;
+    std::unordered_set<Rigidbody*> dirtyBodySet;
+    std::vector<physics_detail::PairState> pairs, nextPairs;
+    std::unordered_map<physics_detail::PairKey, std::size_t, physics_detail::PairKeyHash> pairIndex,
+        nextIndex;
+    long long syncFrame = -1, syncFixed = -1;
+    std::vector<PhysicsHandle*> movers;  // handles of kinematic bodies, for SyncIfStale
+    bool moversDirty = true;
+};
+
+}  // namespace platform
