@@ -38,8 +38,9 @@ class Probe : public Component,
   private:
     void Note(const char* what, const PointerEventData& e) {
         lastDelta = e.delta;
-        journal_->push_back(Name() + ":" + what +
-                            (e.pointerId != 1 ? "#" + std::to_string(e.pointerId) : ""));
+        std::string line = Name() + ":" + what;
+        if (e.pointerId != 1) line.append("#").append(std::to_string(e.pointerId));
+        journal_->push_back(std::move(line));
     }
     std::vector<std::string>* journal_;
 };
