@@ -27,6 +27,11 @@ inline Vector3 Unit(const Vector3& v) {
     return len2 > 1e-20f ? v * (1.f / std::sqrt(len2)) : Vector3(0);
 }
 
+// Unit world-space normal of a ray or sweep hit, which Bullet may report in the object's frame.
+Vector3 HitNormal(const btCollisionObject* object, const btVector3& normal, bool inWorldSpace) {
+    return Unit(FromBt(inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal));
+}
+
 struct QueryFilter {
     std::uint32_t mask;
     bool triggers;
@@ -89,13 +94,10 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = filter.Accept(r.m_collisionObject, child);
         if (!c) return m_closestHitFraction;
-        const btVector3 n =
-            normalInWorldSpace
-                ? r.m_hitNormalLocal
-                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const float distance = r.m_hitFraction * length;
-        RaycastHit hit =
-            MakeHit(*c, r.m_collisionObject, from + dir * distance, Unit(FromBt(n)), distance);
+        RaycastHit hit = MakeHit(
+            *c, r.m_collisionObject, from + dir * distance,
+            HitNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace), distance);
         if (all) {
             // One hit per collider: a mesh may report several triangles.
             auto same = std::find_if(hits.begin(), hits.end(),
@@ -129,12 +131,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         Collider* c = filter.Accept(r.m_hitCollisionObject, child);
         // A start inside or against the collider is no hit of the sweep.
         if (!c || r.m_hitFraction <= 0) return m_closestHitFraction;
-        const btVector3 n =
-            normalInWorldSpace
-                ? r.m_hitNormalLocal
-                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         m_closestHitFraction = r.m_hitFraction;
-        hit = MakeHit(*c, r.m_hitCollisionObject, FromBt(r.m_hitPointLocal), Unit(FromBt(n)),
+        hit = MakeHit(*c, r.m_hitCollisionObject, FromBt(r.m_hitPointLocal),
+                      HitNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace),
                       r.m_hitFraction * length);
         return r.m_hitFraction;
     }
