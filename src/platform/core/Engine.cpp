@@ -74,6 +74,13 @@ std::vector<EngineSystem*> Engine::SortedSystems() const {
     return out;
 }
 
+const std::vector<EngineSystem*>& Engine::SystemsForPhase() {
+    // A system made during a phase re-sorts systemOrder_; the phase walks this copy, whose
+    // storage is reused from frame to frame.
+    phaseSystems_.assign(systemOrder_.begin(), systemOrder_.end());
+    return phaseSystems_;
+}
+
 void Engine::Post(std::function<void()> fn) {
     std::lock_guard lock(postMutex_);
     posted_.push_back(std::move(fn));
@@ -134,8 +141,7 @@ void Engine::Step(float realDeltaSeconds) {
             t.deltaTime = t.fixedDeltaTime;
             StartPending();
             RunHook(Component::kHookFixedUpdate);
-            for (EngineSystem* s : std::vector<EngineSystem*>(systemOrder_))
-                s->FixedStep(t.fixedDeltaTime);
+            for (EngineSystem* s : SystemsForPhase()) s->FixedStep(t.fixedDeltaTime);
             ResumeList(fixedWaits_);
             t.inFixedStep = false;
             t.deltaTime = frameDelta;
@@ -143,18 +149,18 @@ void Engine::Step(float realDeltaSeconds) {
     }
 
     // 3. Input and UI, Start, Update.
-    for (EngineSystem* s : std::vector<EngineSystem*>(systemOrder_)) s->EarlyUpdate();
+    for (EngineSystem* s : SystemsForPhase()) s->EarlyUpdate();
     StartPending();
     RunHook(Component::kHookUpdate);
 
     // 4. Routines, then tweens, agents, animators.
     ResumeFrameWaits();
-    for (EngineSystem* s : std::vector<EngineSystem*>(systemOrder_)) s->PostUpdate();
+    for (EngineSystem* s : SystemsForPhase()) s->PostUpdate();
 
     // 5. LateUpdate, render, end of frame.
     StartPending();
     RunHook(Component::kHookLateUpdate);
-    for (EngineSystem* s : std::vector<EngineSystem*>(systemOrder_)) s->Render();
+    for (EngineSystem* s : SystemsForPhase()) s->Render();
     ResumeList(endWaits_);
 
     // 6. Destruction and scene loads.

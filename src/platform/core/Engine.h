@@ -202,6 +202,7 @@ class Engine {
     void ApplyAsyncLoads();
     void ActivateScene(const std::string& name);
     std::vector<EngineSystem*> SortedSystems() const;
+    const std::vector<EngineSystem*>& SystemsForPhase();
 
     struct DelayedDestroy {
         Ref<Object> target;
@@ -218,6 +219,7 @@ class Engine {
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::vector<EngineSystem*> phaseSystems_;
 
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
