@@ -1,0 +1,85 @@
+#pragma once
+// The small shared vocabulary of the game: every enumeration is a 32-bit integer with fixed
+// values, because scenes and menus refer to them by number.
+#include <cstdint>
+#include <optional>
+
+/// State of one NPC's state machine.
+enum class StateNPC : std::int32_t { idle = 0, move = 1, attack = 2, drag = 3, die = 4, standup = 5 };
+
+/// The side of an NPC: enemy soldier, ally of the player, nextbot.
+enum class TitleNpc : std::int32_t { enemy = 0, alliance = 1, nextbox = 2 };
+
+/// Whether an NPC template has a ragdoll body to switch to.
+enum class StateRagdoll : std::int32_t { notragdoll = 0, ragdoll = 1 };
+
+/// What a spawn-gun shot places; with toolGun it places nothing.
+enum class StateSpawn : std::int32_t { npc = 0, nextbox = 1, ally = 2, objects = 3, toolGun = 4 };
+
+/// Which of the three player guns is in hand.
+enum class State_Gun : std::int32_t { spawnGun = 0, defaultGun = 1, toolGun = 2 };
+
+/// What a shot or projectile carries, and the effect the tool gun applies to an NPC.
+enum class State_Bullet : std::int32_t {
+    bullet = 0,
+    rocket = 1,
+    tool_orbital = 2,
+    tool_levitation = 3,
+    tool_minusScale = 4,
+    tool_plusScale = 5,
+    tool_resurection = 6,
+    tool_virus = 7,
+    tool_removed = 8,
+    tool_immortality = 9,
+    tool_death = 10,
+};
+
+/// The tool selected on a tool-gun model.
+enum class Tool_Title : std::int32_t {
+    levitation = 0,
+    minusScale = 1,
+    plusScale = 2,
+    reSurection = 3,
+    virus = 4,
+    removed = 5,
+    immortality = 6,
+    orbitalStrike = 7,
+};
+
+/// What a pickup gives.
+enum class Title_Item : std::int32_t { health = 0, reload = 1 };
+
+/// Whether a kind is offered behind a rewarded ad (ads) or without one (free).
+enum class StateAds : std::int32_t { ads = 0, free = 1 };
+
+/// Which body the alternate rig steers.
+enum class ControlState : std::int32_t { PlayerControl = 0, DroneControl = 1 };
+
+namespace enum_detail {
+template <class E>
+struct Last;
+template <> struct Last<StateNPC> { static constexpr std::int32_t value = 5; };
+template <> struct Last<TitleNpc> { static constexpr std::int32_t value = 2; };
+template <> struct Last<StateRagdoll> { static constexpr std::int32_t value = 1; };
+template <> struct Last<StateSpawn> { static constexpr std::int32_t value = 4; };
+template <> struct Last<State_Gun> { static constexpr std::int32_t value = 2; };
+template <> struct Last<State_Bullet> { static constexpr std::int32_t value = 10; };
+template <> struct Last<Tool_Title> { static constexpr std::int32_t value = 7; };
+template <> struct Last<Title_Item> { static constexpr std::int32_t value = 1; };
+template <> struct Last<StateAds> { static constexpr std::int32_t value = 1; };
+template <> struct Last<ControlState> { static constexpr std::int32_t value = 1; };
+}  // namespace enum_detail
+
+/// The integer value of an enumerator.
+template <class E>
+constexpr std::int32_t ToInt(E value) {
+    return static_cast<std::int32_t>(value);
+}
+
+/// The enumerator of value, or nothing when value is not one of the listed ones. Every
+/// enumeration runs from 0 without gaps, so the listed values are 0 .. its last.
+template <class E>
+constexpr std::optional<E> FromInt(std::int32_t value) {
+    if (value < 0 || value > enum_detail::Last<E>::value) return std::nullopt;
+    return static_cast<E>(value);
+}

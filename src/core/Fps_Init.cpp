@@ -1,0 +1,7 @@
+#include "core/Fps_Init.h"
+
+#include "platform/core/Entity.h"
+
+void Fps_Init::Start() {
+    GetEntity().SetActive(false);
+}

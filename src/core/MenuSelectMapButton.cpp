@@ -1,0 +1,9 @@
+#include "core/MenuSelectMapButton.h"
+
+#include "platform/ui/Image.h"
+
+void MenuSelectMapButton::OnClickBg() {
+    if (!bg) return;
+    bg->sprite = onbg;
+    bg->SetNativeSize();
+}

@@ -1,0 +1,7 @@
+#include "modes/ManagerSurvival.h"
+
+platform::Ref<ManagerSurvival> ManagerSurvival::ins;
+
+void ManagerSurvival::Awake() {
+    ins = this;
+}
