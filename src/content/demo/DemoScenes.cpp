@@ -9,6 +9,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterNavigationDemo(engine);
     RegisterAnimationDemo(engine);
     RegisterAudioDemo(engine);
+    RegisterSoundsDemo(engine);
     RegisterRenderDemo(engine);
 }
 

@@ -7,7 +7,8 @@ class Engine;
 namespace content {
 
 /// Registers the engine's own demo scenes ("demo/routines", "demo/ui", "demo/physics",
-/// "demo/navigation", "demo/animation", "demo/audio", "demo/render") with engine.
+/// "demo/navigation", "demo/animation", "demo/audio", "demo/sounds", "demo/render") with
+/// engine.
 void RegisterDemoScenes(platform::Engine& engine);
 
 // One per demo, each in its own file.
@@ -17,6 +18,7 @@ void RegisterPhysicsDemo(platform::Engine& engine);
 void RegisterNavigationDemo(platform::Engine& engine);
 void RegisterAnimationDemo(platform::Engine& engine);
 void RegisterAudioDemo(platform::Engine& engine);
+void RegisterSoundsDemo(platform::Engine& engine);
 void RegisterRenderDemo(platform::Engine& engine);
 
 }  // namespace content

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Regenerates the kill-streak voice lines of this folder: two takes of each line, spoken by
+# espeak-ng and shaped by sox (trimmed, lowered, warmed, a short room, normalised to -1 dBFS),
+# written as mono 16-bit WAV at 22050 Hz.
+#
+# Only needed to change the lines: the WAV files are kept in the repository and the game loads
+# them at start. Neither espeak-ng nor sox is needed to build, test or run the game, so
+# scripts/setup does not install them; to regenerate:
+#   apt-get install espeak-ng sox && src/content/assets/voice/make_voice.sh
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+for tool in espeak-ng sox; do
+  command -v "$tool" >/dev/null || { echo "make_voice: $tool is not installed" >&2; exit 1; }
+done
+
+# file stem | words
+lines=(
+  "kill_rampage|Rampage!"
+  "kill_double|Double kill!"
+  "kill_triple|Triple kill!"
+  "kill_godlike|Godlike!"
+  "kill_unstopable|Unstoppable!"
+)
+
+# take | espeak voice | words per minute | pitch (0-99) | sox pitch shift (cents)
+takes=(
+  "1|en-us+m3|135|30|-300"
+  "2|en+m7|125|45|-200"
+)
+
+for line in "${lines[@]}"; do
+  stem="${line%%|*}"
+  words="${line#*|}"
+  for take in "${takes[@]}"; do
+    IFS='|' read -r n voice speed pitch shift <<<"$take"
+    raw="$tmp/${stem}_${n}.raw.wav"
+    espeak-ng -v "$voice" -s "$speed" -p "$pitch" -a 100 -w "$raw" "$words"
+    sox "$raw" -r 22050 -b 16 -c 1 "$here/${stem}_${n}.wav" \
+      gain -10 silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse \
+      pitch "$shift" bass +5 120 treble +2 \
+      compand 0.01,0.15 -60,-60,-30,-16,-10,-9,0,-6 0 -90 0.01 gain -3 \
+      pad 0.02 0.25 reverb 25 50 30 \
+      highpass 70 norm -1 fade t 0.005
+    echo "make_voice: ${stem}_${n}.wav"
+  done
+done

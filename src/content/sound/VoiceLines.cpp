@@ -1,0 +1,20 @@
+#include "content/sound/VoiceLines.h"
+
+#include "content/assets/AssetFiles.h"
+#include "platform/audio/AudioClip.h"
+
+namespace content::sound {
+
+std::vector<std::shared_ptr<platform::AudioClip>> LoadVoiceTakes(const std::string& stem) {
+    std::vector<std::shared_ptr<platform::AudioClip>> takes;
+    for (int n = 1; n <= kVoiceTakes; ++n) {
+        const std::string name = stem + "_" + std::to_string(n);
+        // LoadWav refuses missing and damaged files with a warning of its own.
+        if (auto clip =
+                platform::AudioClip::LoadWav(AssetFile("voice/" + name + ".wav").string(), name))
+            takes.push_back(std::move(clip));
+    }
+    return takes;
+}
+
+}  // namespace content::sound

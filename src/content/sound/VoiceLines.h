@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class AudioClip;
+}
+
+namespace content::sound {
+
+/// Number of recorded takes of each voice line ("<stem>_1.wav" .. "<stem>_<n>.wav").
+inline constexpr int kVoiceTakes = 2;
+
+/// Loads the takes of the voice line stem (e.g. "kill_double") from the asset folder's
+/// "voice/" files. A take that is missing or damaged is skipped with a warning; the result may
+/// be empty.
+std::vector<std::shared_ptr<platform::AudioClip>> LoadVoiceTakes(const std::string& stem);
+
+}  // namespace content::sound
