@@ -1,11 +1,10 @@
 #include "platform/core/Log.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
 #include <map>
 #include <memory>
+
+#include "platform/core/LogFile.h"
 
 namespace platform {
 namespace {
@@ -73,25 +72,18 @@ int Log::AddConsoleSink(LogLevel minLevel) {
     });
 }
 
-int Log::AddFileSink(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::FILE* raw = std::fopen(path.c_str(), "a");
-    if (!raw) {
-        std::fprintf(stderr, "[error] cannot open log file %s\n", path.c_str());
+int Log::AddFileSink(const std::string& path, LogFileLimits limits) {
+    auto file = std::make_shared<LogFile>(path, limits);
+    if (!file->IsOpen()) {
+        std::fprintf(stderr, "[error] cannot open log file %s: %s\n", path.c_str(),
+                     file->Error().c_str());
         return -1;
     }
-    auto file = std::shared_ptr<std::FILE>(raw, [](std::FILE* f) { std::fclose(f); });
-    return AddSink([file](const LogRecord& r) {
-        const std::time_t now =
-            std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-        std::tm tm{};
-        gmtime_r(&now, &tm);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &tm);
-        std::fprintf(file.get(), "%s [%s] %s\n", stamp, LevelName(r.level), r.message.c_str());
-        std::fflush(file.get());
-    });
+    return AddSink([file](const LogRecord& r) { file->Write(r); });
+}
+
+int Log::AddFileSink(const std::string& path) {
+    return AddFileSink(path, LogFileLimits{});
 }
 
 LogCapture::LogCapture() {

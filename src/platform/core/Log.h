@@ -9,6 +9,8 @@ namespace platform {
 
 enum class LogLevel { Info, Warning, Error };
 
+struct LogFileLimits;
+
 /// One logged line.
 struct LogRecord {
     LogLevel level;
@@ -31,8 +33,11 @@ class Log {
     static void RemoveSink(int id);
     /// Sends lines at or above minLevel to standard error.
     static int AddConsoleSink(LogLevel minLevel);
-    /// Appends every line, time-stamped, to path (folders are made). Returns -1 when the file
-    /// cannot be opened; the failure is reported on standard error.
+    /// Appends lines, time-stamped, to path (folders are made), rotated and flood-guarded as
+    /// limits say (see LogFile). Returns -1 when the file cannot be opened (a symbolic link, not
+    /// a regular file, or the system's reason); the failure is reported on standard error.
+    static int AddFileSink(const std::string& path, LogFileLimits limits);
+    /// The same with the default limits.
     static int AddFileSink(const std::string& path);
 
     static const char* LevelName(LogLevel level);

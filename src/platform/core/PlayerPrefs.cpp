@@ -177,6 +177,7 @@ bool PlayerPrefsStore::Save() {
     switch (out.result) {
         case WriteResult::Written:
             dirty_ = false;
+            reportedFailure_.clear();
             return true;
         case WriteResult::Crashed:
             crashed_ = true;
@@ -184,7 +185,10 @@ bool PlayerPrefsStore::Save() {
         case WriteResult::Failed:
             break;
     }
-    Log::Error(std::string(kWhat) + ": could not save " + path_ + ": " + out.error);
+    // Pause and shutdown save again; the same failure is reported once.
+    if (out.error != reportedFailure_)
+        Log::Error(std::string(kWhat) + ": could not save " + path_ + ": " + out.error);
+    reportedFailure_ = out.error;
     return false;
 }
 

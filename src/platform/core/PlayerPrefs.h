@@ -62,6 +62,7 @@ class PlayerPrefsStore : public EngineSystem {
     LoadSource loadedFrom_ = LoadSource::Defaults;
     bool dirty_ = false;
     bool crashed_ = false;
+    std::string reportedFailure_;  ///< the save failure last logged; "" after a good save
     WriteFaultHook faultHook_;
 };
 

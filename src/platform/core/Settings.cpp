@@ -233,9 +233,14 @@ bool Settings::Save() {
     WriteOutcome out = AtomicFile::Write(path_, text);
     if (out.result == WriteResult::Written) {
         changed_ = false;
+        reportedFailure_.clear();
         return true;
     }
-    Log::Error(std::string(kWhat) + ": could not save " + path_ + ": " + out.error);
+    // The values stay changed, so later saves (at shutdown) try again; the same failure is
+    // not reported twice.
+    if (out.error != reportedFailure_)
+        Log::Error(std::string(kWhat) + ": could not save " + path_ + ": " + out.error);
+    reportedFailure_ = out.error;
     return false;
 }
 

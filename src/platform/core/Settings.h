@@ -57,7 +57,8 @@ class Settings : public EngineSystem {
     /// Removes the value at path; false when there was none.
     bool Remove(std::string_view path);
 
-    /// Writes the file safely (see AtomicFile). False (and an error logged) when that failed.
+    /// Writes the file safely (see AtomicFile). False when that failed; the error is logged once,
+    /// not again while later saves fail the same way.
     bool Save();
 
     /// Where the file lives.
@@ -73,6 +74,7 @@ class Settings : public EngineSystem {
     std::unique_ptr<Document> doc_;
     LoadSource loadedFrom_ = LoadSource::Defaults;
     bool changed_ = false;
+    std::string reportedFailure_;  ///< the save failure last logged; "" after a good save
 };
 
 }  // namespace platform

@@ -233,8 +233,8 @@ TEST_F(PlayerPrefsTest, AnUnwritableFolderIsAnErrorNotASuccess) {
     PlayerPrefs::SetInt("Rate", 1);
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("Rate"), 1);
-    other.reset();  // its shutdown save fails the same way
-    EXPECT_EQ(log_->Count(LogLevel::Error), 2);
+    other.reset();  // its shutdown save fails the same way and is not reported again
+    EXPECT_EQ(log_->Count(LogLevel::Error), 1);
 }
 
 // A damaged prefs file is moved aside with a warning; the backup is used when good.

@@ -174,6 +174,12 @@ TEST_F(SettingsTest, WorksWithoutAnEngineAndReportsAFailedSave) {
     EXPECT_FALSE(standalone.Save());
     EXPECT_TRUE(standalone.Changed());
     EXPECT_EQ(standalone.GetInt("window.width"), 640);
+    // A retry that fails the same way (the save at shutdown) is not reported again.
+    EXPECT_FALSE(standalone.Save());
+    EXPECT_EQ(log_->Count(LogLevel::Error), 1);
+    std::filesystem::remove(dir_ / "blocker");
+    EXPECT_TRUE(standalone.Save());
+    EXPECT_FALSE(standalone.Changed());
 }
 
 }  // namespace
