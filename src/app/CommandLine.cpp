@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #ifndef SPAWNFIELD_VERSION
@@ -14,13 +17,38 @@ namespace {
 
 constexpr int kMaxWindowSide = 16384;
 
-// CLI11's own range checks print doubles in full and let "-3" wrap into an unsigned seed.
+// Every number is read here, in decimal only, and handed on to CLI11 in a canonical form:
+// its own conversion reads "010" as octal and "0x20" as hexadecimal, clamps an oversized seed
+// to the maximum, lets "-3" wrap into an unsigned seed and prints doubles in full.
+
+// A whole decimal number: digits with an optional leading minus, nothing else.
+template <class T>
+bool ReadDecimal(const std::string& text, T& value) {
+    if (text.empty()) return false;
+    const std::size_t digitsFrom = text[0] == '-' ? 1 : 0;
+    if (digitsFrom == text.size()) return false;
+    for (std::size_t i = digitsFrom; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
+    return ec == std::errc() && ptr == end;
+}
+
 CLI::Validator NonNegativeSeconds() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             double value = 0;
-            if (!CLI::detail::lexical_cast(text, value) || !(value >= 0) || value > 1e9)
+            const char* end = text.data() + text.size();
+            // Plain decimal notation (an exponent is allowed); no hexadecimal, inf or nan.
+            const bool plain =
+                !text.empty() && text.find_first_not_of("0123456789.eE-") == std::string::npos;
+            const auto [ptr, ec] =
+                std::from_chars(text.data(), end, value, std::chars_format::general);
+            if (!plain || ec != std::errc() || ptr != end || !(value >= 0) || value > 1e9)
                 return "must be a number of seconds from 0 to 1e9, not " + text;
+            char canonical[64];
+            const auto out = std::to_chars(canonical, canonical + sizeof canonical, value);
+            text.assign(canonical, out.ptr);
             return {};
         },
         "S >= 0");
@@ -30,9 +58,10 @@ CLI::Validator IntegerIn(long long low, long long high) {
     return CLI::Validator(
         [low, high](std::string& text) -> std::string {
             long long value = 0;
-            if (!CLI::detail::lexical_cast(text, value) || value < low || value > high)
+            if (!ReadDecimal(text, value) || value < low || value > high)
                 return "must be a whole number from " + std::to_string(low) + " to " +
                        std::to_string(high) + ", not " + text;
+            text = std::to_string(value);
             return {};
         },
         std::to_string(low) + ".." + std::to_string(high));
@@ -42,12 +71,22 @@ CLI::Validator UnsignedInteger() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             std::uint64_t value = 0;
-            if (text.empty() || text[0] == '-' || text[0] == '+' ||
-                !CLI::detail::lexical_cast(text, value))
+            if (text.empty() || text[0] == '-' || !ReadDecimal(text, value))
                 return "must be a whole number from 0 to 18446744073709551615, not " + text;
+            text = std::to_string(value);
             return {};
         },
         "N >= 0");
+}
+
+// A file or folder name; an empty one would be silently ignored.
+CLI::Validator NotEmpty(const char* what) {
+    return CLI::Validator(
+        [what](std::string& text) -> std::string {
+            if (text.empty()) return std::string("needs ") + what + ", not an empty text";
+            return {};
+        },
+        "");
 }
 
 // Built fresh for every parse: CLI11 apps keep the state of their last parse.
@@ -61,13 +100,14 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o) {
     cli->add_flag("--headless", o.headless, "Run without a window, OpenGL or audio device");
     cli->add_option("--scene", o.scene, "Scene to open")->capture_default_str();
     cli->add_option("--seconds", o.seconds, "Stop after S seconds of game frames (S >= 0)")
-        ->check(NonNegativeSeconds());
+        ->transform(NonNegativeSeconds());
     cli->add_option("--frames", o.frames, "Stop after N frames of 1/60 s (N >= 1)")
-        ->check(IntegerIn(1, 100000000));
+        ->transform(IntegerIn(1, 100000000));
     cli->add_option("--seed", o.seed, "Seed of the random generator")
-        ->check(UnsignedInteger())
+        ->transform(UnsignedInteger())
         ->capture_default_str();
-    cli->add_option("--data-dir", o.dataDir, "Folder for preferences and service files");
+    cli->add_option("--data-dir", o.dataDir, "Folder for preferences and service files")
+        ->check(NotEmpty("a folder"));
     cli->add_flag("--verbose,-v", o.verbose, "Also print information lines");
     auto* full = cli->add_flag_function(
         "--fullscreen", [&o](std::int64_t) { o.fullscreen = true; }, "Open full screen");
@@ -75,12 +115,13 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o) {
         "--windowed", [&o](std::int64_t) { o.fullscreen = false; }, "Open in a window");
     full->excludes(windowed);
     cli->add_option("--width", o.width, "Window width in pixels")
-        ->check(IntegerIn(1, kMaxWindowSide));
+        ->transform(IntegerIn(1, kMaxWindowSide));
     cli->add_option("--height", o.height, "Window height in pixels")
-        ->check(IntegerIn(1, kMaxWindowSide));
+        ->transform(IntegerIn(1, kMaxWindowSide));
     cli->add_option("--screenshot", o.screenshot,
                     "Write a PNG of the last frame to FILE and exit (frames from --frames, "
-                    "default 1)");
+                    "default 1)")
+        ->check(NotEmpty("a file name"));
     return cli;
 }
 

@@ -56,7 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"a_screenshot_timed_in_seconds",
                    {"--screenshot", "a.png", "--seconds", "2"},
                    "--frames"},
-        RejectCase{"window_size_with_headless", {"--headless", "--width", "640"}, "--headless"}),
+        RejectCase{"window_size_with_headless", {"--headless", "--width", "640"}, "--headless"},
+        RejectCase{"a_hexadecimal_width", {"--width", "0x20"}, "0x20"},
+        RejectCase{"hexadecimal_seconds", {"--seconds", "0x10"}, "0x10"},
+        RejectCase{"seconds_that_are_infinite", {"--seconds", "inf"}, "inf"},
+        RejectCase{"frames_with_a_plus_sign", {"--frames", "+5"}, "+5"},
+        RejectCase{"frames_in_exponent_notation", {"--frames", "1e3"}, "1e3"},
+        RejectCase{"a_seed_one_past_the_largest", {"--seed", "18446744073709551616"},
+                   "from 0 to 18446744073709551615"},
+        RejectCase{"frames_past_a_long", {"--frames", "99999999999999999999"}, "--frames"},
+        RejectCase{"an_empty_screenshot_path", {"--screenshot", ""}, "--screenshot"},
+        RejectCase{"an_empty_data_folder", {"--data-dir", ""}, "--data-dir"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, WithNoArgumentsOpensTheRenderDemoInAWindowWithoutEnd) {
@@ -83,6 +93,19 @@ TEST(CommandLine, HeadlessRunTakesEveryOptionItNames) {
     EXPECT_EQ(r.options.seed, 18446744073709551615ull);
     EXPECT_EQ(r.options.dataDir, "/tmp/x y");
     EXPECT_TRUE(r.options.verbose);
+}
+
+TEST(CommandLine, NumbersAreReadAsDecimalWhateverTheirLeadingZeros) {
+    const CommandLineResult counted = ParseArgs({"--frames", "010", "--width", "0320", "--seed",
+                                                 "0018446744073709551615"});
+    ASSERT_TRUE(counted.run) << counted.error;
+    EXPECT_EQ(counted.options.frames, std::optional<int>(10));
+    EXPECT_EQ(counted.options.width, std::optional<int>(320));
+    EXPECT_EQ(counted.options.seed, 18446744073709551615ull);
+
+    const CommandLineResult timed = ParseArgs({"--headless", "--seconds", "010.5"});
+    ASSERT_TRUE(timed.run) << timed.error;
+    EXPECT_EQ(timed.options.seconds, std::optional<double>(10.5));
 }
 
 TEST(CommandLine, WindowOptionsOverrideTheSettingsOnlyWhenGiven) {
