@@ -1,5 +1,7 @@
 #include "content/demo/DemoScenes.h"
 
+#include "content/worlds/Worlds.h"
+
 namespace content {
 
 void RegisterDemoScenes(platform::Engine& engine) {
@@ -11,6 +13,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterAudioDemo(engine);
     RegisterSoundsDemo(engine);
     RegisterRenderDemo(engine);
+    worlds::RegisterWorldViews(engine);
 }
 
 }  // namespace content

@@ -8,7 +8,7 @@ namespace content {
 
 /// Registers the engine's own demo scenes ("demo/routines", "demo/ui", "demo/physics",
 /// "demo/navigation", "demo/animation", "demo/audio", "demo/sounds", "demo/render") with
-/// engine.
+/// engine, and the view scenes of the maps ("world/Game_1" ...).
 void RegisterDemoScenes(platform::Engine& engine);
 
 // One per demo, each in its own file.
