@@ -15,7 +15,7 @@ enum ExitStatus : int {
 /// What the command line asks for. Unset optionals mean "take the setting or the default".
 struct AppOptions {
     bool headless = false;              ///< no window, no OpenGL, no audio device
-    std::string scene = "demo/render";  ///< scene opened at start
+    std::string scene = "Loading";      ///< scene opened at start: the game's first scene
     std::optional<double> seconds;      ///< stop after this many seconds (>= 0)
     std::optional<int> frames;          ///< stop after this many fixed 1/60 s frames (>= 1)
     std::uint64_t seed = 1;             ///< seed of the engine's random generator

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/demo/DemoScenes.h"
+#include "content/scenes/GameScenes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -19,6 +20,8 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
     eo.fileLog = true;
     engine_ = std::make_unique<platform::Engine>(eo);
     platform::Application::ApplySettings(engine_->System<platform::Settings>());
+    // The game first: its loading scene is build index 0.
+    content::RegisterGameScenes(*engine_);
     content::RegisterDemoScenes(*engine_);
 }
 

@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"an_empty_data_folder", {"--data-dir", ""}, "--data-dir"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, WithNoArgumentsOpensTheRenderDemoInAWindowWithoutEnd) {
+TEST(CommandLine, WithNoArgumentsOpensTheLoadingSceneInAWindowWithoutEnd) {
     const CommandLineResult r = ParseArgs({});
     ASSERT_TRUE(r.run) << r.error;
     EXPECT_FALSE(r.options.headless);
-    EXPECT_EQ(r.options.scene, "demo/render");
+    EXPECT_EQ(r.options.scene, "Loading");
     EXPECT_FALSE(r.options.seconds);
     EXPECT_FALSE(r.options.frames);
     EXPECT_FALSE(r.options.fullscreen);

@@ -1,0 +1,19 @@
+#include "content/scenes/GameScenes.h"
+
+#include "content/scenes/SceneBuilders.h"
+#include "platform/core/Engine.h"
+
+namespace content {
+
+void RegisterGameScenes(platform::Engine& engine) {
+    engine.RegisterScene("Loading", scenes::BuildLoading);
+    engine.RegisterScene("Game_Tutorial", scenes::BuildGame_Tutorial);
+    engine.RegisterScene("GameMenu", scenes::BuildGameMenu);
+    engine.RegisterScene("Game_1", scenes::BuildGame_1);
+    engine.RegisterScene("Game_2", scenes::BuildGame_2);
+    engine.RegisterScene("Game_3", scenes::BuildGame_3);
+    engine.RegisterScene("Game_4", scenes::BuildGame_4);
+    engine.RegisterScene("Game_5", scenes::BuildGame_5);
+}
+
+}  // namespace content

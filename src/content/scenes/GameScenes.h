@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace content {
+
+/// Registers the game's scenes with engine, the loading scene "Loading" first (build index 0),
+/// then "Game_Tutorial", "GameMenu" and "Game_1" ... "Game_5".
+void RegisterGameScenes(platform::Engine& engine);
+
+}  // namespace content

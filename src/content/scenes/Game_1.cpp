@@ -1,0 +1,10 @@
+#include "content/scenes/MapScene.h"
+#include "content/scenes/SceneBuilders.h"
+
+namespace content::scenes {
+
+void BuildGame_1(platform::Scene& scene) {
+    BuildMapScene(scene, "Game_1");
+}
+
+}  // namespace content::scenes

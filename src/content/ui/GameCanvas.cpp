@@ -1,0 +1,258 @@
+#include "content/ui/GameCanvas.h"
+
+#include <string>
+
+#include "content/ui/KeyShortcut.h"
+#include "content/ui/UiArt.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace content::ui {
+
+using namespace platform;
+
+namespace {
+
+LabelStyle Body(float size = 44) {
+    LabelStyle s;
+    s.size = size;
+    s.color = palette::kInk;
+    s.shadow = false;
+    return s;
+}
+
+Entity& TextBlock(Entity& parent, const std::string& name, Vector2 position, Vector2 size,
+                  const std::string& text, const LabelStyle& style) {
+    Entity& e = parent.CreateChild(name);
+    Place(e, Vector2(0.5f), position, size);
+    AddLabel(e, "Text", text, style);
+    return e;
+}
+
+Button* Small(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Icon icon,
+              Color color) {
+    ButtonSpec spec;
+    spec.icon = icon;
+    spec.color = color;
+    spec.radius = 26;
+    return MakeButton(parent, name, anchor, position, Vector2(116, 116), spec).button;
+}
+
+// Two buttons in one place: tapping the shown one hides it and shows the other, the way a
+// switch looks on a phone. Returns {on, off}; "on" is shown.
+std::pair<Button*, Button*> Switch(Entity& parent, const std::string& name, Vector2 position,
+                                   Icon onIcon, Icon offIcon, const std::string& text) {
+    ButtonSpec on;
+    on.icon = onIcon;
+    on.label = text;
+    on.color = palette::kBlue;
+    on.fontSize = 40;
+    ButtonSpec off = on;
+    off.icon = offIcon;
+    off.color = palette::kGrey;
+    const Vector2 size(330, 120);
+    ButtonParts a = MakeButton(parent, name + " On", Vector2(0.5f), position, size, on);
+    ButtonParts b = MakeButton(parent, name + " Off", Vector2(0.5f), position, size, off);
+    b.entity->SetActive(false);
+    Entity* ea = a.entity;
+    Entity* eb = b.entity;
+    a.button->onClick.AddListener([ea, eb] {
+        ea->SetActive(false);
+        eb->SetActive(true);
+    });
+    b.button->onClick.AddListener([ea, eb] {
+        eb->SetActive(false);
+        ea->SetActive(true);
+    });
+    return {a.button, b.button};
+}
+
+void BuildHud(Entity& canvas, GameCanvasParts& parts) {
+    parts.home = Small(canvas, "Home Button", Vector2(0, 1), Vector2(36, -36), Icon::Home,
+                       palette::kBlue);
+    parts.pause = Small(canvas, "Pause Button", Vector2(0, 1), Vector2(172, -36), Icon::Pause,
+                        palette::kBlue);
+    AddKeyShortcut(*parts.pause, KeyCode::Escape);
+
+    ButtonSpec fight;
+    fight.icon = Icon::Fight;
+    fight.label = "FIGHT!";
+    fight.color = palette::kRed;
+    fight.fontSize = 52;
+    fight.radius = 40;
+    ButtonParts f = MakeButton(canvas, "Fight Button", Vector2(1, 1), Vector2(-40, -200),
+                               Vector2(340, 140), fight);
+    parts.fightButton = f.entity;
+    parts.fight = f.button;
+    AddKeyShortcut(*parts.fight, KeyCode::F);
+    f.entity->SetActive(false);
+
+    Entity& fps = canvas.CreateChild("FPS");
+    Place(fps, Vector2(0.5f, 1), Vector2(0, -20), Vector2(300, 50));
+    parts.fpsLabel = &fps;
+    LabelStyle s;
+    s.size = 32;
+    parts.fpsText = &AddLabel(fps, "Text", "FPS", s);
+}
+
+void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
+    parts.pausePanel = MakePopup(canvas, "Pause Panel", Vector2(1040, 760), "PAUSED", palette::kBlue);
+    Entity& card = *parts.pausePanel.card;
+
+    LabelStyle left = Body(42);
+    left.alignment = TextAlignment::Left;
+    Entity& label = card.CreateChild("Sensitivity Label");
+    Place(label, Vector2(0.5f), Vector2(-220, 150), Vector2(480, 60));
+    AddLabel(label, "Text", "LOOK SENSITIVITY", left);
+    parts.sensitivity =
+        &MakeSlider(card, "Sensitivity Slider", Vector2(0.5f), Vector2(0, 70), Vector2(880, 40),
+                    0.1f, 3.f, 1.f);
+
+    auto [soundOn, soundOff] =
+        Switch(card, "Sound", Vector2(-190, -80), Icon::SoundOn, Icon::SoundOff, "SOUND");
+    parts.soundOn = soundOn;
+    parts.soundOff = soundOff;
+    auto [musicOn, musicOff] =
+        Switch(card, "Music", Vector2(190, -80), Icon::MusicOn, Icon::MusicOff, "MUSIC");
+    parts.musicOn = musicOn;
+    parts.musicOff = musicOff;
+
+    ButtonSpec resume;
+    resume.icon = Icon::Play;
+    resume.label = "RESUME";
+    resume.color = palette::kGreen;
+    parts.resume = MakeButton(card, "Resume Button", Vector2(0.5f, 0), Vector2(0, 50),
+                              Vector2(520, 140), resume)
+                       .button;
+    AddKeyShortcut(*parts.resume, KeyCode::Escape);
+    parts.pausePanel.root->SetActive(false);
+}
+
+void BuildAdsPopup(Entity& canvas, GameCanvasParts& parts) {
+    parts.adsPopup = MakePopup(canvas, "Ads Popup", Vector2(1100, 700), "FREE REWARD", palette::kOrange);
+    Entity& card = *parts.adsPopup.card;
+
+    Entity& badge = card.CreateChild("Badge");
+    Place(badge, Vector2(0.5f), Vector2(-330, 40), Vector2(240));
+    AddImage(badge, ShapeSprite(Shape::Flat, 240, 240, 120), palette::kOrange);
+    Entity& icon = badge.CreateChild("Icon");
+    Place(icon, Vector2(0.5f), Vector2(0), Vector2(150));
+    AddImage(icon, IconSprite(Icon::Video), Color::White());
+
+    LabelStyle text = Body(42);
+    text.alignment = TextAlignment::Left;
+    TextBlock(card, "Offer", Vector2(130, 40), Vector2(640, 280),
+              "Watch a short video and get:\n+ a speed boost\n+ a full "
+              "jetpack\n+ a weapon",
+              text);
+
+    ButtonSpec close;
+    close.label = "NO THANKS";
+    close.color = palette::kGrey;
+    close.fontSize = 44;
+    parts.closeAd = MakeButton(card, "Close Button", Vector2(0.5f, 0), Vector2(-250, 50),
+                               Vector2(440, 140), close)
+                        .button;
+    AddKeyShortcut(*parts.closeAd, KeyCode::Escape);
+    ButtonSpec watch;
+    watch.icon = Icon::Video;
+    watch.label = "WATCH";
+    watch.color = palette::kGreen;
+    parts.watchAd = MakeButton(card, "Watch Button", Vector2(0.5f, 0), Vector2(250, 50),
+                               Vector2(440, 140), watch)
+                        .button;
+    AddKeyShortcut(*parts.watchAd, KeyCode::Return);
+    parts.adsPopup.root->SetActive(false);
+}
+
+void BuildNoAdsPopup(Entity& canvas, GameCanvasParts& parts) {
+    parts.noAdsPopup = MakePopup(canvas, "No Ads Popup", Vector2(900, 620), "NO VIDEO", palette::kBlue);
+    Entity& card = *parts.noAdsPopup.card;
+    Entity& icon = card.CreateChild("Icon");
+    Place(icon, Vector2(0.5f), Vector2(0, 70), Vector2(140));
+    AddImage(icon, IconSprite(Icon::Sad), palette::kMuted);
+    TextBlock(card, "Message", Vector2(0, -60), Vector2(800, 120),
+              "No video is ready right now.\nPlease try again in a moment.", Body(40));
+    ButtonSpec ok;
+    ok.label = "OK";
+    ok.color = palette::kGreen;
+    ButtonParts b =
+        MakeButton(card, "Ok Button", Vector2(0.5f, 0), Vector2(0, 44), Vector2(360, 130), ok);
+    parts.noAdsOk = b.button;
+    Entity* root = parts.noAdsPopup.root;
+    b.button->onClick.AddListener([root] { root->SetActive(false); });
+    AddKeyShortcut(*b.button, KeyCode::Escape);
+    AddKeyShortcut(*b.button, KeyCode::Return);
+    parts.noAdsPopup.root->SetActive(false);
+}
+
+void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
+    parts.ratePopup = MakePopup(canvas, "Rate Popup", Vector2(1060, 680), "RATE US", palette::kOrange);
+    Entity& card = *parts.ratePopup.card;
+    TextBlock(card, "Question", Vector2(0, 130), Vector2(900, 70),
+              "Enjoying Spawnfield? Tap a star!", Body(44));
+
+    constexpr KeyCode kDigits[5] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
+                                    KeyCode::Alpha4, KeyCode::Alpha5};
+    for (int i = 0; i < 5; ++i) {
+        Entity& slot = card.CreateChild("Star " + std::to_string(i + 1));
+        Place(slot, Vector2(0.5f), Vector2(float(i - 2) * 170.f, 0), Vector2(150));
+        Image& empty = AddImage(slot, StarSprite(false), Color::White(), true);
+        Button& button = slot.AddComponent<Button>();
+        button.targetGraphic = Ref<Graphic>(empty);
+        parts.starButtons[std::size_t(i)] = &button;
+        AddKeyShortcut(button, kDigits[i]);
+        Entity& lit = slot.CreateChild("Lit");
+        Fill(lit);
+        AddImage(lit, StarSprite(true), Color::White());
+        parts.stars[std::size_t(i)] = &lit;
+    }
+
+    ButtonSpec rate;
+    rate.label = "RATE";
+    rate.color = palette::kOrange;
+    ButtonParts r =
+        MakeButton(card, "Rate Button", Vector2(0.5f, 0), Vector2(0, 50), Vector2(440, 140), rate);
+    parts.buttonRate = r.entity;
+    parts.rate = r.button;
+    AddKeyShortcut(*r.button, KeyCode::Return);
+    ButtonSpec ok;
+    ok.label = "OK";
+    ok.color = palette::kGreen;
+    ButtonParts o =
+        MakeButton(card, "Ok Button", Vector2(0.5f, 0), Vector2(0, 50), Vector2(440, 140), ok);
+    parts.buttonOk = o.entity;
+    parts.ok = o.button;
+    AddKeyShortcut(*o.button, KeyCode::Return);
+
+    ButtonSpec later;
+    later.icon = Icon::Close;
+    later.color = palette::kRed;
+    later.radius = 24;
+    parts.rateLater = MakeButton(card, "Later Button", Vector2(1, 1), Vector2(-44, -43),
+                                 Vector2(104, 104), later)
+                          .button;
+    AddKeyShortcut(*parts.rateLater, KeyCode::Escape);
+    parts.ratePopup.root->SetActive(false);
+}
+
+}  // namespace
+
+GameCanvasParts BuildGameCanvas(Scene& scene) {
+    GameCanvasParts parts;
+    Entity& canvas = MakeCanvas(scene, "Game Canvas", 10);
+    parts.canvas = &canvas;
+    BuildHud(canvas, parts);
+    BuildPausePanel(canvas, parts);
+    BuildAdsPopup(canvas, parts);
+    BuildNoAdsPopup(canvas, parts);
+    BuildRatePopup(canvas, parts);
+    return parts;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,60 @@
+#pragma once
+// The canvas every map scene shows over its world: the home and pause buttons, the fight
+// button, the pause panel (sensitivity, sound and music), and the popups the game manager and
+// the ads manager bring up: the ad offer, "no video" and the five-star rating. Only the look;
+// the scene binds the buttons to its components.
+#include <array>
+
+#include "content/ui/UiKit.h"
+
+namespace platform {
+class Button;
+class Entity;
+class Slider;
+class Text;
+}  // namespace platform
+
+namespace content::ui {
+
+struct GameCanvasParts {
+    platform::Entity* canvas = nullptr;
+
+    platform::Button* home = nullptr;
+    platform::Button* pause = nullptr;
+
+    platform::Entity* fightButton = nullptr;  ///< inactive until some NPC waits to fight
+    platform::Button* fight = nullptr;
+
+    PopupParts pausePanel;  ///< inactive
+    platform::Slider* sensitivity = nullptr;
+    platform::Button* resume = nullptr;
+    platform::Button* soundOn = nullptr;  ///< shown while effects are on; tap to switch off
+    platform::Button* soundOff = nullptr;
+    platform::Button* musicOn = nullptr;
+    platform::Button* musicOff = nullptr;
+
+    PopupParts adsPopup;  ///< inactive
+    platform::Button* watchAd = nullptr;
+    platform::Button* closeAd = nullptr;
+
+    PopupParts noAdsPopup;  ///< inactive
+    platform::Button* noAdsOk = nullptr;
+
+    PopupParts ratePopup;                          ///< inactive
+    std::array<platform::Button*, 5> starButtons{};  ///< star id 0 .. 4
+    std::array<platform::Entity*, 5> stars{};      ///< the lit star over each button
+    platform::Entity* buttonRate = nullptr;
+    platform::Entity* buttonOk = nullptr;
+    platform::Button* rate = nullptr;
+    platform::Button* ok = nullptr;
+    platform::Button* rateLater = nullptr;
+
+    platform::Entity* fpsLabel = nullptr;
+    platform::Text* fpsText = nullptr;
+};
+
+/// Builds the in-map canvas in scene, every popup hidden, with keyboard shortcuts: Escape
+/// pauses and closes the top popup, Return takes its main choice, F fights, 1 to 5 rate.
+GameCanvasParts BuildGameCanvas(platform::Scene& scene);
+
+}  // namespace content::ui
