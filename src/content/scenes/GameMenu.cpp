@@ -1,14 +1,43 @@
 #include "content/scenes/SceneBuilders.h"
+#include "content/ui/KeyShortcut.h"
 #include "content/ui/MenuLayout.h"
+#include "core/ListButtonMenuScene.h"
+#include "core/MenuSelectMapButton.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace content::scenes {
 
 using namespace platform;
 
 void BuildGameMenu(Scene& scene) {
-    ui::BuildMenuLayout(scene);
+    const ui::MenuParts menu = ui::BuildMenuLayout(scene);
+
+    ListButtonMenuScene& list = menu.canvas->AddComponent<ListButtonMenuScene>();
+    constexpr KeyCode kDigits[5] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
+                                    KeyCode::Alpha4, KeyCode::Alpha5};
+    for (std::size_t i = 0; i < menu.cards.size(); ++i) {
+        const ui::MapCardParts& card = menu.cards[i];
+        Button& button = *card.button;
+        list.buttons.emplace_back(button);
+
+        MenuSelectMapButton& select = button.GetEntity().AddComponent<MenuSelectMapButton>();
+        select.bg = Ref<Image>(*card.background);
+        select.onbg = card.chosenLook;
+
+        const Ref<MenuSelectMapButton> chosen(select);
+        const Ref<ListButtonMenuScene> all(list);
+        Entity* loading = menu.loadingView;
+        button.onClick.AddListener([chosen, all, loading] {
+            if (chosen) chosen->OnClickBg();
+            loading->SetActive(true);
+            if (all) all->Init();
+        });
+        ui::AddKeyShortcut(button, kDigits[i]);
+    }
+    list.buttons.emplace_back(*menu.quit);
 }
 
 }  // namespace content::scenes

@@ -4,7 +4,7 @@
 namespace content::scenes {
 
 void BuildGame_1(platform::Scene& scene) {
-    BuildMapScene(scene, "Game_1");
+    BuildMapScene(scene, {.sceneName = "Game_1"});
 }
 
 }  // namespace content::scenes

@@ -4,7 +4,7 @@
 namespace content::scenes {
 
 void BuildGame_2(platform::Scene& scene) {
-    BuildMapScene(scene, "Game_2");
+    BuildMapScene(scene, {.sceneName = "Game_2"});
 }
 
 }  // namespace content::scenes

@@ -4,7 +4,7 @@
 namespace content::scenes {
 
 void BuildGame_3(platform::Scene& scene) {
-    BuildMapScene(scene, "Game_3");
+    BuildMapScene(scene, {.sceneName = "Game_3"});
 }
 
 }  // namespace content::scenes

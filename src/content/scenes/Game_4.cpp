@@ -4,7 +4,7 @@
 namespace content::scenes {
 
 void BuildGame_4(platform::Scene& scene) {
-    BuildMapScene(scene, "Game_4");
+    BuildMapScene(scene, {.sceneName = "Game_4"});
 }
 
 }  // namespace content::scenes

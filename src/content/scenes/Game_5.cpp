@@ -4,7 +4,7 @@
 namespace content::scenes {
 
 void BuildGame_5(platform::Scene& scene) {
-    BuildMapScene(scene, "Game_5");
+    BuildMapScene(scene, {.sceneName = "Game_5", .killStreaks = true});
 }
 
 }  // namespace content::scenes

@@ -4,7 +4,7 @@
 namespace content::scenes {
 
 void BuildGame_Tutorial(platform::Scene& scene) {
-    BuildMapScene(scene, "Game_Tutorial");
+    BuildMapScene(scene, {.sceneName = "Game_Tutorial"});
 }
 
 }  // namespace content::scenes

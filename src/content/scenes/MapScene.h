@@ -8,14 +8,22 @@
 namespace platform {
 class Scene;
 }
+class SFXManager;
 
 namespace content::scenes {
 
-struct MapSceneParts {
-    ui::GameCanvasParts canvas;
+/// What differs between the map scenes.
+struct MapSceneSpec {
+    std::string sceneName;     ///< "Game_1" ... "Game_5", "Game_Tutorial"
+    bool killStreaks = false;  ///< the hunt's kill-streak announcer
 };
 
-/// Builds the world of sceneName, its managers and its canvas into scene.
-MapSceneParts BuildMapScene(platform::Scene& scene, const std::string& sceneName);
+struct MapSceneParts {
+    ui::GameCanvasParts canvas;
+    SFXManager* sound = nullptr;
+};
+
+/// Builds the world of the map, its managers and its canvas into scene.
+MapSceneParts BuildMapScene(platform::Scene& scene, const MapSceneSpec& spec);
 
 }  // namespace content::scenes
