@@ -1,7 +1,11 @@
+#include <string>
+
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/MenuLayout.h"
+#include "content/scenes/Services.h"
 #include "core/ListButtonMenuScene.h"
+#include "core/LoadMap.h"
 #include "core/MenuSelectMapButton.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -13,7 +17,13 @@ namespace content::scenes {
 using namespace platform;
 
 void BuildGameMenu(Scene& scene) {
+    EnsureServices(scene);
     const ui::MenuParts menu = ui::BuildMenuLayout(scene);
+
+    LoadMap& loadMap = menu.canvas->AddComponent<LoadMap>();
+    loadMap.image = Ref<Image>(*menu.loadingBar);
+    const Ref<LoadMap> launcher(loadMap);
+    menu.quit->onClick.AddListener([launcher] { if (launcher) launcher->ExitGame(); });
 
     ListButtonMenuScene& list = menu.canvas->AddComponent<ListButtonMenuScene>();
     constexpr KeyCode kDigits[5] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
@@ -22,6 +32,7 @@ void BuildGameMenu(Scene& scene) {
         const ui::MapCardParts& card = menu.cards[i];
         Button& button = *card.button;
         list.buttons.emplace_back(button);
+        loadMap.buttonList.emplace_back(button);
 
         MenuSelectMapButton& select = button.GetEntity().AddComponent<MenuSelectMapButton>();
         select.bg = Ref<Image>(*card.background);
@@ -30,9 +41,11 @@ void BuildGameMenu(Scene& scene) {
         const Ref<MenuSelectMapButton> chosen(select);
         const Ref<ListButtonMenuScene> all(list);
         Entity* loading = menu.loadingView;
-        button.onClick.AddListener([chosen, all, loading] {
+        const std::string sceneName = ui::MenuMaps()[i].sceneName;
+        button.onClick.AddListener([chosen, all, loading, launcher, sceneName] {
             if (chosen) chosen->OnClickBg();
             loading->SetActive(true);
+            if (launcher) launcher->LoadSceneAsyncByName(sceneName);
             if (all) all->Init();
         });
         ui::AddKeyShortcut(button, kDigits[i]);

@@ -4,7 +4,7 @@
 namespace content::scenes {
 
 void BuildGame_4(platform::Scene& scene) {
-    BuildMapScene(scene, {.sceneName = "Game_4"});
+    BuildMapScene(scene, {.sceneName = "Game_4", .mode = MapMode::Survival});
 }
 
 }  // namespace content::scenes

@@ -4,7 +4,7 @@
 namespace content::scenes {
 
 void BuildGame_5(platform::Scene& scene) {
-    BuildMapScene(scene, {.sceneName = "Game_5", .killStreaks = true});
+    BuildMapScene(scene, {.sceneName = "Game_5", .mode = MapMode::Hunt});
 }
 
 }  // namespace content::scenes

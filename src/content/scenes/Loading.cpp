@@ -1,16 +1,22 @@
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/Services.h"
 #include "content/ui/LoadingView.h"
 #include "content/ui/UiKit.h"
+#include "core/LoadingGame.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 
 namespace content::scenes {
 
 using namespace platform;
 
 void BuildLoading(Scene& scene) {
+    EnsureServices(scene);
     Entity& canvas = ui::MakeCanvas(scene, "Loading Canvas");
-    ui::BuildLoadingView(canvas, "LOADING...");
+    const ui::LoadingViewParts view = ui::BuildLoadingView(canvas, "LOADING...");
+    LoadingGame& loading = canvas.AddComponent<LoadingGame>();
+    loading.image = Ref<Image>(*view.bar);
 }
 
 }  // namespace content::scenes

@@ -2,7 +2,15 @@
 
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
+#include "content/scenes/Services.h"
 #include "core/Fps_Init.h"
+#include "core/GameManager.h"
+#include "core/IsFightCanvas.h"
+#include "core/PopupRate.h"
+#include "core/SensivitySetting.h"
+#include "modes/Game_Tutorial_Manager.h"
+#include "modes/ManagerHunt.h"
+#include "modes/ManagerSurvival.h"
 #include "core/LimitFramerate.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -12,6 +20,8 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "spawn/PoolingManager.h"
 #include "platform/ui/Text.h"
 
 namespace content::scenes {
@@ -39,7 +49,7 @@ SFXManager& BuildSoundFront(Scene& scene, const MapSceneSpec& spec) {
     sound.soundController = Ref<SoundCuePlayer>(cues);
     sound.audioSourceUI = Ref<AudioSource>(music);
     sound.jeckpart = assets.Get<AudioClip>("pickup");
-    if (spec.killStreaks) e.AddComponent<ModSfxGame>();
+    if (spec.mode == MapMode::Hunt) e.AddComponent<ModSfxGame>();  // the kill-streak announcer
     return sound;
 }
 
@@ -54,6 +64,69 @@ void BindSound(SFXManager& sound, const ui::GameCanvasParts& canvas) {
         b->onClick.AddListener([s] { if (s) s->PlayOnshotUI(); });
 }
 
+void BuildModeManager(Scene& scene, MapMode mode) {
+    switch (mode) {
+        case MapMode::Sandbox: return;
+        case MapMode::Survival:
+            scene.CreateEntity("ManagerSurvival").AddComponent<ManagerSurvival>();
+            return;
+        case MapMode::Hunt: scene.CreateEntity("ManagerHunt").AddComponent<ManagerHunt>(); return;
+        case MapMode::Tutorial:
+            scene.CreateEntity("Game_Tutorial_Manager").AddComponent<Game_Tutorial_Manager>();
+            return;
+    }
+}
+
+GameManager& BuildGameManager(Scene& scene, const ui::GameCanvasParts& canvas) {
+    Entity& e = scene.CreateEntity("GameManager");
+    GameManager& game = e.AddComponent<GameManager>();
+    game.adsPopup = Ref<Entity>(*canvas.adsPopup.root);
+    game.popupNotAds = Ref<Entity>(*canvas.noAdsPopup.root);
+    game.popopRate = Ref<Entity>(*canvas.ratePopup.root);
+    // The player's movement and the reward's weapon box come with the player rig.
+
+    const Ref<GameManager> g(game);
+    canvas.watchAd->onClick.AddListener([g] { if (g) g->RewardInterAds(); });
+    canvas.closeAd->onClick.AddListener([g] { if (g) g->CloseInterAds(true); });
+    canvas.home->onClick.AddListener([g] { if (g) g->LoadSceneAsyncByName(); });
+    // The pause panel stops the clock while it is up.
+    Entity* panel = canvas.pausePanel.root;
+    canvas.pause->onClick.AddListener([g, panel] {
+        panel->SetActive(true);
+        if (g) g->PauseGame();
+    });
+    canvas.resume->onClick.AddListener([g, panel] {
+        panel->SetActive(false);
+        if (g) g->ResumeGame();
+    });
+    return game;
+}
+
+void BindCanvasComponents(const ui::GameCanvasParts& canvas) {
+    IsFightCanvas& fight = canvas.canvas->AddComponent<IsFightCanvas>();
+    fight.fightButton = Ref<Entity>(*canvas.fightButton);
+    canvas.fight->onClick.AddListener([] {
+        if (PoolingManager::ins) PoolingManager::ins->InitNPCAttack(true);
+    });
+
+    PopupRate& rate = canvas.ratePopup.root->AddComponent<PopupRate>();
+    for (Entity* star : canvas.stars) rate.star.emplace_back(*star);
+    rate.buttonRate = Ref<Entity>(*canvas.buttonRate);
+    rate.buttonOk = Ref<Entity>(*canvas.buttonOk);
+    const Ref<PopupRate> r(rate);
+    for (std::size_t i = 0; i < canvas.starButtons.size(); ++i) {
+        const auto id = std::int32_t(i);
+        canvas.starButtons[i]->onClick.AddListener([r, id] { if (r) r->Rate(id); });
+    }
+    canvas.rate->onClick.AddListener([r] { if (r) r->ButtonRate(); });
+    canvas.ok->onClick.AddListener([r] { if (r) r->ButtonOk(); });
+    canvas.rateLater->onClick.AddListener([r] { if (r) r->ButtonOk(); });
+
+    SensivitySetting& sensitivity = canvas.pausePanel.root->AddComponent<SensivitySetting>();
+    sensitivity.slider = Ref<Slider>(*canvas.sensitivity);
+    // The character is the player rig's; it is bound when the rig stands in the map.
+}
+
 }  // namespace
 
 MapSceneParts BuildMapScene(Scene& scene, const MapSceneSpec& spec) {
@@ -61,10 +134,11 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSpec& spec) {
     parts.canvas = ui::BuildGameCanvas(scene);
     ui::GameCanvasParts& canvas = parts.canvas;
 
-    // The pause panel stops the clock while it is up.
-    Entity* panel = canvas.pausePanel.root;
-    canvas.pause->onClick.AddListener([panel] { panel->SetActive(true); });
-    canvas.resume->onClick.AddListener([panel] { panel->SetActive(false); });
+    EnsureServices(scene);
+    scene.CreateEntity("PoolingManager").AddComponent<PoolingManager>();
+    BuildModeManager(scene, spec.mode);
+    parts.game = &BuildGameManager(scene, canvas);
+    BindCanvasComponents(canvas);
 
     parts.sound = &BuildSoundFront(scene, spec);
     BindSound(*parts.sound, canvas);

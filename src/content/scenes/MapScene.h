@@ -8,18 +8,24 @@
 namespace platform {
 class Scene;
 }
+class GameManager;
 class SFXManager;
 
 namespace content::scenes {
 
+/// Which mode manager a map holds, if any: its live instance tells every component which
+/// mode runs.
+enum class MapMode { Sandbox, Survival, Hunt, Tutorial };
+
 /// What differs between the map scenes.
 struct MapSceneSpec {
-    std::string sceneName;     ///< "Game_1" ... "Game_5", "Game_Tutorial"
-    bool killStreaks = false;  ///< the hunt's kill-streak announcer
+    std::string sceneName;  ///< "Game_1" ... "Game_5", "Game_Tutorial"
+    MapMode mode = MapMode::Sandbox;
 };
 
 struct MapSceneParts {
     ui::GameCanvasParts canvas;
+    GameManager* game = nullptr;
     SFXManager* sound = nullptr;
 };
 

@@ -44,8 +44,10 @@ LoadingViewParts BuildLoadingView(Entity& parent, const std::string& caption) {
              Color(0, 0, 0, 0.45f));
     Entity& fill = track.CreateChild("Bar Fill");
     Place(fill, Vector2(0.5f), Vector2(0), Vector2(kBarWidth, kBarHeight));
-    Image& bar = AddImage(fill, ShapeSprite(Shape::Button, int(kBarWidth), int(kBarHeight), 23),
-                          palette::kOrange);
+    // The colour is in the sprite, so a loader may tint the image towards white freely.
+    Image& bar = AddImage(
+        fill, ShapeSprite(Shape::Button, int(kBarWidth), int(kBarHeight), 23, palette::kOrange),
+        Color::White());
     bar.type = Image::Type::Filled;
     bar.fillMethod = Image::FillMethod::Horizontal;
     bar.fillOrigin = Image::kLeft;

@@ -1,0 +1,128 @@
+// The game's scene chain run for real: the loading scene with its services, then the tutorial
+// or the menu, then a map launched by tapping its button, as a player would. Reads what the
+// game leaves behind: the active scene, the preferences store and the analytics file.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/scenes/GameScenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kFinger = 7;
+
+class GameFlowScenario : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        content::RegisterGameScenes(engine());
+    }
+
+    // A second start of the game on the same store.
+    void RestartGame() {
+        Restart();
+        content::RegisterGameScenes(engine());
+    }
+
+    std::string ActiveScene() { return engine().ActiveScene().Name(); }
+
+    // Runs frames until the scene named name is active, for at most seconds of game time.
+    bool RunUntilScene(const std::string& name, float seconds) {
+        for (int i = 0; i < int(seconds * 60) && ActiveScene() != name; ++i) Frames(1);
+        return ActiveScene() == name;
+    }
+
+    // A finger down and up on the centre of the entity's rectangle.
+    void Tap(const std::string& entityName) {
+        Entity* e = engine().ActiveScene().Find(entityName);
+        ASSERT_NE(e, nullptr) << entityName;
+        const Vector2 at = e->GetComponent<RectTransform>()->GetScreenRect().Center();
+        Input::InjectTouchBegin(kFinger, at);
+        Frames(1);
+        Input::InjectTouchEnd(kFinger, at);
+        Frames(1);
+    }
+
+    // The names of the events in the analytics file, oldest first.
+    std::vector<std::string> AnalyticsEvents() {
+        std::vector<std::string> names;
+        std::ifstream in(engine().StateDir() + "/analytics.jsonl");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) names.push_back(nlohmann::json::parse(line).at("event"));
+        return names;
+    }
+};
+
+TEST_F(GameFlowScenario, LoadingIsTheFirstSceneOfTheBuild) {
+    ASSERT_FALSE(engine().SceneNames().empty());
+    EXPECT_EQ(engine().SceneNames().front(), "Loading");
+    for (const char* name : {"GameMenu", "Game_Tutorial", "Game_1", "Game_2", "Game_3", "Game_4",
+                             "Game_5"})
+        EXPECT_TRUE(engine().HasScene(name)) << name;
+}
+
+TEST_F(GameFlowScenario, AFreshStoreGoesFromTheLoadingScreenToTheTutorialWhenTheBarIsFull) {
+    ASSERT_TRUE(engine().LoadSceneNow("Loading"));
+    RunUntilScene("Game_Tutorial", 8.3f);
+    EXPECT_EQ(ActiveScene(), "Loading") << "the bar takes 8.5 s";
+    EXPECT_TRUE(RunUntilScene("Game_Tutorial", 1.f));
+    // The services of the first scene live on in the tutorial.
+    EXPECT_NE(engine().PersistentScene().Find("Services"), nullptr);
+}
+
+TEST_F(GameFlowScenario, AUsedStoreReachesTheMenuAndTheSurvivalButtonLaunchesItsMap) {
+    PlayerPrefs::SetString("Tutorial", "done");
+    PlayerPrefs::Save();
+    RestartGame();
+    ASSERT_TRUE(engine().LoadSceneNow("Loading"));
+    ASSERT_TRUE(RunUntilScene("GameMenu", 9.f));
+
+    Tap("Map Button Game_4");
+    EXPECT_EQ(PlayerPrefs::GetString("Map"), "Game_4");
+    EXPECT_EQ(ActiveScene(), "GameMenu") << "the map waits for its 2 s bar";
+    ASSERT_TRUE(RunUntilScene("Game_4", 2.5f));
+    Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt("StartGame_4"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Game_4"), 1);
+
+    // Home, and the same map once more: both counters go on.
+    Tap("Home Button");
+    ASSERT_TRUE(RunUntilScene("GameMenu", 1.f));
+    Tap("Map Button Game_4");
+    ASSERT_TRUE(RunUntilScene("Game_4", 2.5f));
+    Frames(2);
+
+    std::vector<std::string> flow;
+    for (const std::string& e : AnalyticsEvents())
+        if (e.starts_with("START_") || e.starts_with("PLAY_") || e.starts_with("BUTTON_"))
+            flow.push_back(e);
+    EXPECT_EQ(flow, (std::vector<std::string>{"START_SURVIVAL_1", "PLAY_SURVIVAL_1", "BUTTON_HOME",
+                                              "START_SURVIVAL_2", "PLAY_SURVIVAL_2"}));
+}
+
+TEST_F(GameFlowScenario, OneTapOnAMapButtonMakesEveryMapButtonInert) {
+    PlayerPrefs::SetString("Tutorial", "");
+    ASSERT_TRUE(engine().LoadSceneNow("GameMenu"));
+    Frames(1);
+    Tap("Map Button Game_2");
+    Tap("Map Button Game_5");
+    ASSERT_TRUE(RunUntilScene("Game_2", 2.5f));
+    EXPECT_EQ(PlayerPrefs::GetInt("StartGame_2"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("StartGame_5"), 0);
+}
+
+}  // namespace
