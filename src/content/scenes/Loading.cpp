@@ -1,8 +1,10 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/Services.h"
+#include "content/sound/GameSounds.h"
 #include "content/ui/LoadingView.h"
 #include "content/ui/UiKit.h"
 #include "core/LoadingGame.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -13,6 +15,8 @@ using namespace platform;
 
 void BuildLoading(Scene& scene) {
     EnsureServices(scene);
+    // The game's sounds are made behind the loading bar rather than when the first map opens.
+    RegisterGameSounds(scene.GetEngine().GetAssets());
     Entity& canvas = ui::MakeCanvas(scene, "Loading Canvas");
     const ui::LoadingViewParts view = ui::BuildLoadingView(canvas, "LOADING...");
     LoadingGame& loading = canvas.AddComponent<LoadingGame>();

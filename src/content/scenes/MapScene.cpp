@@ -3,6 +3,7 @@
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
 #include "content/scenes/Services.h"
+#include "content/sound/GameSounds.h"
 #include "core/Fps_Init.h"
 #include "core/GameManager.h"
 #include "core/IsFightCanvas.h"
@@ -17,6 +18,7 @@
 #include "platform/audio/SoundCueCatalogue.h"
 #include "platform/audio/SoundCuePlayer.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -35,7 +37,8 @@ constexpr int kMapFramerate = 60;
 
 SFXManager& BuildSoundFront(Scene& scene, const MapSceneSpec& spec) {
     Entity& e = scene.CreateEntity("SFXManager");
-    Assets& assets = Assets::Current();
+    Assets& assets = scene.GetEngine().GetAssets();
+    RegisterGameSounds(assets);  // made once; the loading scene usually did it already
     SoundCuePlayer& cues = e.AddComponent<SoundCuePlayer>();
     cues.catalogue = assets.Get<SoundCueCatalogue>("GameSounds");
     AudioSource& music = e.AddComponent<AudioSource>();
