@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ui/GameCanvas.h"
+#include "content/worlds/Worlds.h"
 
 namespace platform {
 class Scene;
@@ -24,6 +25,7 @@ struct MapSceneSpec {
 };
 
 struct MapSceneParts {
+    worlds::WorldInfo world;
     ui::GameCanvasParts canvas;
     GameManager* game = nullptr;
     SFXManager* sound = nullptr;
