@@ -23,11 +23,11 @@ class SFXManager : public platform::Component {
     /// The last one created; never cleared, so test it before use.
     static platform::Ref<SFXManager> ins;
 
-    bool isSFX = true;    ///< sound effects switch
-    bool isMusic = true;  ///< music switch
-    platform::Ref<platform::AudioSource> audioSourceUI;      ///< chase music; also the pickup clip
+    bool isSFX = true;                                        ///< sound effects switch
+    bool isMusic = true;                                      ///< music switch
+    platform::Ref<platform::AudioSource> audioSourceUI;       ///< chase music; also the pickup clip
     platform::Ref<platform::SoundCuePlayer> soundController;  ///< plays catalogue sounds by name
-    std::shared_ptr<platform::AudioClip> jeckpart;           ///< the pickup sound
+    std::shared_ptr<platform::AudioClip> jeckpart;            ///< the pickup sound
 
     /// Plays the catalogue sound _name with default settings, when effects are on.
     void PLaySound(std::string_view _name);

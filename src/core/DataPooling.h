@@ -13,7 +13,7 @@ class NPC_Charater_Control;
 /// npcControl is the controller of entry i of npcPool. Both only grow; an inactive entry is
 /// free for reuse.
 struct DataPooling {
-    std::string Name;                               ///< label for the editor
+    std::string Name;                                ///< label for the editor
     std::shared_ptr<const Character_Data> npc_data;  ///< the kind's shared record
     std::vector<platform::Ref<platform::Entity>> npcPool;
     std::vector<platform::Ref<NPC_Charater_Control>> npcControl;

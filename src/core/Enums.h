@@ -5,7 +5,14 @@
 #include <optional>
 
 /// State of one NPC's state machine.
-enum class StateNPC : std::int32_t { idle = 0, move = 1, attack = 2, drag = 3, die = 4, standup = 5 };
+enum class StateNPC : std::int32_t {
+    idle = 0,
+    move = 1,
+    attack = 2,
+    drag = 3,
+    die = 4,
+    standup = 5
+};
 
 /// The side of an NPC: enemy soldier, ally of the player, nextbot.
 enum class TitleNpc : std::int32_t { enemy = 0, alliance = 1, nextbox = 2 };
@@ -55,20 +62,29 @@ enum class StateAds : std::int32_t { ads = 0, free = 1 };
 /// Which body the alternate rig steers.
 enum class ControlState : std::int32_t { PlayerControl = 0, DroneControl = 1 };
 
-namespace enum_detail {
+/// The last listed value of each enumeration (every one runs from 0 without gaps).
 template <class E>
-struct Last;
-template <> struct Last<StateNPC> { static constexpr std::int32_t value = 5; };
-template <> struct Last<TitleNpc> { static constexpr std::int32_t value = 2; };
-template <> struct Last<StateRagdoll> { static constexpr std::int32_t value = 1; };
-template <> struct Last<StateSpawn> { static constexpr std::int32_t value = 4; };
-template <> struct Last<State_Gun> { static constexpr std::int32_t value = 2; };
-template <> struct Last<State_Bullet> { static constexpr std::int32_t value = 10; };
-template <> struct Last<Tool_Title> { static constexpr std::int32_t value = 7; };
-template <> struct Last<Title_Item> { static constexpr std::int32_t value = 1; };
-template <> struct Last<StateAds> { static constexpr std::int32_t value = 1; };
-template <> struct Last<ControlState> { static constexpr std::int32_t value = 1; };
-}  // namespace enum_detail
+inline constexpr std::int32_t kLastValue = -1;
+template <>
+inline constexpr std::int32_t kLastValue<StateNPC> = 5;
+template <>
+inline constexpr std::int32_t kLastValue<TitleNpc> = 2;
+template <>
+inline constexpr std::int32_t kLastValue<StateRagdoll> = 1;
+template <>
+inline constexpr std::int32_t kLastValue<StateSpawn> = 4;
+template <>
+inline constexpr std::int32_t kLastValue<State_Gun> = 2;
+template <>
+inline constexpr std::int32_t kLastValue<State_Bullet> = 10;
+template <>
+inline constexpr std::int32_t kLastValue<Tool_Title> = 7;
+template <>
+inline constexpr std::int32_t kLastValue<Title_Item> = 1;
+template <>
+inline constexpr std::int32_t kLastValue<StateAds> = 1;
+template <>
+inline constexpr std::int32_t kLastValue<ControlState> = 1;
 
 /// The integer value of an enumerator.
 template <class E>
@@ -76,10 +92,9 @@ constexpr std::int32_t ToInt(E value) {
     return static_cast<std::int32_t>(value);
 }
 
-/// The enumerator of value, or nothing when value is not one of the listed ones. Every
-/// enumeration runs from 0 without gaps, so the listed values are 0 .. its last.
+/// The enumerator of value, or nothing when value is not one of the listed ones.
 template <class E>
 constexpr std::optional<E> FromInt(std::int32_t value) {
-    if (value < 0 || value > enum_detail::Last<E>::value) return std::nullopt;
+    if (value < 0 || value > kLastValue<E>) return std::nullopt;
     return static_cast<E>(value);
 }

@@ -26,8 +26,9 @@ class GameManager : public platform::Component {
     /// The last one created; never cleared, so test it before use.
     static platform::Ref<GameManager> ins;
 
-    platform::Ref<platform::Entity> adsPopup;     ///< the ad offer shown when the countdown ends
-    platform::Ref<Solvane::Frontline::Movement> movement;  ///< the player's, refuelled by the reward
+    platform::Ref<platform::Entity> adsPopup;  ///< the ad offer shown when the countdown ends
+    platform::Ref<Solvane::Frontline::Movement>
+        movement;                                 ///< the player's, refuelled by the reward
     platform::Ref<Switch_Gun_Box> ads_gun_box;    ///< the box whose weapon the reward hands out
     platform::Ref<platform::Entity> popupNotAds;  ///< "no ad available"; the ads manager shows it
     bool isingame = false;                        ///< the countdown runs

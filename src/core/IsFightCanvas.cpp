@@ -13,8 +13,8 @@ constexpr float kCheckEvery = 0.25f;  // game seconds between two checks
 template <class Fn>
 bool AnyActiveOpponent(Fn fn) {
     if (!PoolingManager::ins) return false;
-    for (const auto* list : {&PoolingManager::ins->dataPoolings,
-                             &PoolingManager::ins->dataPoolingNextBox})
+    for (const auto* list :
+         {&PoolingManager::ins->dataPoolings, &PoolingManager::ins->dataPoolingNextBox})
         for (const DataPooling& record : *list)
             for (const auto& npc : record.npcPool)
                 if (npc && npc->ActiveInHierarchy() && fn(*npc)) return true;

@@ -16,8 +16,8 @@ class Image;
 
 class LoadMap : public platform::Component {
   public:
-    std::vector<platform::Ref<platform::Button>> buttonList;  ///< the menu's map buttons
-    platform::Ref<platform::Image> image;                     ///< progress bar
+    std::vector<platform::Ref<platform::Button>> buttonList;   ///< the menu's map buttons
+    platform::Ref<platform::Image> image;                      ///< progress bar
     std::shared_ptr<platform::AsyncOperation> asyncOperation;  ///< the pending map load
 
     /// Bound to each map button with the map's scene name.

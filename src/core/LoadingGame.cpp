@@ -6,8 +6,8 @@
 #include "services/ManagerAds.h"
 
 namespace {
-constexpr float kBarSeconds = 8.5f;     // the bar alone lets the next scene in after this
-constexpr float kAppOpenAfter = 8.f;    // game seconds before the app-open ad is offered
+constexpr float kBarSeconds = 8.5f;   // the bar alone lets the next scene in after this
+constexpr float kAppOpenAfter = 8.f;  // game seconds before the app-open ad is offered
 }  // namespace
 
 void LoadingGame::Start() {

@@ -16,7 +16,7 @@ class ManagerAds;
 
 class LoadingGame : public platform::Component {
   public:
-    platform::Ref<platform::Image> image;  ///< progress bar, filled to 1
+    platform::Ref<platform::Image> image;                      ///< progress bar, filled to 1
     std::shared_ptr<platform::AsyncOperation> asyncOperation;  ///< the pending scene load
 
     void Start() override;

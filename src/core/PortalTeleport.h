@@ -18,12 +18,12 @@ namespace Solvane::Frontline {
 
 class PortalTeleport : public platform::Component {
   public:
-    std::string displayName;                        ///< shown while loading
-    std::string sceneToLoad;                        ///< destination scene name
-    platform::Ref<platform::Entity> loadingScreen;  ///< switched on when the player enters
+    std::string displayName;                           ///< shown while loading
+    std::string sceneToLoad;                           ///< destination scene name
+    platform::Ref<platform::Entity> loadingScreen;     ///< switched on when the player enters
     platform::Ref<platform::CanvasGroup> canvasGroup;  ///< fades the loading screen
-    platform::Ref<platform::Text> sceneText;        ///< receives displayName
-    float fadeDuration = 1.f;                       ///< seconds of each fade
+    platform::Ref<platform::Text> sceneText;           ///< receives displayName
+    float fadeDuration = 1.f;                          ///< seconds of each fade
 
     void Start() override;
     void OnTriggerEnter(platform::Collider& other) override;

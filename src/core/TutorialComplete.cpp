@@ -8,9 +8,9 @@
 #include "platform/ui/Image.h"
 
 namespace {
-constexpr float kBarTintSeconds = 1.f;   // the bar turns opaque white
+constexpr float kBarTintSeconds = 1.f;    // the bar turns opaque white
 constexpr float kWaitRealSeconds = 4.5f;  // before the menu starts loading
-constexpr float kBarSeconds = 3.f;       // the menu comes in when the bar is full
+constexpr float kBarSeconds = 3.f;        // the menu comes in when the bar is full
 }  // namespace
 
 void TutorialComplete::OnEnable() {

@@ -16,9 +16,9 @@ class Image;
 
 class TutorialComplete : public platform::Component {
   public:
-    platform::Ref<platform::Image> barImage;    ///< progress bar
-    platform::Ref<platform::Image> bgImage;     ///< background; not animated
-    platform::Ref<platform::Entity> loadingObj;  ///< the loading view
+    platform::Ref<platform::Image> barImage;                   ///< progress bar
+    platform::Ref<platform::Image> bgImage;                    ///< background; not animated
+    platform::Ref<platform::Entity> loadingObj;                ///< the loading view
     std::shared_ptr<platform::AsyncOperation> asyncOperation;  ///< the menu load
 
     void OnEnable() override;

@@ -5,8 +5,8 @@
 namespace Solvane::Frontline {
 
 namespace {
-constexpr float kRunBoostFactor = 2.f;      // crouched speed multiplier while boosted
-constexpr float kRunBoostSeconds = 15.f;    // game seconds the boost lasts
+constexpr float kRunBoostFactor = 2.f;    // crouched speed multiplier while boosted
+constexpr float kRunBoostSeconds = 15.f;  // game seconds the boost lasts
 }  // namespace
 
 platform::Ref<Character> Character::ins;

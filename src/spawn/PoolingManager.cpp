@@ -18,8 +18,7 @@ void PoolingManager::InitNPCAttack(bool isbutton) {
     if (isbutton) platform::sdk::Analytics::LogEvent("BUTTON_FIGHT");
     for (auto* list : {&dataPoolings, &dataPoolingNextBox, &dataPoolingAlly})
         for (DataPooling& record : *list)
-            for (std::size_t i = 0; i < record.npcPool.size() && i < record.npcControl.size();
-                 ++i)
+            for (std::size_t i = 0; i < record.npcPool.size() && i < record.npcControl.size(); ++i)
                 if (record.npcPool[i] && record.npcPool[i]->ActiveInHierarchy() &&
                     record.npcControl[i])
                     record.npcControl[i]->isAttack = true;

@@ -8,7 +8,7 @@
 
 class Switch_Gun_Box : public platform::Component {
   public:
-    std::vector<std::int32_t> id;  ///< inventory indices this box may hand out
+    std::vector<std::int32_t> id;   ///< inventory indices this box may hand out
     std::int32_t id_title_gun = 0;  ///< mode button to highlight when the box is taken
     std::int32_t idGun = 0;         ///< the inventory index chosen for this box
     bool isAds = false;             ///< taken by watching a rewarded ad
