@@ -25,14 +25,28 @@ SoundLevels Measure(const platform::AudioClip* clip) {
     l.dc = static_cast<float>(sum / data.size());
     l.rms = static_cast<float>(std::sqrt(sq / data.size()));
 
-    const std::size_t window = std::max<std::size_t>(1, clip->Frequency() / 20) * ch;
-    double run = 0, best = 0;
+    const std::size_t window =
+        std::min(data.size(), std::max<std::size_t>(1, clip->Frequency() / 20) * ch);
+    double run = 0, loudest = 0, quietest = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         run += static_cast<double>(data[i]) * data[i];
         if (i >= window) run -= static_cast<double>(data[i - window]) * data[i - window];
-        best = std::max(best, run);
+        if (i + 1 < window) continue;
+        loudest = std::max(loudest, run);
+        quietest = i + 1 == window ? run : std::min(quietest, run);
     }
-    l.loudRms = static_cast<float>(std::sqrt(best / std::min(window, data.size())));
+    l.loudRms = static_cast<float>(std::sqrt(std::max(0.0, loudest) / window));
+    l.quietRms = static_cast<float>(std::sqrt(std::max(0.0, quietest) / window));
+
+    const std::size_t edge =
+        std::min(data.size(), std::max<std::size_t>(1, clip->Frequency() / 50) * ch);
+    double head = 0, tail = 0;
+    for (std::size_t i = 0; i < edge; ++i) {
+        head += static_cast<double>(data[i]) * data[i];
+        tail += static_cast<double>(data[data.size() - 1 - i]) * data[data.size() - 1 - i];
+    }
+    l.headRms = static_cast<float>(std::sqrt(head / edge));
+    l.tailRms = static_cast<float>(std::sqrt(tail / edge));
 
     std::vector<float> steps;
     steps.reserve(data.size());
@@ -55,10 +69,11 @@ float Decibels(float linear) {
 std::string Describe(const std::string& name, const SoundLevels& l) {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "%-22s %5.2f s  peak %6.1f dBFS  rms %6.1f  loud %6.1f  dc %+.4f  clipped %d  "
-                  "seam %.4f (step %.4f)",
+                  "%-20s %5.2f s  peak %5.1f dBFS  rms %5.1f  loud %5.1f  quiet %6.1f  dc %+.4f  "
+                  "clipped %d  seam %.4f (step %.4f, %5.1f | %5.1f dB)",
                   name.c_str(), l.seconds, Decibels(l.peak), Decibels(l.rms), Decibels(l.loudRms),
-                  l.dc, l.clipped, l.joinStep, l.typicalStep);
+                  Decibels(l.quietRms), l.dc, l.clipped, l.joinStep, l.typicalStep,
+                  Decibels(l.tailRms), Decibels(l.headRms));
     return line;
 }
 

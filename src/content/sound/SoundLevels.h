@@ -13,6 +13,9 @@ struct SoundLevels {
     float peak = 0;         ///< largest magnitude, 0..1 (1 is full scale)
     float rms = 0;          ///< root mean square over the whole clip
     float loudRms = 0;      ///< RMS of the loudest 50 ms window (how loud it sounds at its height)
+    float quietRms = 0;     ///< RMS of the quietest 50 ms window (a drop-out shows here)
+    float headRms = 0;      ///< RMS of the first 20 ms
+    float tailRms = 0;      ///< RMS of the last 20 ms: with headRms, the level across a seam
     float dc = 0;           ///< mean value (an offset that should be about 0)
     int clipped = 0;        ///< samples at or beyond 0.999 magnitude
     float joinStep = 0;     ///< |first sample - last sample|: the jump a loop makes at its seam

@@ -602,7 +602,7 @@ Samples KillFanfare(int level, int variant) {
     const float root = 62.f + 2.f * std::clamp(level, 1, 5) + (variant ? 5.f : 0.f);
     static constexpr std::array<float, 3> kSteps{0.f, 4.f, 7.f};
     for (int n = 0; n < 3; ++n) {
-        Samples note = Supersaw(NoteHz(root + kSteps[n]), n == 2 ? 0.45f : 0.12f, 3, 12.f);
+        Samples note = Supersaw(NoteHz(root + kSteps[n]), n == 2 ? 0.45f : 0.2f, 3, 12.f);
         Filtered(note, Filter::LowPass, 3000.f, 0.9f);
         Envelope(note, {0.01f, 0.05f, 0.7f, 0.1f}, n == 2 ? 0.3f : 0.08f);
         MixInto(s, note, 1.f, 0.11f * n);

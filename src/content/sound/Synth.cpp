@@ -162,6 +162,9 @@ void Decay(Samples& s, float attack, float halfLife) {
         s[i] = static_cast<float>(s[i] * rise * fall);
         if (static_cast<double>(i) + 1 >= a) fall *= fallStep;
     }
+    // However much of the decay is left, the layer ends at zero: one cut while still sounding
+    // would click.
+    Fade(s, 0, static_cast<float>(s.size()) * 0.15f / kRate);
 }
 
 void Envelope(Samples& s, const Adsr& env, float hold) {

@@ -63,7 +63,7 @@ Samples Supersaw(float hz, float seconds, int voices, float spreadCents);
 Samples Fm(Sweep hz, float ratio, Sweep index, float seconds);
 
 /// Multiplies s by an exponential decay: a linear rise over attack seconds, then halving every
-/// halfLife seconds.
+/// halfLife seconds; the last 15 % fade to zero, so the layer never stops while sounding.
 void Decay(Samples& s, float attack, float halfLife);
 /// Multiplies s by an ADSR envelope held for hold seconds from the start.
 void Envelope(Samples& s, const Adsr& env, float hold);

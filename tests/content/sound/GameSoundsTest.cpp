@@ -144,6 +144,20 @@ TEST_F(GameSounds, LoopsJoinTheirEndToTheirStartWithoutAJump) {
         // The seam is no bigger a step than ninety-nine of a hundred steps inside the loop.
         EXPECT_LE(l.joinStep, l.typicalStep) << content::sound::Describe(name, l);
     }
+    // Sounds that run on without a break: no drop-out anywhere, the same level on both sides
+    // of the seam (the music may start its bar louder than the last bar ends, not go silent).
+    for (const char* name :
+         {names::kChaseMusic, "jetpack_loop_1", "jetpack_loop_2", "drag_loop_1", "drag_loop_2",
+          "beam_loop_1", "beam_loop_2", "nextbot_chase_1", "nextbot_chase_2", "nextbot_chase_3"}) {
+        const auto l = Measure(assets_->Get<AudioClip>(name).get());
+        SCOPED_TRACE(content::sound::Describe(name, l));
+        EXPECT_GT(l.quietRms, 0.018f) << "no 50 ms quieter than -35 dBFS";
+        if (name != std::string(names::kChaseMusic)) {
+            EXPECT_LT(
+                std::abs(content::sound::Decibels(l.headRms) - content::sound::Decibels(l.tailRms)),
+                3.f);
+        }
+    }
     // The check itself tells a loop that jumps: a tone cut in the middle of a cycle.
     auto cut = AudioClip::Tone("cut", 441, 1.025f, 0.5f);
     const auto l = Measure(cut.get());
