@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/AudioDevice.h"
+#include "app/FramePacer.h"
 #include "app/GameSession.h"
 #include "app/InputBindings.h"
 #include "app/InputMapper.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
 constexpr int kMaxWindowSide = 16384;
+constexpr int kFallbackRefreshRate = 60;  ///< when the display does not say
+constexpr int kMaxFrameCap = 1000;
 
 // The few GL entry points the app itself needs (clearing without a renderer, screenshots),
 // fetched through SDL so the app does not link a GL loader of its own.
@@ -173,6 +176,7 @@ class DesktopApp {
             renderer_.reset();
         }
 #endif
+        frameCapSetting_ = std::clamp(settings_.GetInt("window.frameCap", 0), 0, kMaxFrameCap);
         platform::Screen::SetFullScreen(fullscreen);
         windowFullscreen_ = fullscreen;
         UpdateScreenSize();
@@ -203,6 +207,7 @@ class DesktopApp {
             dpi = ddpi;
         platform::Screen::SetSize(drawableWidth_, drawableHeight_, dpi);
         mapper_.SetViewport(windowW, windowH, drawableWidth_, drawableHeight_);
+        UpdateRefreshRate();
     }
 
     // Only what the player changed in this run is kept: a resize by hand, a full-screen toggle.
@@ -320,17 +325,33 @@ class DesktopApp {
         swapInterval_ = SDL_GL_GetSwapInterval();
     }
 
-    // With vertical sync off, a target frame rate is kept by sleeping out the rest of the frame.
-    void WaitForFrameCap(Uint64 frameStart, Uint64 frequency) {
-        const int target = platform::Application::TargetFrameRate();
-        if (Counted() || target <= 0 || swapInterval_ != 0) return;
-        const Uint64 frameTicks = frequency / static_cast<Uint64>(target);
-        for (;;) {
-            const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
-            if (elapsed >= frameTicks) return;
-            const Uint64 leftMs = (frameTicks - elapsed) * 1000 / frequency;
-            if (leftMs >= 2) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+    // The frame cap of settings.json; 0 or missing means the display's refresh rate.
+    int FrameCap() const { return frameCapSetting_ > 0 ? frameCapSetting_ : refreshRate_; }
+
+    // The refresh rate of the window's display, when it says.
+    void UpdateRefreshRate() {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        refreshRate_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+                               mode.refresh_rate > 0
+                           ? mode.refresh_rate
+                           : kFallbackRefreshRate;
+    }
+
+    // Where vertical sync is off or could not be set, frames are held to the game's target
+    // frame rate or else the frame cap. With vertical sync in effect the cap is twice the
+    // display's rate: it never delays a synced frame and still stops a driver that claims sync
+    // without keeping it from spinning. Counted runs go as fast as they can.
+    void UpdatePacing() {
+        if (Counted()) {
+            pacer_.SetRate(0);
+            return;
         }
+        const int target = platform::Application::TargetFrameRate();
+        if (swapInterval_ == 0)
+            pacer_.SetRate(target > 0 ? target : FrameCap());
+        else
+            pacer_.SetRate(frameCapSetting_ > 0 ? frameCapSetting_ : 2.0 * refreshRate_);
     }
 
     void Draw() {
@@ -380,7 +401,6 @@ class DesktopApp {
         Uint64 last = start;
         long long frame = 0;
         while (!quit_ && !engine.QuitRequested() && (budget < 0 || frame < budget) && !timeUp()) {
-            const Uint64 frameStart = SDL_GetPerformanceCounter();
             PollEvents();
             if (quit_) break;
             if (minimised_ && !Counted()) {
@@ -400,7 +420,8 @@ class DesktopApp {
             Draw();
             if (!options_.screenshot.empty() && frame == budget) return WriteScreenshot();
             SDL_GL_SwapWindow(window_);
-            WaitForFrameCap(frameStart, frequency);
+            UpdatePacing();
+            pacer_.Wait();
         }
         platform::Log::Info("window run ended after " + std::to_string(frame) + " frames");
         return kExitOk;
@@ -419,6 +440,9 @@ class DesktopApp {
     std::unique_ptr<SdlInput> input_;
     InputMapper mapper_;
     AudioDevice audio_;
+    FramePacer pacer_;
+    int frameCapSetting_ = 0;                   ///< window.frameCap; 0: the refresh rate
+    int refreshRate_ = kFallbackRefreshRate;  ///< of the window's display
     int drawableWidth_ = kDefaultWidth;
     int drawableHeight_ = kDefaultHeight;
     int requestedSwapInterval_ = -2;  ///< what the game asked for last
