@@ -49,7 +49,12 @@ void GameManager::Start() {
 void GameManager::InitAds() {
     isingame = true;
     timeDelay = TimeShowAds();
-    StartRoutine(CountDown());
+    StartCountDown();
+}
+
+void GameManager::StartCountDown() {
+    StopRoutine(countDown_);
+    countDown_ = StartRoutine(CountDown());
 }
 
 platform::Routine GameManager::CountDown() {
@@ -91,7 +96,7 @@ void GameManager::CloseInterAds(bool isInter) {
     platform::Time::SetTimeScale(1);
     // timeDelay was reset when the popup opened: the next one comes a full period later.
     isingame = true;
-    StartRoutine(CountDown());
+    StartCountDown();
 }
 
 void GameManager::RewardInterAds() {

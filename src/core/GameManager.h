@@ -56,9 +56,14 @@ class GameManager : public platform::Component {
     void Start() override;
 
   private:
+    /// Starts the countdown routine in place of any still running, so that a restart while
+    /// counting (the hunt's reward closes the popup that way) never counts twice as fast.
+    void StartCountDown();
     platform::Routine CountDown();
     platform::Routine RatingCheck();
     /// What a watched ad grants: a run boost, a full jetpack, the box's weapon; then the popup
     /// closes without an interstitial.
     void Reward();
+
+    platform::RoutineHandle countDown_;
 };

@@ -198,6 +198,16 @@ TEST_F(GameManagerTest, closing_the_popup_resumes_play_and_the_next_popup_comes_
     EXPECT_NEAR(RunUntil([&] { return AdsPopup().ActiveSelf(); }, 20), 10.f, 0.15f);
 }
 
+TEST_F(GameManagerTest, restarting_the_countdown_while_it_runs_does_not_count_twice) {
+    core_test::InertAdsManager(engine(), 60);
+    Enter("Game_5");
+    RunFor(30, kDt);
+    Gm().CloseInterAds(false);  // the hunt's reward closes the popup while counting
+    Gm().InitAds();             // and a revival restarts from a full period
+    const float waited = RunUntil([&] { return AdsPopup().ActiveSelf(); }, 200);
+    EXPECT_NEAR(waited, 60.f, 0.15f);
+}
+
 // ---- Rating popup ----------------------------------------------------------------------------
 
 struct RatingCase {
