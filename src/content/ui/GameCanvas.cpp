@@ -225,7 +225,7 @@ void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
     ok.label = "OK";
     ok.color = palette::kGreen;
     ButtonParts o =
-        MakeButton(card, "Ok Button", Vector2(0.5f, 0), Vector2(0, 50), Vector2(440, 140), ok);
+        MakeButton(card, "Rate Ok Button", Vector2(0.5f, 0), Vector2(0, 50), Vector2(440, 140), ok);
     parts.buttonOk = o.entity;
     parts.ok = o.button;
     AddKeyShortcut(*o.button, KeyCode::Return);
