@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneFlowTest, an_app_open_ad_closed_before_the_bar_is_full_lets_the_menu_in_at_once) {
     PlayerPrefs::SetString("Tutorial", "done");
+    ExpectError("App open ad is not ready yet");  // the ads manager's own line when none is held
     ManagerAds& ads = core_test::InertAdsManager(engine());
     ASSERT_TRUE(engine().LoadSceneNow("Loading"));
 
