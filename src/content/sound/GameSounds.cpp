@@ -76,6 +76,16 @@ MadeSounds Make() {
                            sound::names::kKillTriple, sound::names::kKillGodlike,
                            sound::names::kKillUnstopable};
     for (int i = 0; i < 5; ++i) AddKillCall(made, calls[i], i + 1);
+    for (int step = 0; step < sound::names::kTutorialSteps; ++step) {
+        const std::string name = sound::names::kTutorialVoice + std::to_string(step);
+        auto line = sound::LoadVoiceLine(name);
+        if (!line) {
+            platform::Log::Warning("GameSounds: no voice recording of \"" + name +
+                                   "\" could be read; the step plays a chime instead");
+            line = sound::MakeClip(name, sound::KillFanfare(1 + step % 5, 1), 0.7f);
+        }
+        made.clips.push_back(std::move(line));
+    }
     made.clips.push_back(
         sound::MakeClip(sound::names::kChaseMusic, sound::ChaseMusic(), 0.7f, true));
     return made;

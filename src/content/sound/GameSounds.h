@@ -11,9 +11,10 @@ void RegisterGameSounds();
 
 /// Registers in assets the sound-cue catalogue "GameSounds" (every cue of
 /// content/sound/SoundNames.h, each with several variations), each variation's clip as an
-/// AudioClip asset "<cue>_<n>", and the clips "chase_music" (a seamless loop) and "pickup".
-/// The kill calls are the recorded voice lines; a call whose files cannot be read gets a
-/// synthesised fanfare and a warning. The sounds are made on the first call of the process
+/// AudioClip asset "<cue>_<n>", the clips "chase_music" (a seamless loop) and "pickup", and
+/// the tutorial instructor's lines "tutorial_0" .. "tutorial_8". The kill calls and the
+/// instructor's lines are recorded voice files; one that cannot be read is replaced by a
+/// synthesised fanfare, with a warning. The sounds are made on the first call of the process
 /// (a few hundred milliseconds) and shared by every later one; does nothing when "GameSounds"
 /// is already registered, so every scene may call it. Main thread.
 void RegisterGameSounds(platform::Assets& assets);

@@ -55,6 +55,10 @@ inline constexpr const char* kPickup = "pickup";
 inline constexpr const char* kTutorialStep = "tutorial_step";
 
 /// Clip assets besides the catalogue.
+/// The training instructor's line of tutorial step n (0 .. kTutorialSteps - 1) is the clip
+/// asset kTutorialVoice + n ("tutorial_0" .. "tutorial_8").
+inline constexpr const char* kTutorialVoice = "tutorial_";
+inline constexpr int kTutorialSteps = 9;
 inline constexpr const char* kChaseMusic = "chase_music";  ///< the chase music loop
 inline constexpr const char* kPickupClip = "pickup";       ///< the pickup clip (jetpack, items)
 

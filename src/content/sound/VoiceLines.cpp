@@ -5,15 +5,16 @@
 
 namespace content::sound {
 
+std::shared_ptr<platform::AudioClip> LoadVoiceLine(const std::string& name) {
+    // LoadWav refuses missing and damaged files with a warning of its own.
+    return platform::AudioClip::LoadWav(AssetFile("voice/" + name + ".wav").string(), name);
+}
+
 std::vector<std::shared_ptr<platform::AudioClip>> LoadVoiceTakes(const std::string& stem) {
     std::vector<std::shared_ptr<platform::AudioClip>> takes;
-    for (int n = 1; n <= kVoiceTakes; ++n) {
-        const std::string name = stem + "_" + std::to_string(n);
-        // LoadWav refuses missing and damaged files with a warning of its own.
-        if (auto clip =
-                platform::AudioClip::LoadWav(AssetFile("voice/" + name + ".wav").string(), name))
+    for (int n = 1; n <= kVoiceTakes; ++n)
+        if (auto clip = LoadVoiceLine(stem + "_" + std::to_string(n)))
             takes.push_back(std::move(clip));
-    }
     return takes;
 }
 

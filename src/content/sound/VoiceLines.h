@@ -17,4 +17,8 @@ inline constexpr int kVoiceTakes = 2;
 /// be empty.
 std::vector<std::shared_ptr<platform::AudioClip>> LoadVoiceTakes(const std::string& stem);
 
+/// Loads the single voice line "voice/<name>.wav" as a clip named name; nullptr with a warning
+/// when it is missing or damaged.
+std::shared_ptr<platform::AudioClip> LoadVoiceLine(const std::string& name);
+
 }  // namespace content::sound

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/assets/AssetFiles.h"
+#include "content/demo/DemoScenes.h"
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundLevels.h"
 #include "content/sound/SoundNames.h"
@@ -164,6 +165,16 @@ TEST_F(GameSounds, LoopsJoinTheirEndToTheirStartWithoutAJump) {
     EXPECT_GT(l.joinStep, l.typicalStep);
 }
 
+TEST_F(GameSounds, TheInstructorSpeaksEveryTutorialStep) {
+    for (int step = 0; step < names::kTutorialSteps; ++step) {
+        auto line = assets_->Get<AudioClip>(names::kTutorialVoice + std::to_string(step));
+        ASSERT_NE(line, nullptr) << step;
+        EXPECT_EQ(line->Frequency(), 22050) << "a voice file, not the fallback chime";
+        EXPECT_GT(line->Length(), 0.5f);
+        EXPECT_LT(line->Length(), 4.f);
+    }
+}
+
 TEST_F(GameSounds, KillCallsAreTheRecordedVoiceLines) {
     for (const char* name : {names::kKillRampage, names::kKillDouble, names::kKillTriple,
                              names::kKillGodlike, names::kKillUnstopable}) {
@@ -236,6 +247,31 @@ TEST_F(GameSoundsInEngine, ASoundFrontPlaysEveryCueByName) {
         EXPECT_EQ(s->Clip()->Name().rfind(name, 0), 0u) << s->Clip()->Name();
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SoundsDemo : public testing_support::EngineFixture {};
+
+TEST_F(SoundsDemo, WalksThroughTheCatalogueDrawingVariations) {
+    content::RegisterSoundsDemo(engine());
+    ASSERT_TRUE(engine().LoadSceneNow("demo/sounds"));
+    RunFor(12.f);
+    std::set<std::string> cues, clips;
+    for (const std::string& line : log_->Messages(LogLevel::Info)) {
+        // "demo/sounds: "<cue>": <clip>, volume v, pitch p"
+        const auto open = line.find("demo/sounds: \"");
+        if (open == std::string::npos) continue;
+        const auto close = line.find("\": ", open + 14);
+        ASSERT_NE(close, std::string::npos) << line;
+        cues.insert(line.substr(open + 14, close - open - 14));
+        clips.insert(line.substr(close + 3, line.find(',', close) - close - 3));
+    }
+    EXPECT_GE(cues.size(), 4u);
+    EXPECT_GT(clips.size(), cues.size()) << "each cue is drawn twice and variations differ";
+    EXPECT_FALSE(log_->Contains(LogLevel::Warning, "SoundCuePlayer"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the kill-streak voice lines of this folder: two takes of each line, spoken by
-# espeak-ng and shaped by sox (trimmed, lowered, warmed, a short room, normalised to -1 dBFS),
-# written as mono 16-bit WAV at 22050 Hz.
+# Regenerates the voice lines of this folder, spoken by espeak-ng and shaped by sox, written as
+# mono 16-bit WAV at 22050 Hz, normalised to -1 dBFS:
+# - the kill-streak calls, two takes each (trimmed, lowered, warmed, a short room);
+# - the training instructor's line for each tutorial step, one take each ("tutorial_<step>").
 #
 # Only needed to change the lines: the WAV files are kept in the repository and the game loads
 # them at start. Neither espeak-ng nor sox is needed to build, test or run the game, so
@@ -39,7 +40,7 @@ for line in "${lines[@]}"; do
     IFS='|' read -r n voice speed pitch shift <<<"$take"
     raw="$tmp/${stem}_${n}.raw.wav"
     espeak-ng -v "$voice" -s "$speed" -p "$pitch" -a 100 -w "$raw" "$words"
-    sox "$raw" -r 22050 -b 16 -c 1 "$here/${stem}_${n}.wav" \
+    sox -R "$raw" -r 22050 -b 16 -c 1 "$here/${stem}_${n}.wav" \
       gain -10 silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse \
       pitch "$shift" bass +5 120 treble +2 \
       compand 0.01,0.15 -60,-60,-30,-16,-10,-9,0,-6 0 -90 0.01 gain -3 \
@@ -47,4 +48,31 @@ for line in "${lines[@]}"; do
       highpass 70 norm -1 fade t 0.005
     echo "make_voice: ${stem}_${n}.wav"
   done
+done
+
+# step | words
+steps=(
+  "0|Welcome to training."
+  "1|Look around."
+  "2|Walk to the jetpack."
+  "3|Fly with the jetpack to the weapon."
+  "4|Pick up the gun and shoot."
+  "5|Open the spawn menu, and spawn an enemy."
+  "6|Now fight it!"
+  "7|Grab it, and drag it away."
+  "8|Training complete. Well done!"
+)
+
+for step in "${steps[@]}"; do
+  n="${step%%|*}"
+  words="${step#*|}"
+  raw="$tmp/tutorial_${n}.raw.wav"
+  espeak-ng -v en-us+f3 -s 150 -p 50 -a 100 -w "$raw" "$words"
+  sox -R "$raw" -r 22050 -b 16 -c 1 "$here/tutorial_${n}.wav" \
+    gain -10 silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse \
+    pitch -100 bass +3 150 \
+    compand 0.01,0.2 -60,-60,-30,-18,-10,-10,0,-7 0 -90 0.01 gain -3 \
+    pad 0.02 0.2 reverb 15 50 20 \
+    highpass 80 norm -1 fade t 0.005
+  echo "make_voice: tutorial_${n}.wav"
 done
