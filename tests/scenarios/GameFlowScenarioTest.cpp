@@ -114,6 +114,25 @@ TEST_F(GameFlowScenario, AUsedStoreReachesTheMenuAndTheSurvivalButtonLaunchesIts
                                               "START_SURVIVAL_2", "PLAY_SURVIVAL_2"}));
 }
 
+TEST_F(GameFlowScenario, TheEndOfTheTutorialMarksItDoneAndTheNextStartGoesToTheMenu) {
+    ASSERT_TRUE(engine().LoadSceneNow("Game_Tutorial"));
+    Frames(1);
+    // The tutorial's last step switches this on, possibly with time stopped.
+    Time::SetTimeScale(0);
+    engine().ActiveScene().Find("Tutorial Complete")->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetString("Tutorial"), "done");
+    RunFor(4.4f);
+    EXPECT_FALSE(engine().ActiveScene().Find("Loading View")->ActiveInHierarchy());
+    // 4.5 real seconds on, the loading view shows and the menu comes after a 3 s bar.
+    ASSERT_TRUE(RunUntilScene("GameMenu", 3.3f));
+    EXPECT_EQ(Time::TimeScale(), 1.f);
+
+    RestartGame();
+    ASSERT_TRUE(engine().LoadSceneNow("Loading"));
+    EXPECT_TRUE(RunUntilScene("GameMenu", 9.f));
+}
+
 TEST_F(GameFlowScenario, OneTapOnAMapButtonMakesEveryMapButtonInert) {
     PlayerPrefs::SetString("Tutorial", "");
     ASSERT_TRUE(engine().LoadSceneNow("GameMenu"));

@@ -4,6 +4,7 @@
 #include "audio/SFXManager.h"
 #include "content/scenes/Services.h"
 #include "content/sound/GameSounds.h"
+#include "content/ui/MenuLayout.h"
 #include "content/worlds/Worlds.h"
 #include "core/Fps_Init.h"
 #include "core/GameManager.h"
@@ -137,7 +138,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSpec& spec) {
     MapSceneParts parts;
     // Until the player rig stands in the maps, the spectator camera is the map's camera.
     parts.world = worlds::BuildWorld(spec.sceneName, scene, worlds::SpectatorMode::MapCamera);
-    parts.canvas = ui::BuildGameCanvas(scene);
+    parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(spec.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
 
     EnsureServices(scene);

@@ -72,7 +72,16 @@ std::pair<Button*, Button*> Switch(Entity& parent, const std::string& name, Vect
     return {a.button, b.button};
 }
 
-void BuildHud(Entity& canvas, GameCanvasParts& parts) {
+void BuildHud(Entity& canvas, GameCanvasParts& parts, const std::string& mapName) {
+    if (!mapName.empty()) {
+        Entity& plate = canvas.CreateChild("Map Name");
+        Place(plate, Vector2(0.5f, 1), Vector2(0, -36), Vector2(560, 92));
+        AddImage(plate, ShapeSprite(Shape::Flat, 560, 92, 46), palette::kPanel);
+        LabelStyle name;
+        name.size = 46;
+        AddLabel(plate, "Text", mapName, name);
+    }
+
     parts.home = Small(canvas, "Home Button", Vector2(0, 1), Vector2(36, -36), Icon::Home,
                        palette::kBlue);
     parts.pause = Small(canvas, "Pause Button", Vector2(0, 1), Vector2(172, -36), Icon::Pause,
@@ -89,11 +98,11 @@ void BuildHud(Entity& canvas, GameCanvasParts& parts) {
                                Vector2(340, 140), fight);
     parts.fightButton = f.entity;
     parts.fight = f.button;
-    AddKeyShortcut(*parts.fight, KeyCode::F);
+    AddKeyShortcut(*parts.fight, KeyCode::T);
     f.entity->SetActive(false);
 
     Entity& fps = canvas.CreateChild("FPS");
-    Place(fps, Vector2(0.5f, 1), Vector2(0, -20), Vector2(300, 50));
+    Place(fps, Vector2(1, 1), Vector2(-36, -20), Vector2(300, 50));
     parts.fpsLabel = &fps;
     LabelStyle s;
     s.size = 32;
@@ -243,11 +252,11 @@ void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
 
 }  // namespace
 
-GameCanvasParts BuildGameCanvas(Scene& scene) {
+GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
     GameCanvasParts parts;
     Entity& canvas = MakeCanvas(scene, "Game Canvas", 10);
     parts.canvas = &canvas;
-    BuildHud(canvas, parts);
+    BuildHud(canvas, parts, mapName);
     BuildPausePanel(canvas, parts);
     BuildAdsPopup(canvas, parts);
     BuildNoAdsPopup(canvas, parts);

@@ -4,6 +4,7 @@
 // the ads manager bring up: the ad offer, "no video" and the five-star rating. Only the look;
 // the scene binds the buttons to its components.
 #include <array>
+#include <string>
 
 #include "content/ui/UiKit.h"
 
@@ -53,8 +54,9 @@ struct GameCanvasParts {
     platform::Text* fpsText = nullptr;
 };
 
-/// Builds the in-map canvas in scene, every popup hidden, with keyboard shortcuts: Escape
-/// pauses and closes the top popup, Return takes its main choice, F fights, 1 to 5 rate.
-GameCanvasParts BuildGameCanvas(platform::Scene& scene);
+/// Builds the in-map canvas in scene with the map's name at the top, every popup hidden, and
+/// keyboard shortcuts: Escape pauses and closes the top popup, Return takes its main choice,
+/// F fights, 1 to 5 rate.
+GameCanvasParts BuildGameCanvas(platform::Scene& scene, const std::string& mapName);
 
 }  // namespace content::ui

@@ -1,5 +1,7 @@
 #include "content/ui/MenuLayout.h"
 
+#include <algorithm>
+
 #include "content/ui/UiArt.h"
 #include "content/ui/UiKit.h"
 #include "platform/core/Entity.h"
@@ -70,6 +72,17 @@ const std::array<MapEntry, 5>& MenuMaps() {
         {"Game_5", "HUNT", "NEXTBOT"},
     }};
     return maps;
+}
+
+std::string MapDisplayName(std::string_view sceneName) {
+    if (sceneName == "Game_Tutorial") return "TUTORIAL";
+    for (const MapEntry& map : MenuMaps()) {
+        if (sceneName != map.sceneName) continue;
+        std::string name = map.title;
+        std::replace(name.begin(), name.end(), '\n', ' ');
+        return name;
+    }
+    return {};
 }
 
 MenuParts BuildMenuLayout(Scene& scene) {

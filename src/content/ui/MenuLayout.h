@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Button;
@@ -25,6 +26,8 @@ struct MapEntry {
 
 /// The five maps in menu order.
 const std::array<MapEntry, 5>& MenuMaps();
+/// The name a player sees for a map scene ("SPACE COLONIES", "TUTORIAL"); "" when unknown.
+std::string MapDisplayName(std::string_view sceneName);
 
 struct MapCardParts {
     platform::Button* button = nullptr;
