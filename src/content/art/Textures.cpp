@@ -172,12 +172,15 @@ std::shared_ptr<platform::Texture> Grass(const std::string& name, Palette p) {
 }
 
 std::shared_ptr<platform::Texture> Water(const std::string& name, Palette p) {
+    constexpr float kTurn = 2.f * 3.14159265f / float(N);
     return Paint(name, [&](int x, int y) {
-        const float wave = std::sin((float(y) + 6.f * Noise(float(x), float(y), 4, 71)) *
-                                    (2.f * 3.14159265f * 4.f / float(N)));
-        Color c = Mix(p.base, p.detail, 0.5f + 0.5f * wave * 0.6f);
-        if (wave > 0.93f && Hash(x / 4, y, 72) > 0.5f) c = Shade(p.detail, 1.2f);
-        return c;
+        // Two crossing swells (whole periods per tile, so it repeats cleanly), bent by noise.
+        const float bend = 5.f * Noise(float(x), float(y), 4, 71);
+        const float a = std::sin((float(y) * 3.f + float(x) + bend) * kTurn);
+        const float b = std::sin((float(x) * 2.f - float(y) + bend * 0.7f) * kTurn);
+        const float n =
+            0.6f * Noise(float(x), float(y), 4, 73) + 0.4f * Noise(float(x), float(y), 8, 74);
+        return Mix(p.base, p.detail, 0.5f + 0.14f * a + 0.08f * b + 0.4f * (n - 0.5f));
     });
 }
 

@@ -23,7 +23,9 @@ constexpr float kBridge = 16.f;
 constexpr float kBeam = 28.f;  // hull width
 
 struct Surfaces {
-    int hull, deck, structure, dark, glass, water, red, mark, rail;
+    // -1 until registered: a piece given an unregistered surface fails loudly.
+    int hull = -1, deck = -1, structure = -1, dark = -1, glass = -1, water = -1, red = -1,
+        mark = -1, rail = -1;
 };
 
 Surfaces MakeSurfaces(MapContext& m) {
@@ -59,7 +61,7 @@ Surfaces MakeSurfaces(MapContext& m) {
                      [](auto& n) {
                          return art::Water(n, {{0.1f, 0.3f, 0.48f, 1}, {0.22f, 0.48f, 0.66f, 1}});
                      }),
-        {18, 18});
+        {40, 40});
     s.red = k.AddSurface("Waterline", {0.62f, 0.16f, 0.14f, 1});
     s.mark = k.AddSurface("Deck Marking", {0.95f, 0.95f, 0.92f, 1});
     s.rail = k.AddSurface("Railing", {0.85f, 0.86f, 0.88f, 1});

@@ -19,7 +19,9 @@ constexpr float kRing = 55.f;  // ring road, metres from the centre
 constexpr float kWalls = 4.f;  // house walls, eaves height
 
 struct Surfaces {
-    int grass, road, plaza, wall, wood, roof, hedge, trunk, leaves, water, stone;
+    // -1 until registered: a piece given an unregistered surface fails loudly.
+    int grass = -1, road = -1, plaza = -1, wall = -1, ochre = -1, wood = -1, roof = -1, hedge = -1,
+        trunk = -1, leaves = -1, water = -1, stone = -1;
 };
 
 Surfaces MakeSurfaces(MapContext& m) {
@@ -55,6 +57,14 @@ Surfaces MakeSurfaces(MapContext& m) {
                                              {0.35f, 0.5f, 0.62f, 1});
                      }),
         {6, 4});
+    s.ochre = k.AddSurface(
+        "House Wall Ochre", Color::White(),
+        art::Texture(a, "g5/ochre",
+                     [](auto& n) {
+                         return art::Windows(n, {{0.93f, 0.78f, 0.5f, 1}, {0.5f, 0.36f, 0.26f, 1}},
+                                             {0.35f, 0.5f, 0.62f, 1});
+                     }),
+        {6, 4});
     s.wood = k.AddSurface(
         "Barn", Color::White(),
         art::Texture(a, "g5/barn",
@@ -84,27 +94,15 @@ Surfaces MakeSurfaces(MapContext& m) {
     return s;
 }
 
-// A house facing a street: walls, then a pitched roof whose ridge runs along `ridgeAlongZ`.
+// A house facing a street: walls, then a gabled roof whose ridge runs along z when
+// `ridgeAlongZ`, with eaves a little beyond the walls.
 void House(WorldKit& k, const Surfaces& s, const std::string& name, Vector2 at, Vector2 size,
            bool ridgeAlongZ, int walls) {
     k.Building(name, at, size, kWalls, walls, s.roof);
-    const float pitch = 2.2f, eave = 0.4f;
-    const float halfSpan = (ridgeAlongZ ? size.x : size.y) * 0.5f + eave;
-    const float length = (ridgeAlongZ ? size.y : size.x) + 2 * eave;
-    for (float side : {-1.f, 1.f}) {
-        const Vector3 low = ridgeAlongZ ? Vector3(at.x + side * halfSpan, kWalls - 0.3f, at.y)
-                                        : Vector3(at.x, kWalls - 0.3f, at.y + side * halfSpan);
-        const Vector3 ridge(at.x, kWalls + pitch, at.y);
-        k.Ramp(name + " Roof", low, ridge, length, s.roof, 0.25f);
-    }
-    // Gable ends: stacked slabs that step in under the roof.
-    for (int step = 0; step < 3; ++step) {
-        const float y = kWalls + float(step) * pitch / 3.f + pitch / 6.f;
-        const float w = (ridgeAlongZ ? size.x : size.y) * (1.f - (float(step) + 0.5f) / 3.f);
-        const Vector3 box = ridgeAlongZ ? Vector3(w, pitch / 3.f, size.y - 0.1f)
-                                        : Vector3(size.x - 0.1f, pitch / 3.f, w);
-        k.Prop({at.x, y, at.y}, box, walls);
-    }
+    constexpr float kPitch = 2.6f, kEave = 0.5f;
+    const Vector2 span = ridgeAlongZ ? size : Vector2(size.y, size.x);
+    k.Wedge(name + " Roof", {at.x, kWalls, at.y}, {span.x + 2 * kEave, kPitch, span.y + 2 * kEave},
+            s.roof, walls, ridgeAlongZ ? 0.f : 90.f);
 }
 
 void Tree(WorldKit& k, const Surfaces& s, Vector2 at, float height) {
@@ -135,7 +133,7 @@ void BuildHuntTown(MapContext& m) {
     for (float side : {-1.f, 1.f})
         for (float d : {20.f, 32.f, 44.f})
             for (float dir : {-1.f, 1.f}) {
-                const int walls = (n % 3 == 2) ? s.stone : s.wall;
+                const int walls = (n % 3 == 2) ? s.ochre : s.wall;
                 House(k, s, "House " + std::to_string(++n), {side * 11.5f, dir * d}, {8, 9}, true,
                       walls);
                 House(k, s, "House " + std::to_string(++n), {dir * d, side * 11.5f}, {9, 8}, false,
@@ -186,10 +184,10 @@ void BuildHuntTown(MapContext& m) {
     look.sky = {0.72f, 0.84f, 0.92f, 1};
     look.fogStart = 60;
     look.fogEnd = 280;
-    look.ambient = {0.45f, 0.47f, 0.5f, 1};
+    look.ambient = {0.52f, 0.54f, 0.56f, 1};
     look.sunColor = {1.f, 0.96f, 0.86f, 1};
     look.sunIntensity = 0.8f;
-    look.sunEuler = {48, 140, 0};
+    look.sunEuler = {45, 35, 0};
 }
 
 }  // namespace content::worlds

@@ -16,10 +16,12 @@ using namespace platform;
 
 namespace {
 
-constexpr float kRadius = 100.f;  // crater floor, metres from the centre to the ridges
+constexpr float kRadius = 92.f;   // crater floor, metres from the centre to the ridges
 
 struct Surfaces {
-    int ground, dome, band, corridor, pad, stripes, rock, light, mast;
+    // -1 until registered: a piece given an unregistered surface fails loudly.
+    int ground = -1, dome = -1, band = -1, corridor = -1, pad = -1, stripes = -1, rock = -1,
+        light = -1, mast = -1;
 };
 
 Surfaces MakeSurfaces(MapContext& m) {
@@ -96,7 +98,10 @@ void BuildSpaceColonies(MapContext& m) {
     WorldKit& k = m.kit;
     const Surfaces s = MakeSurfaces(m);
 
-    k.Deck("Crater Floor", {0, 0, 0}, {2 * kRadius + 20, 2 * kRadius + 20}, s.ground, 2.f);
+    // A round floor reaching just past the ridges: nothing to walk on is baked beyond them.
+    std::vector<Vector2> floor;
+    for (int i = 0; i < 24; ++i) floor.push_back(Polar(float(i) * 15.f, kRadius + 10.f));
+    k.Prism("Crater Floor", floor, -2.f, 0.f, s.ground);
 
     // Ridges all round: long slanted rocks, high enough to hide the edge of the world.
     for (int i = 0; i < 16; ++i) {
@@ -138,8 +143,8 @@ void BuildSpaceColonies(MapContext& m) {
     // Boulders scattered for cover, and a comms mast by the hub.
     const float rocks[][4] = {{30, 30, 3, 15},   {-34, 22, 2.5f, 40}, {-20, -40, 3.5f, 70},
                               {30, -64, 2, 10},  {70, 10, 4, 30},     {-70, -20, 3, 55},
-                              {10, 80, 3, 80},   {-50, 70, 2.5f, 20}, {60, -70, 3, 5},
-                              {-10, -80, 4, 35}, {82, 40, 2, 60},     {-82, 40, 3, 25}};
+                              {10, 80, 3, 80},   {-50, 70, 2.5f, 20}, {55, -65, 3, 5},
+                              {-10, -80, 4, 35}, {76, 36, 2, 60},     {-76, 36, 3, 25}};
     for (const auto& r : rocks)
         k.Cover("Boulder", {r[0], 0, r[1]}, {r[2] * 1.6f, r[2], r[2] * 1.2f}, s.rock, r[3]);
     k.Box("Comms Mast", {18, 9, -14}, {1, 18, 1}, s.mast, s.mast);

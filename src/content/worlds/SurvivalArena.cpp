@@ -21,7 +21,9 @@ constexpr float kWall = 3.f;        // wall thickness
 constexpr float kPlatform = 3.f;    // centre platform height
 
 struct Surfaces {
-    int floor, wall, crate, barrier, pillar, gate, platform, banner;
+    // -1 until registered: a piece given an unregistered surface fails loudly.
+    int floor = -1, wall = -1, crate = -1, barrier = -1, pillar = -1, gate = -1, platform = -1,
+        banner = -1, light = -1;
 };
 
 Surfaces MakeSurfaces(MapContext& m) {
@@ -68,6 +70,8 @@ Surfaces MakeSurfaces(MapContext& m) {
             }),
         {4, 4});
     s.banner = k.AddSurface("Banner", {0.85f, 0.15f, 0.12f, 1});
+    s.light = k.AddSurface("Floodlight", {1.f, 0.97f, 0.85f, 1});
+    k.SurfaceMaterial(s.light).emissionColor = {0.7f, 0.65f, 0.5f, 1};
     return s;
 }
 
@@ -101,9 +105,21 @@ void BuildSurvivalArena(MapContext& m) {
             k.Prop({at.x, 2.5f, at.y}, {5.f, 5.f, 0.2f}, s.gate, yaw);
             k.Prop({at.x - normal.x * 0.1f, 5.4f, at.y - normal.y * 0.1f}, {6.f, 0.8f, 0.4f},
                    s.banner, yaw);
+            // Gate towers rise above the wall on both sides of each gate.
+            for (float flank : {-4.5f, 4.5f}) {
+                const Vector2 t = -normal * (kInner + kWall * 0.5f) + tangent * (along + flank);
+                k.Box("Gate Tower", {t.x, 6.5f, t.y}, {3.f, 13.f, 4.5f}, s.wall, s.pillar, yaw);
+            }
             const Vector2 in = -normal * (kInner - 5.f) + tangent * along;
             spawns.push_back({in.x, 0, in.y});
         }
+
+    // Floodlight masts in the corners.
+    for (const Vector2& corner : corners) {
+        const Vector2 at = corner * 0.97f;
+        k.Box("Floodlight Mast", {at.x, 9.f, at.y}, {1.2f, 18.f, 1.2f}, s.pillar, s.pillar);
+        k.Prop({at.x * 0.99f, 18.5f, at.y * 0.99f}, {4.f, 1.5f, 0.6f}, s.light, 45.f);
+    }
 
     // The centre platform with ramps from the south and the north.
     k.Box("Centre Platform", {0, kPlatform * 0.5f, 0}, {18, kPlatform, 18}, s.platform, s.platform);
@@ -117,6 +133,8 @@ void BuildSurvivalArena(MapContext& m) {
         const float sx = (q & 1) ? 1.f : -1.f, sz = (q & 2) ? 1.f : -1.f;
         const Vector2 c(sx * 24.f, sz * 24.f);
         k.Cover("Crate Stack", {c.x, 0, c.y}, {3, 3, 3}, s.crate, 10.f * float(q));
+        k.Cover("Container", {c.x - sx * 6.f, 0, c.y + sz * 5.f}, {2.6f, 2.8f, 7.f}, s.platform,
+                90.f * float(q & 1));
         k.Cover("Crate", {c.x + sx * 3.2f, 0, c.y}, {2.2f, 2.2f, 2.2f}, s.crate, 35);
         k.Cover("Crate", {c.x, 3, c.y}, {2, 2, 2}, s.crate, 60);
         // Barriers across the axes between the diagonals.

@@ -25,7 +25,9 @@ const Vector3 kRange{-32, 0, 28};
 const Vector3 kField{32, 0, 38};
 
 struct Surfaces {
-    int yard, grass, fence, block, roof, lane, marker, target, berm, barracks, crate, glow;
+    // -1 until registered: a piece given an unregistered surface fails loudly.
+    int yard = -1, grass = -1, fence = -1, block = -1, roof = -1, lane = -1, marker = -1,
+        target = -1, berm = -1, barracks = -1, crate = -1, glow = -1;
 };
 
 Surfaces MakeSurfaces(MapContext& m) {

@@ -31,7 +31,9 @@ constexpr Plan kPlans[4][4] = {
 };
 
 struct Surfaces {
-    int asphalt, sidewalk, brick, tan, glass, roof, grass, line, car[4], trunk, leaves, lamp;
+    // -1 until registered: a piece given an unregistered surface fails loudly.
+    int asphalt = -1, sidewalk = -1, brick = -1, tan = -1, glass = -1, roof = -1, grass = -1,
+        line = -1, car[4] = {-1, -1, -1, -1}, trunk = -1, leaves = -1, lamp = -1;
 };
 
 Surfaces MakeSurfaces(MapContext& m) {

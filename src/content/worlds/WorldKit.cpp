@@ -412,6 +412,59 @@ Entity& WorldKit::Prism(const std::string& name, const std::vector<Vector2>& out
     return e;
 }
 
+Entity& WorldKit::Wedge(const std::string& name, const Vector3& base, const Vector3& size,
+                        int slopes, int ends, float yaw) {
+    const Quaternion rotation = math::Euler(0, yaw, 0);
+    const float hx = size.x * 0.5f, hz = size.z * 0.5f;
+    // Local corners: the bottom rectangle and the ridge line.
+    const Vector3 local[6] = {{-hx, 0, -hz}, {hx, 0, -hz}, {0, size.y, -hz},
+                              {-hx, 0, hz},  {hx, 0, hz},  {0, size.y, hz}};
+    Vector3 world[6];
+    for (int i = 0; i < 6; ++i) world[i] = base + rotation * local[i];
+    const Vector3 along = rotation * math::kForward;
+    for (float side : {-1.f, 1.f}) {
+        Geometry& g = Of(slopes);
+        const Vector2 tile = surfaces_[std::size_t(slopes)].tile;
+        const Vector3 n = math::Normalized(rotation * Vector3(side * size.y, hx, 0));
+        const int low = side < 0 ? 0 : 1;
+        const Vector3 corners[4] = {world[low], world[low + 3], world[5], world[2]};
+        const float slant = std::sqrt(hx * hx + size.y * size.y);
+        const Vector2 uv[4] = {
+            {0, 0}, {size.z / tile.x, 0}, {size.z / tile.x, slant / tile.y}, {0, slant / tile.y}};
+        std::uint32_t idx[4];
+        for (int i = 0; i < 4; ++i) idx[i] = g.Vertex(corners[i], n, uv[i]);
+        g.Quad(idx[0], idx[1], idx[2], idx[3]);
+        Grow(world[low]);
+        Grow(world[low + 3]);
+    }
+    for (int end = 0; end < 2; ++end) {
+        Geometry& g = Of(ends);
+        const Vector2 tile = surfaces_[std::size_t(ends)].tile;
+        const Vector3 n = along * (end ? 1.f : -1.f);
+        const int o = end * 3;
+        std::uint32_t idx[3];
+        for (int i = 0; i < 3; ++i)
+            idx[i] = g.Vertex(world[o + i], n,
+                              {(local[o + i].x + hx) / tile.x, world[o + i].y / tile.y});
+        g.Triangle(idx[0], idx[1], idx[2]);
+    }
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->vertices.assign(std::begin(local), std::end(local));
+    // The two slopes, the two ends and the bottom, each wound to face away from the middle.
+    const int faces[8][3] = {{0, 3, 5}, {0, 5, 2}, {1, 5, 4}, {1, 2, 5},
+                             {0, 1, 2}, {3, 4, 5}, {0, 3, 4}, {0, 4, 1}};
+    const Vector3 middle(0, size.y / 3.f, 0);
+    for (const auto& f : faces) {
+        int a = f[0], b = f[1], c = f[2];
+        const Vector3 normal = math::Cross(local[b] - local[a], local[c] - local[a]);
+        if (math::Dot(normal, (local[a] + local[b] + local[c]) / 3.f - middle) < 0) std::swap(b, c);
+        mesh->indices.insert(mesh->indices.end(), {a, b, c});
+    }
+    Entity& e = Solid(name, base, rotation);
+    e.AddComponent<MeshCollider>().SetMesh(std::move(mesh));
+    return e;
+}
+
 Entity& WorldKit::Cover(const std::string& name, const Vector3& base, const Vector3& size,
                         int surface, float yaw) {
     return Box(name, base + Vector3(0, size.y * 0.5f, 0), size, surface, surface, yaw);

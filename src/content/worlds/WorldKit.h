@@ -81,6 +81,11 @@ class WorldKit {
     /// from baseY to topY; sides and top may differ. Hulls, wedges, odd-shaped blocks.
     platform::Entity& Prism(const std::string& name, const std::vector<platform::Vector2>& outline,
                             float baseY, float topY, int side, int top = -1);
+    /// A gabled roof: a solid triangular prism standing on base (middle of its bottom), size.x
+    /// wide, size.y high at the ridge, size.z long with the ridge along its z, turned by yaw;
+    /// slopes drawn with `slopes`, the two gable ends with `ends`.
+    platform::Entity& Wedge(const std::string& name, const platform::Vector3& base,
+                            const platform::Vector3& size, int slopes, int ends, float yaw = 0);
     /// A piece of cover: a box standing on base (base is the middle of its bottom).
     platform::Entity& Cover(const std::string& name, const platform::Vector3& base,
                             const platform::Vector3& size, int surface, float yaw = 0);

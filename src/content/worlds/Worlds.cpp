@@ -38,6 +38,9 @@ const Entry kWorlds[] = {
     {"Game_5", "HUNT", BuildHuntTown},
 };
 
+// Eye height of a standing player, metres above the floor, for the player's-eye views.
+constexpr float kEyeHeight = 1.7f;
+
 const Entry* Find(const std::string& sceneName) {
     for (const Entry& e : kWorlds)
         if (sceneName == e.scene) return &e;
@@ -52,9 +55,9 @@ NavMeshBuildSettings BakeSettings() {
     s.agentHeight = 1.8f;
     s.maxClimb = 0.45f;
     s.maxSlope = 40.f;
-    s.cellSize = 0.3f;
-    s.cellHeight = 0.15f;
-    s.tileSize = 128;
+    s.cellSize = 0.4f;
+    s.cellHeight = 0.2f;
+    s.tileSize = 160;
     s.minRegionArea = 4.f;
     s.layerMask = kPlaceableLayers;
     return s;
@@ -141,6 +144,14 @@ void RegisterWorldViews(Engine& engine) {
     for (const Entry& e : kWorlds) {
         const std::string name = e.scene;
         engine.RegisterScene("world/" + name, [name](Scene& scene) { BuildWorld(name, scene); });
+        // The same world seen from where the player starts, at eye height.
+        engine.RegisterScene("world/" + name + "/player", [name](Scene& scene) {
+            const WorldInfo info = BuildWorld(name, scene);
+            if (Entity* camera = scene.Find("Spectator Camera"))
+                camera->GetTransform().SetPositionAndRotation(
+                    info.playerSpawn + Vector3(0, kEyeHeight, 0),
+                    math::Euler(0, info.playerYaw, 0));
+        });
     }
 }
 

@@ -71,7 +71,8 @@ WorldInfo BuildWorld(const std::string& sceneName, platform::Scene& scene,
                      SpectatorMode spectator = SpectatorMode::MapCamera);
 
 /// Registers the view scenes "world/Game_1" … "world/Game_Tutorial": each world alone with its
-/// spectator camera, to look at a map without the game around it.
+/// spectator camera over an overview, to look at a map without the game around it; and
+/// "world/<name>/player", the same with the camera where the player starts, at eye height.
 void RegisterWorldViews(platform::Engine& engine);
 
 }  // namespace content::worlds
