@@ -45,6 +45,16 @@ void AddSynthesised(MadeSounds& made, const sound::SoundRecipe& r) {
     made.catalogue->Add(std::move(cue));
 }
 
+// Recorded voices are kept at -1 dBFS; in the game they sit at this level, above the effects.
+constexpr float kVoiceLevel = 0.45f;
+
+// A copy of clip scaled so its peak is peak.
+std::shared_ptr<AudioClip> AtLevel(const std::shared_ptr<AudioClip>& clip, float peak) {
+    sound::Samples data(clip->Data().begin(), clip->Data().end());
+    sound::Normalize(data, peak);
+    return AudioClip::Create(clip->Name(), clip->Channels(), clip->Frequency(), std::move(data));
+}
+
 void AddKillCall(MadeSounds& made, const char* name, int level) {
     SoundCue cue{name, {}};
     auto takes = sound::LoadVoiceTakes(name);
@@ -53,9 +63,10 @@ void AddKillCall(MadeSounds& made, const char* name, int level) {
                                "\" could be read; it plays a fanfare instead");
         for (int v = 0; v < 2; ++v)
             takes.push_back(sound::MakeClip(std::string(name) + "_" + std::to_string(v + 1),
-                                            sound::KillFanfare(level, v), 0.8f));
+                                            sound::KillFanfare(level, v), kVoiceLevel));
     }
-    for (const auto& take : takes) {
+    for (auto& take : takes) {
+        take = AtLevel(take, kVoiceLevel);
         made.clips.push_back(take);
         cue.variations.push_back({take, 1.f, 1.f});
     }
@@ -82,12 +93,12 @@ MadeSounds Make() {
         if (!line) {
             platform::Log::Warning("GameSounds: no voice recording of \"" + name +
                                    "\" could be read; the step plays a chime instead");
-            line = sound::MakeClip(name, sound::KillFanfare(1 + step % 5, 1), 0.7f);
+            line = sound::MakeClip(name, sound::KillFanfare(1 + step % 5, 1), kVoiceLevel);
         }
-        made.clips.push_back(std::move(line));
+        made.clips.push_back(AtLevel(line, kVoiceLevel));
     }
     made.clips.push_back(
-        sound::MakeClip(sound::names::kChaseMusic, sound::ChaseMusic(), 0.7f, true));
+        sound::MakeClip(sound::names::kChaseMusic, sound::ChaseMusic(), 0.6f, true));
     return made;
 }
 

@@ -5,12 +5,15 @@
 
 namespace content::sound {
 
-/// How one synthesised cue is made and placed in the catalogue.
+/// How one synthesised cue is made and placed in the catalogue. Clips are made at the level
+/// they play at in the game (the framework plays many of them at volume 1): well below full
+/// scale, so that a burst of gunfire, an explosion, a kill call and the chase music together
+/// stay below the mixer's clamp.
 struct SoundRecipe {
     const char* name;              ///< cue name (SoundNames.h)
     int clips;                     ///< distinct clips made, variant 0 .. clips - 1
     Samples (*make)(int variant);  ///< renders one variant (deterministic)
-    float peak;                    ///< peak level of each clip (linear, < 1)
+    float peak;                    ///< peak of each clip: its level in the game's mix (< 1)
     float volume;                  ///< catalogue volume of the variations
     float pitchSpread;             ///< extra variations at pitch 1 +- this (0: none)
     bool loop;                     ///< the clip is a seamless loop

@@ -275,3 +275,46 @@ TEST_F(SoundsDemo, WalksThroughTheCatalogueDrawingVariations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameSoundsInEngine, ABusyMomentThroughTheMixerStaysBelowFullScale) {
+    content::RegisterGameSounds();
+    auto& audio = engine().System<AudioSystem>();
+    audio.AttachDevice(48000);
+    Scene& scene = engine().ActiveScene();
+    Entity& front = scene.CreateEntity("Sound Front");
+    auto& player = front.AddComponent<SoundCuePlayer>();
+    player.catalogue = engine().GetAssets().Get<SoundCueCatalogue>(names::kCatalogue);
+    auto& music = front.AddComponent<AudioSource>();
+    music.SetClip(engine().GetAssets().Get<AudioClip>(names::kChaseMusic));
+    music.SetLoop(true);
+    music.SetVolume(0.5f);  // the chase volume of the sound front
+    music.Play();
+    // A rocket hits a nextbot while the player runs and fires: the sounds start 40 ms apart.
+    std::vector<float> out(2 * 1920);  // 40 ms at 48 kHz
+    double sum = 0;
+    float peak = 0;
+    int n = 0, clamped = 0;
+    const char* burst[] = {names::kFireShotgun, names::kExplosion,   names::kNextbotKill,
+                           names::kKillDouble,  names::kFireShotgun, names::kFootstepRun};
+    for (int block = 0; block < 25; ++block) {  // one second
+        if (block < static_cast<int>(std::size(burst))) {
+            ASSERT_TRUE(player.Play(burst[block]));
+        }
+        Frames(1);
+        audio.Mix(out.data(), 1920);
+        for (float v : out) {
+            peak = std::max(peak, std::abs(v));
+            sum += static_cast<double>(v) * v;
+            if (std::abs(v) >= 0.999f) ++clamped;
+            ++n;
+        }
+    }
+    audio.DetachDevice();
+    const float rms = static_cast<float>(std::sqrt(sum / n));
+    EXPECT_GT(rms, 0.05f) << "loud enough to be heard over";
+    EXPECT_EQ(clamped, 0) << "peak " << peak << ": the mixer clamps, so the sounds must leave room";
+}
+
+}  // namespace
