@@ -3,75 +3,27 @@
 // game leaves behind: the active scene, the preferences store and the analytics file.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "content/scenes/GameScenes.h"
+#include "ScenarioFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 using namespace platform;
 
-constexpr int kFinger = 7;
-
-class GameFlowScenario : public testing_support::EngineFixture {
-  protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        content::RegisterGameScenes(engine());
-    }
-
-    // A second start of the game on the same store.
-    void RestartGame() {
-        Restart();
-        content::RegisterGameScenes(engine());
-    }
-
-    std::string ActiveScene() { return engine().ActiveScene().Name(); }
-
-    // Runs frames until the scene named name is active, for at most seconds of game time.
-    bool RunUntilScene(const std::string& name, float seconds) {
-        for (int i = 0; i < int(seconds * 60) && ActiveScene() != name; ++i) Frames(1);
-        return ActiveScene() == name;
-    }
-
-    // A finger down and up on the centre of the entity's rectangle.
-    void Tap(const std::string& entityName) {
-        Entity* e = engine().ActiveScene().Find(entityName);
-        ASSERT_NE(e, nullptr) << entityName;
-        const Vector2 at = e->GetComponent<RectTransform>()->GetScreenRect().Center();
-        Input::InjectTouchBegin(kFinger, at);
-        Frames(1);
-        Input::InjectTouchEnd(kFinger, at);
-        Frames(1);
-    }
-
-    // The names of the events in the analytics file, oldest first.
-    std::vector<std::string> AnalyticsEvents() {
-        std::vector<std::string> names;
-        std::ifstream in(engine().StateDir() + "/analytics.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) names.push_back(nlohmann::json::parse(line).at("event"));
-        return names;
-    }
-};
+using GameFlowScenario = scenarios::ScenarioFixture;
 
 TEST_F(GameFlowScenario, LoadingIsTheFirstSceneOfTheBuild) {
     ASSERT_FALSE(engine().SceneNames().empty());
     EXPECT_EQ(engine().SceneNames().front(), "Loading");
-    for (const char* name : {"GameMenu", "Game_Tutorial", "Game_1", "Game_2", "Game_3", "Game_4",
-                             "Game_5"})
+    for (const char* name :
+         {"GameMenu", "Game_Tutorial", "Game_1", "Game_2", "Game_3", "Game_4", "Game_5"})
         EXPECT_TRUE(engine().HasScene(name)) << name;
 }
 
@@ -119,11 +71,11 @@ TEST_F(GameFlowScenario, TheEndOfTheTutorialMarksItDoneAndTheNextStartGoesToTheM
     Frames(1);
     // The tutorial's last step switches this on, possibly with time stopped.
     Time::SetTimeScale(0);
-    engine().ActiveScene().Find("Tutorial Complete")->SetActive(true);
+    Find("Tutorial Complete").SetActive(true);
     Frames(1);
     EXPECT_EQ(PlayerPrefs::GetString("Tutorial"), "done");
     RunFor(4.4f);
-    EXPECT_FALSE(engine().ActiveScene().Find("Loading View")->ActiveInHierarchy());
+    EXPECT_FALSE(Shown("Loading View"));
     // 4.5 real seconds on, the loading view shows and the menu comes after a 3 s bar.
     ASSERT_TRUE(RunUntilScene("GameMenu", 3.3f));
     EXPECT_EQ(Time::TimeScale(), 1.f);

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "ScenarioFixture.h"
 #include "audio/SFXManager.h"
-#include "content/scenes/GameScenes.h"
 #include "core/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -13,48 +13,21 @@
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
 #include "services/ManagerAds.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 using namespace platform;
 
-constexpr int kFinger = 3;
-
-class MapCanvasScenario : public testing_support::EngineFixture {
+// Game_1 opened directly, its first frame not yet run.
+class MapCanvasScenario : public scenarios::ScenarioFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        content::RegisterGameScenes(engine());
+        ScenarioFixture::SetUp();
         PlayerPrefs::SetString("Map", "Game_1");
         ASSERT_TRUE(engine().LoadSceneNow("Game_1"));
         ASSERT_TRUE(GameManager::ins);
         ASSERT_TRUE(ManagerAds::ins) << "a map opened directly starts the services itself";
-    }
-
-    Entity& Find(const std::string& name) {
-        Entity* e = engine().ActiveScene().Find(name);
-        if (!e) throw std::runtime_error("no entity " + name);
-        return *e;
-    }
-    bool Shown(const std::string& name) { return Find(name).ActiveInHierarchy(); }
-
-    void Tap(const std::string& name) {
-        const Vector2 at = Find(name).GetComponent<RectTransform>()->GetScreenRect().Center();
-        Input::InjectTouchBegin(kFinger, at);
-        Frames(1);
-        Input::InjectTouchEnd(kFinger, at);
-        Frames(1);
-    }
-    void Key(KeyCode key) {
-        Input::InjectKey(key, true);
-        Frames(1);
-        Input::InjectKey(key, false);
-        Frames(1);
     }
 };
 

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/Services.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/MenuLayout.h"
-#include "content/scenes/Services.h"
 #include "core/ListButtonMenuScene.h"
 #include "core/LoadMap.h"
 #include "core/MenuSelectMapButton.h"
@@ -23,7 +23,9 @@ void BuildGameMenu(Scene& scene) {
     LoadMap& loadMap = menu.canvas->AddComponent<LoadMap>();
     loadMap.image = Ref<Image>(*menu.loadingBar);
     const Ref<LoadMap> launcher(loadMap);
-    menu.quit->onClick.AddListener([launcher] { if (launcher) launcher->ExitGame(); });
+    menu.quit->onClick.AddListener([launcher] {
+        if (launcher) launcher->ExitGame();
+    });
 
     ListButtonMenuScene& list = menu.canvas->AddComponent<ListButtonMenuScene>();
     constexpr KeyCode kDigits[5] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,

@@ -9,12 +9,12 @@
 #include "core/Fps_Init.h"
 #include "core/GameManager.h"
 #include "core/IsFightCanvas.h"
+#include "core/LimitFramerate.h"
 #include "core/PopupRate.h"
 #include "core/SensivitySetting.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
 #include "modes/ManagerSurvival.h"
-#include "core/LimitFramerate.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundCueCatalogue.h"
@@ -25,8 +25,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
-#include "spawn/PoolingManager.h"
 #include "platform/ui/Text.h"
+#include "spawn/PoolingManager.h"
 
 namespace content::scenes {
 
@@ -61,21 +61,34 @@ SFXManager& BuildSoundFront(Scene& scene, const MapSceneSpec& spec) {
 // The switches of the pause panel and the tap of every button go to the sound front.
 void BindSound(SFXManager& sound, const ui::GameCanvasParts& canvas) {
     const Ref<SFXManager> s(sound);
-    canvas.soundOn->onClick.AddListener([s] { if (s) s->IsSFX(false); });
-    canvas.soundOff->onClick.AddListener([s] { if (s) s->IsSFX(true); });
-    canvas.musicOn->onClick.AddListener([s] { if (s) s->IsMusic(false); });
-    canvas.musicOff->onClick.AddListener([s] { if (s) s->IsMusic(true); });
+    canvas.soundOn->onClick.AddListener([s] {
+        if (s) s->IsSFX(false);
+    });
+    canvas.soundOff->onClick.AddListener([s] {
+        if (s) s->IsSFX(true);
+    });
+    canvas.musicOn->onClick.AddListener([s] {
+        if (s) s->IsMusic(false);
+    });
+    canvas.musicOff->onClick.AddListener([s] {
+        if (s) s->IsMusic(true);
+    });
     for (Button* b : canvas.canvas->GetComponentsInChildren<Button>(true))
-        b->onClick.AddListener([s] { if (s) s->PlayOnshotUI(); });
+        b->onClick.AddListener([s] {
+            if (s) s->PlayOnshotUI();
+        });
 }
 
 void BuildModeManager(Scene& scene, MapMode mode) {
     switch (mode) {
-        case MapMode::Sandbox: return;
+        case MapMode::Sandbox:
+            return;
         case MapMode::Survival:
             scene.CreateEntity("ManagerSurvival").AddComponent<ManagerSurvival>();
             return;
-        case MapMode::Hunt: scene.CreateEntity("ManagerHunt").AddComponent<ManagerHunt>(); return;
+        case MapMode::Hunt:
+            scene.CreateEntity("ManagerHunt").AddComponent<ManagerHunt>();
+            return;
         case MapMode::Tutorial:
             scene.CreateEntity("Game_Tutorial_Manager").AddComponent<Game_Tutorial_Manager>();
             return;
@@ -91,9 +104,15 @@ GameManager& BuildGameManager(Scene& scene, const ui::GameCanvasParts& canvas) {
     // The player's movement and the reward's weapon box come with the player rig.
 
     const Ref<GameManager> g(game);
-    canvas.watchAd->onClick.AddListener([g] { if (g) g->RewardInterAds(); });
-    canvas.closeAd->onClick.AddListener([g] { if (g) g->CloseInterAds(true); });
-    canvas.home->onClick.AddListener([g] { if (g) g->LoadSceneAsyncByName(); });
+    canvas.watchAd->onClick.AddListener([g] {
+        if (g) g->RewardInterAds();
+    });
+    canvas.closeAd->onClick.AddListener([g] {
+        if (g) g->CloseInterAds(true);
+    });
+    canvas.home->onClick.AddListener([g] {
+        if (g) g->LoadSceneAsyncByName();
+    });
     // The pause panel stops the clock while it is up.
     Entity* panel = canvas.pausePanel.root;
     canvas.pause->onClick.AddListener([g, panel] {
@@ -121,11 +140,19 @@ void BindCanvasComponents(const ui::GameCanvasParts& canvas) {
     const Ref<PopupRate> r(rate);
     for (std::size_t i = 0; i < canvas.starButtons.size(); ++i) {
         const auto id = std::int32_t(i);
-        canvas.starButtons[i]->onClick.AddListener([r, id] { if (r) r->Rate(id); });
+        canvas.starButtons[i]->onClick.AddListener([r, id] {
+            if (r) r->Rate(id);
+        });
     }
-    canvas.rate->onClick.AddListener([r] { if (r) r->ButtonRate(); });
-    canvas.ok->onClick.AddListener([r] { if (r) r->ButtonOk(); });
-    canvas.rateLater->onClick.AddListener([r] { if (r) r->ButtonOk(); });
+    canvas.rate->onClick.AddListener([r] {
+        if (r) r->ButtonRate();
+    });
+    canvas.ok->onClick.AddListener([r] {
+        if (r) r->ButtonOk();
+    });
+    canvas.rateLater->onClick.AddListener([r] {
+        if (r) r->ButtonOk();
+    });
 
     SensivitySetting& sensitivity = canvas.pausePanel.root->AddComponent<SensivitySetting>();
     sensitivity.slider = Ref<Slider>(*canvas.sensitivity);

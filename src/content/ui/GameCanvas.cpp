@@ -82,8 +82,8 @@ void BuildHud(Entity& canvas, GameCanvasParts& parts, const std::string& mapName
         AddLabel(plate, "Text", mapName, name);
     }
 
-    parts.home = Small(canvas, "Home Button", Vector2(0, 1), Vector2(36, -36), Icon::Home,
-                       palette::kBlue);
+    parts.home =
+        Small(canvas, "Home Button", Vector2(0, 1), Vector2(36, -36), Icon::Home, palette::kBlue);
     parts.pause = Small(canvas, "Pause Button", Vector2(0, 1), Vector2(172, -36), Icon::Pause,
                         palette::kBlue);
     AddKeyShortcut(*parts.pause, KeyCode::Escape);
@@ -110,7 +110,8 @@ void BuildHud(Entity& canvas, GameCanvasParts& parts, const std::string& mapName
 }
 
 void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
-    parts.pausePanel = MakePopup(canvas, "Pause Panel", Vector2(1040, 760), "PAUSED", palette::kBlue);
+    parts.pausePanel =
+        MakePopup(canvas, "Pause Panel", Vector2(1040, 760), "PAUSED", palette::kBlue);
     Entity& card = *parts.pausePanel.card;
 
     LabelStyle left = Body(42);
@@ -118,9 +119,8 @@ void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
     Entity& label = card.CreateChild("Sensitivity Label");
     Place(label, Vector2(0.5f), Vector2(-220, 150), Vector2(480, 60));
     AddLabel(label, "Text", "LOOK SENSITIVITY", left);
-    parts.sensitivity =
-        &MakeSlider(card, "Sensitivity Slider", Vector2(0.5f), Vector2(0, 70), Vector2(880, 40),
-                    0.1f, 3.f, 1.f);
+    parts.sensitivity = &MakeSlider(card, "Sensitivity Slider", Vector2(0.5f), Vector2(0, 70),
+                                    Vector2(880, 40), 0.1f, 3.f, 1.f);
 
     auto [soundOn, soundOff] =
         Switch(card, "Sound", Vector2(-190, -80), Icon::SoundOn, Icon::SoundOff, "SOUND");
@@ -143,7 +143,8 @@ void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
 }
 
 void BuildAdsPopup(Entity& canvas, GameCanvasParts& parts) {
-    parts.adsPopup = MakePopup(canvas, "Ads Popup", Vector2(1100, 700), "FREE REWARD", palette::kOrange);
+    parts.adsPopup =
+        MakePopup(canvas, "Ads Popup", Vector2(1100, 700), "FREE REWARD", palette::kOrange);
     Entity& card = *parts.adsPopup.card;
 
     Entity& badge = card.CreateChild("Badge");
@@ -180,7 +181,8 @@ void BuildAdsPopup(Entity& canvas, GameCanvasParts& parts) {
 }
 
 void BuildNoAdsPopup(Entity& canvas, GameCanvasParts& parts) {
-    parts.noAdsPopup = MakePopup(canvas, "No Ads Popup", Vector2(900, 620), "NO VIDEO", palette::kBlue);
+    parts.noAdsPopup =
+        MakePopup(canvas, "No Ads Popup", Vector2(900, 620), "NO VIDEO", palette::kBlue);
     Entity& card = *parts.noAdsPopup.card;
     Entity& icon = card.CreateChild("Icon");
     Place(icon, Vector2(0.5f), Vector2(0, 70), Vector2(140));
@@ -201,7 +203,8 @@ void BuildNoAdsPopup(Entity& canvas, GameCanvasParts& parts) {
 }
 
 void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
-    parts.ratePopup = MakePopup(canvas, "Rate Popup", Vector2(1060, 680), "RATE US", palette::kOrange);
+    parts.ratePopup =
+        MakePopup(canvas, "Rate Popup", Vector2(1060, 680), "RATE US", palette::kOrange);
     Entity& card = *parts.ratePopup.card;
     TextBlock(card, "Question", Vector2(0, 130), Vector2(900, 70),
               "Enjoying Spawnfield? Tap a star!", Body(44));
@@ -243,9 +246,9 @@ void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
     later.icon = Icon::Close;
     later.color = palette::kRed;
     later.radius = 24;
-    parts.rateLater = MakeButton(card, "Later Button", Vector2(1, 1), Vector2(-44, -43),
-                                 Vector2(104, 104), later)
-                          .button;
+    parts.rateLater =
+        MakeButton(card, "Later Button", Vector2(1, 1), Vector2(-44, -43), Vector2(104, 104), later)
+            .button;
     AddKeyShortcut(*parts.rateLater, KeyCode::Escape);
     parts.ratePopup.root->SetActive(false);
 }

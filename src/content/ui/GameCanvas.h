@@ -41,9 +41,9 @@ struct GameCanvasParts {
     PopupParts noAdsPopup;  ///< inactive
     platform::Button* noAdsOk = nullptr;
 
-    PopupParts ratePopup;                          ///< inactive
+    PopupParts ratePopup;                            ///< inactive
     std::array<platform::Button*, 5> starButtons{};  ///< star id 0 .. 4
-    std::array<platform::Entity*, 5> stars{};      ///< the lit star over each button
+    std::array<platform::Entity*, 5> stars{};        ///< the lit star over each button
     platform::Entity* buttonRate = nullptr;
     platform::Entity* buttonOk = nullptr;
     platform::Button* rate = nullptr;

@@ -55,8 +55,7 @@ LoadingViewParts BuildLoadingView(Entity& parent, const std::string& caption) {
     parts.bar = &bar;
 
     Entity& captionEntity = root.CreateChild("Caption");
-    Place(captionEntity, Vector2(0.5f, 0), Vector2(-kBarWidth * 0.5f + 230, 250),
-          Vector2(460, 60));
+    Place(captionEntity, Vector2(0.5f, 0), Vector2(-kBarWidth * 0.5f + 230, 250), Vector2(460, 60));
     LabelStyle left;
     left.size = 40;
     left.alignment = TextAlignment::Left;

@@ -12,7 +12,7 @@ class Image;
 namespace content::ui {
 
 struct LoadingViewParts {
-    platform::Entity* root = nullptr;      ///< covers its parent
+    platform::Entity* root = nullptr;       ///< covers its parent
     platform::Image* background = nullptr;  ///< the full-screen backdrop
     platform::Image* bar = nullptr;         ///< the bar's fill: filled horizontally, from 0
 };

@@ -37,7 +37,8 @@ MapCardParts MakeCard(Entity& row, const MapEntry& map, float x) {
     parts.button = &button;
 
     Entity& frame = card.CreateChild("Picture Frame");
-    Place(frame, Vector2(0.5f, 1), Vector2(0, -18), Vector2(kPictureWidth + 12, kPictureHeight + 12));
+    Place(frame, Vector2(0.5f, 1), Vector2(0, -18),
+          Vector2(kPictureWidth + 12, kPictureHeight + 12));
     AddImage(frame, ShapeSprite(Shape::Flat, int(kPictureWidth + 12), int(kPictureHeight + 12), 20),
              Color(1, 1, 1, 0.9f));
     Entity& picture = frame.CreateChild("Picture");

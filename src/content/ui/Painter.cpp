@@ -81,8 +81,7 @@ void Painter::VerticalGradient(Color top, Color bottom) {
 }
 
 void Painter::RoundedRect(float x, float y, float w, float h, float r, Color c) {
-    Fill(x, y, x + w, y + h, c,
-         [&](Vector2 p) { return RoundedRectDistance(p, x, y, w, h, r); });
+    Fill(x, y, x + w, y + h, c, [&](Vector2 p) { return RoundedRectDistance(p, x, y, w, h, r); });
 }
 
 void Painter::RoundedRectOutline(float x, float y, float w, float h, float r, float width,
@@ -126,8 +125,8 @@ void Painter::Ring(float cx, float cy, float radius, float width, Color c) {
 
 void Painter::Line(float x0, float y0, float x1, float y1, float width, Color c) {
     const float h = width * 0.5f;
-    Fill(std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h,
-         c, [&](Vector2 p) { return SegmentDistance(p, Vector2(x0, y0), Vector2(x1, y1)) - h; });
+    Fill(std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h, c,
+         [&](Vector2 p) { return SegmentDistance(p, Vector2(x0, y0), Vector2(x1, y1)) - h; });
 }
 
 void Painter::Polygon(const std::vector<Vector2>& points, Color c) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -156,19 +156,32 @@ Painter PaintIcon(Icon icon) {
 
 const char* IconName(Icon icon) {
     switch (icon) {
-        case Icon::Home: return "home";
-        case Icon::Gear: return "gear";
-        case Icon::SoundOn: return "sound_on";
-        case Icon::SoundOff: return "sound_off";
-        case Icon::MusicOn: return "music_on";
-        case Icon::MusicOff: return "music_off";
-        case Icon::Pause: return "pause";
-        case Icon::Play: return "play";
-        case Icon::Close: return "close";
-        case Icon::Fight: return "fight";
-        case Icon::Video: return "video";
-        case Icon::Quit: return "quit";
-        case Icon::Sad: return "sad";
+        case Icon::Home:
+            return "home";
+        case Icon::Gear:
+            return "gear";
+        case Icon::SoundOn:
+            return "sound_on";
+        case Icon::SoundOff:
+            return "sound_off";
+        case Icon::MusicOn:
+            return "music_on";
+        case Icon::MusicOff:
+            return "music_off";
+        case Icon::Pause:
+            return "pause";
+        case Icon::Play:
+            return "play";
+        case Icon::Close:
+            return "close";
+        case Icon::Fight:
+            return "fight";
+        case Icon::Video:
+            return "video";
+        case Icon::Quit:
+            return "quit";
+        case Icon::Sad:
+            return "sad";
     }
     return "unknown";
 }
@@ -245,7 +258,8 @@ Painter SpaceColonies() {
     // Moon surface with craters.
     std::vector<Vector2> surface{{0, ground}};
     Scatter s(33);
-    for (int x = 0; x <= kPictureWidth; x += 24) surface.emplace_back(float(x), ground - s.Range(0, 8));
+    for (int x = 0; x <= kPictureWidth; x += 24)
+        surface.emplace_back(float(x), ground - s.Range(0, 8));
     surface.emplace_back(float(kPictureWidth), float(kPictureHeight));
     surface.emplace_back(0.f, float(kPictureHeight));
     p.Polygon(surface, Rgb(0x8E8FA3));
@@ -291,7 +305,8 @@ Painter UrbanMonsters() {
     }
     // Street.
     p.RoundedRect(0, 262, kPictureWidth, 38, 0, Rgb(0x2B2B2B));
-    for (float sx = 10; sx < kPictureWidth; sx += 56) p.RoundedRect(sx, 279, 28, 5, 2, Rgb(0xF6E05E));
+    for (float sx = 10; sx < kPictureWidth; sx += 56)
+        p.RoundedRect(sx, 279, 28, 5, 2, Rgb(0xF6E05E));
     return p;
 }
 
@@ -352,7 +367,8 @@ Painter Hunt() {
     p.Circle(206, 144, 6, kWhite);
     p.Circle(282, 144, 6, kWhite);
     p.Polygon({{184, 204}, {296, 204}, {276, 246}, {204, 246}}, Rgb(0x111111));
-    for (float tx = 196; tx < 290; tx += 14) p.Polygon({{tx, 204}, {tx + 12, 204}, {tx + 6, 216}}, kWhite);
+    for (float tx = 196; tx < 290; tx += 14)
+        p.Polygon({{tx, 204}, {tx + 12, 204}, {tx + 6, 216}}, kWhite);
     return p;
 }
 
@@ -443,11 +459,20 @@ std::shared_ptr<Sprite> TitleEmblem() {
         // An isometric crate: the thing the spawn gun places.
         const Vector2 c(256, 270);
         const float s = 110;
-        p.Polygon({{c.x, c.y - s}, {c.x + s * 0.95f, c.y - s * 0.5f}, {c.x, c.y}, {c.x - s * 0.95f, c.y - s * 0.5f}},
+        p.Polygon({{c.x, c.y - s},
+                   {c.x + s * 0.95f, c.y - s * 0.5f},
+                   {c.x, c.y},
+                   {c.x - s * 0.95f, c.y - s * 0.5f}},
                   Rgb(0xFBD38D));
-        p.Polygon({{c.x - s * 0.95f, c.y - s * 0.5f}, {c.x, c.y}, {c.x, c.y + s}, {c.x - s * 0.95f, c.y + s * 0.5f}},
+        p.Polygon({{c.x - s * 0.95f, c.y - s * 0.5f},
+                   {c.x, c.y},
+                   {c.x, c.y + s},
+                   {c.x - s * 0.95f, c.y + s * 0.5f}},
                   Rgb(0xDD6B20));
-        p.Polygon({{c.x + s * 0.95f, c.y - s * 0.5f}, {c.x, c.y}, {c.x, c.y + s}, {c.x + s * 0.95f, c.y + s * 0.5f}},
+        p.Polygon({{c.x + s * 0.95f, c.y - s * 0.5f},
+                   {c.x, c.y},
+                   {c.x, c.y + s},
+                   {c.x + s * 0.95f, c.y + s * 0.5f}},
                   Rgb(0xC05621));
         // The crosshair over it.
         const Color aim = Rgb(0x68D391);
@@ -508,7 +533,8 @@ std::shared_ptr<Sprite> GlowSprite() {
         Painter p(kIconSize, kIconSize);
         for (int y = 0; y < kIconSize; ++y)
             for (int x = 0; x < kIconSize; ++x) {
-                const float d = glm::length(Vector2(float(x) + 0.5f, float(y) + 0.5f) - Vector2(64)) / 64.f;
+                const float d =
+                    glm::length(Vector2(float(x) + 0.5f, float(y) + 0.5f) - Vector2(64)) / 64.f;
                 const float a = std::max(0.f, 1.f - d);
                 p.Blend(x, y, Color(1, 1, 1, a * a));
             }

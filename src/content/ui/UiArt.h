@@ -40,7 +40,8 @@ enum class Shape {
 
 /// The icon's sprite ("ui/icon/<name>").
 std::shared_ptr<platform::Sprite> IconSprite(Icon icon);
-/// A five-pointed star, 128 x 128: filled gold, or the empty slot ("ui/star/full", "ui/star/empty").
+/// A five-pointed star, 128 x 128: filled gold, or the empty slot ("ui/star/full",
+/// "ui/star/empty").
 std::shared_ptr<platform::Sprite> StarSprite(bool filled);
 /// A rounded sprite of exactly width x height pixels with corner radius, painted in color
 /// (white by default, for tinting through the image colour).

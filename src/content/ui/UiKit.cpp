@@ -80,9 +80,8 @@ ButtonParts MakeButton(Entity& parent, const std::string& name, Vector2 anchor, 
     Entity& e = parent.CreateChild(name);
     parts.entity = &e;
     Place(e, anchor, position, size);
-    parts.background =
-        &AddImage(e, ShapeSprite(Shape::Button, int(size.x), int(size.y), spec.radius), spec.color,
-                  true);
+    parts.background = &AddImage(
+        e, ShapeSprite(Shape::Button, int(size.x), int(size.y), spec.radius), spec.color, true);
     Button& button = e.AddComponent<Button>();
     button.targetGraphic = Ref<Graphic>(*parts.background);
     parts.button = &button;
@@ -99,7 +98,8 @@ ButtonParts MakeButton(Entity& parent, const std::string& name, Vector2 anchor, 
         Entity& icon = face.CreateChild("Icon");
         const float side = std::min(size.y - lip, size.x) * (both ? 0.62f : 0.6f);
         if (both) {
-            Place(icon, Vector2(0, 0.5f), Vector2(size.y * 0.3f, 0), Vector2(side), Vector2(0, 0.5f));
+            Place(icon, Vector2(0, 0.5f), Vector2(size.y * 0.3f, 0), Vector2(side),
+                  Vector2(0, 0.5f));
         } else {
             Place(icon, Vector2(0.5f), Vector2(0), Vector2(side));
         }
@@ -133,8 +133,8 @@ PopupParts MakePopup(Entity& canvasRoot, const std::string& name, Vector2 cardSi
     Entity& card = root.CreateChild("Card");
     parts.card = &card;
     Place(card, Vector2(0.5f), Vector2(0), cardSize);
-    AddImage(card, ShapeSprite(Shape::Card, int(cardSize.x), int(cardSize.y), 40),
-             Color::White(), true);
+    AddImage(card, ShapeSprite(Shape::Card, int(cardSize.x), int(cardSize.y), 40), Color::White(),
+             true);
 
     Entity& header = card.CreateChild("Header");
     Place(header, Vector2(0.5f, 1), Vector2(0, -28), Vector2(cardSize.x - 56, 130));
@@ -150,9 +150,8 @@ Slider& MakeSlider(Entity& parent, const std::string& name, Vector2 anchor, Vect
     Entity& e = parent.CreateChild(name);
     Place(e, anchor, position, size);
     const int radius = int(size.y * 0.5f);
-    Image& track =
-        AddImage(e, ShapeSprite(Shape::Flat, int(size.x), int(size.y), radius),
-                 Color(0.82f, 0.85f, 0.9f), true);
+    Image& track = AddImage(e, ShapeSprite(Shape::Flat, int(size.x), int(size.y), radius),
+                            Color(0.82f, 0.85f, 0.9f), true);
     (void)track;
     Slider& slider = e.AddComponent<Slider>();
 
@@ -168,9 +167,10 @@ Slider& MakeSlider(Entity& parent, const std::string& name, Vector2 anchor, Vect
     Entity& handle = handleArea.CreateChild("Handle");
     RectTransform& handleRect = handle.AddComponent<RectTransform>();
     handleRect.sizeDelta = Vector2(size.y * 1.9f, size.y * 0.9f);
-    Image& knob = AddImage(handle, ShapeSprite(Shape::Button, int(size.y * 1.9f),
-                                               int(size.y * 1.9f), int(size.y * 0.95f)),
-                           Color::White());
+    Image& knob = AddImage(
+        handle,
+        ShapeSprite(Shape::Button, int(size.y * 1.9f), int(size.y * 1.9f), int(size.y * 0.95f)),
+        Color::White());
     knob.preserveAspect = true;
     slider.handleRect = Ref<RectTransform>(handleRect);
     slider.targetGraphic = Ref<Graphic>(knob);

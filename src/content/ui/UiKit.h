@@ -27,13 +27,13 @@ inline constexpr platform::Vector2 kReferenceResolution{1920, 1080};
 
 /// The palette shared by the game's screens.
 namespace palette {
-inline constexpr platform::Color kInk{0.13f, 0.16f, 0.22f};        ///< dark text on cards
-inline constexpr platform::Color kMuted{0.38f, 0.42f, 0.5f};       ///< secondary text
-inline constexpr platform::Color kGreen{0.22f, 0.72f, 0.35f};      ///< go, confirm
-inline constexpr platform::Color kOrange{0.98f, 0.6f, 0.16f};      ///< reward, highlight
-inline constexpr platform::Color kRed{0.9f, 0.26f, 0.24f};         ///< fight, close
-inline constexpr platform::Color kBlue{0.22f, 0.52f, 0.92f};       ///< neutral actions
-inline constexpr platform::Color kGrey{0.55f, 0.58f, 0.64f};       ///< dismiss
+inline constexpr platform::Color kInk{0.13f, 0.16f, 0.22f};         ///< dark text on cards
+inline constexpr platform::Color kMuted{0.38f, 0.42f, 0.5f};        ///< secondary text
+inline constexpr platform::Color kGreen{0.22f, 0.72f, 0.35f};       ///< go, confirm
+inline constexpr platform::Color kOrange{0.98f, 0.6f, 0.16f};       ///< reward, highlight
+inline constexpr platform::Color kRed{0.9f, 0.26f, 0.24f};          ///< fight, close
+inline constexpr platform::Color kBlue{0.22f, 0.52f, 0.92f};        ///< neutral actions
+inline constexpr platform::Color kGrey{0.55f, 0.58f, 0.64f};        ///< dismiss
 inline constexpr platform::Color kPanel{0.08f, 0.1f, 0.16f, 0.7f};  ///< translucent HUD plates
 inline constexpr platform::Color kDim{0.02f, 0.03f, 0.06f, 0.72f};  ///< backdrop of popups
 }  // namespace palette
@@ -82,9 +82,8 @@ struct ButtonParts {
     platform::Text* label = nullptr;
     platform::Image* icon = nullptr;
 };
-ButtonParts MakeButton(platform::Entity& parent, const std::string& name,
-                       platform::Vector2 anchor, platform::Vector2 position,
-                       platform::Vector2 size, const ButtonSpec& spec);
+ButtonParts MakeButton(platform::Entity& parent, const std::string& name, platform::Vector2 anchor,
+                       platform::Vector2 position, platform::Vector2 size, const ButtonSpec& spec);
 
 /// A modal popup: an inactive full-screen entity whose dimmed backdrop swallows taps, holding a
 /// white card of cardSize at the centre with a title across its top.
@@ -93,8 +92,7 @@ struct PopupParts {
     platform::Entity* card = nullptr;  ///< put the content here (origin: card centre)
 };
 PopupParts MakePopup(platform::Entity& canvasRoot, const std::string& name,
-                     platform::Vector2 cardSize, const std::string& title,
-                     platform::Color accent);
+                     platform::Vector2 cardSize, const std::string& title, platform::Color accent);
 
 /// A horizontal slider from min to max at value, with a track, a fill and a round handle.
 platform::Slider& MakeSlider(platform::Entity& parent, const std::string& name,

@@ -1,0 +1,78 @@
+#include "ScenarioFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "content/scenes/GameScenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace scenarios {
+
+using namespace platform;
+
+namespace {
+constexpr int kFinger = 5;
+}
+
+void ScenarioFixture::SetUp() {
+    EngineFixture::SetUp();
+    // The ads manager reports consent and app-open readiness at error level by design.
+    ExpectError("CMP: START");
+    ExpectError("CMPString: ");
+    ExpectError("App open ad is not ready yet.");
+    content::RegisterGameScenes(engine());
+}
+
+void ScenarioFixture::RestartGame() {
+    Restart();
+    content::RegisterGameScenes(engine());
+}
+
+std::string ScenarioFixture::ActiveScene() {
+    return engine().ActiveScene().Name();
+}
+
+bool ScenarioFixture::RunUntilScene(const std::string& name, float seconds) {
+    for (int i = 0; i < int(seconds * 60) && ActiveScene() != name; ++i) Frames(1);
+    return ActiveScene() == name;
+}
+
+Entity& ScenarioFixture::Find(const std::string& name) {
+    Entity* e = engine().ActiveScene().Find(name);
+    if (!e) throw std::runtime_error("no entity \"" + name + "\" in " + ActiveScene());
+    return *e;
+}
+
+bool ScenarioFixture::Shown(const std::string& name) {
+    return Find(name).ActiveInHierarchy();
+}
+
+void ScenarioFixture::Tap(const std::string& name) {
+    const Vector2 at = Find(name).GetComponent<RectTransform>()->GetScreenRect().Center();
+    Input::InjectTouchBegin(kFinger, at);
+    Frames(1);
+    Input::InjectTouchEnd(kFinger, at);
+    Frames(1);
+}
+
+void ScenarioFixture::Key(KeyCode key) {
+    Input::InjectKey(key, true);
+    Frames(1);
+    Input::InjectKey(key, false);
+    Frames(1);
+}
+
+std::vector<std::string> ScenarioFixture::AnalyticsEvents() {
+    std::vector<std::string> names;
+    std::ifstream in(engine().StateDir() + "/analytics.jsonl");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) names.push_back(nlohmann::json::parse(line).at("event"));
+    return names;
+}
+
+}  // namespace scenarios

@@ -1,0 +1,40 @@
+#pragma once
+// The game as a player meets it: the real content scenes on a fresh headless engine with its
+// own data folders, driven by taps on the screen and key presses.
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "support/EngineFixture.h"
+
+namespace platform {
+class Entity;
+}
+
+namespace scenarios {
+
+class ScenarioFixture : public testing_support::EngineFixture {
+  protected:
+    /// A fresh engine with the game's scenes registered; the ads manager's own error-level
+    /// report lines are expected.
+    void SetUp() override;
+    /// A second start of the game on the same store.
+    void RestartGame();
+
+    /// Name of the active scene.
+    std::string ActiveScene();
+    /// Runs frames until the scene named name is active, for at most seconds; true when it is.
+    bool RunUntilScene(const std::string& name, float seconds);
+    /// The first entity of the active scene named name (the test fails without one).
+    platform::Entity& Find(const std::string& name);
+    /// The entity is active in the hierarchy.
+    bool Shown(const std::string& name);
+    /// A finger down and up on the centre of the entity's rectangle, one frame each.
+    void Tap(const std::string& name);
+    /// A key down for one frame, then up for one.
+    void Key(platform::KeyCode key);
+    /// The names of the events in the analytics file, oldest first.
+    std::vector<std::string> AnalyticsEvents();
+};
+
+}  // namespace scenarios
