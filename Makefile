@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test play bench asan clean
+.PHONY: setup configure build test play bench asan fuzz clean
 
 setup:
 	./scripts/setup
@@ -26,6 +26,13 @@ bench:
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# The file readers under libFuzzer for a bounded minute (not part of `make test`).
+fuzz: setup
+	./scripts/setup-fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz
 
 clean:
 	rm -rf build

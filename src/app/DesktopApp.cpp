@@ -143,12 +143,12 @@ class DesktopApp {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-        const int width =
-            std::clamp(options_.width.value_or(settings_.GetInt("window.width", kDefaultWidth)), 1,
-                       kMaxWindowSide);
-        const int height =
-            std::clamp(options_.height.value_or(settings_.GetInt("window.height", kDefaultHeight)),
-                       1, kMaxWindowSide);
+        const int width = std::clamp(options_.width.value_or(settings_.GetInt(
+                                         "window.width", kDefaultWidth, 1, kMaxWindowSide)),
+                                     1, kMaxWindowSide);
+        const int height = std::clamp(options_.height.value_or(settings_.GetInt(
+                                          "window.height", kDefaultHeight, 1, kMaxWindowSide)),
+                                      1, kMaxWindowSide);
         const bool fullscreen =
             options_.fullscreen.value_or(settings_.GetBool("window.fullscreen", false));
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -192,8 +192,8 @@ class DesktopApp {
         const InputBindings bindings = InputBindings::Load(settings_);
         bindings.Apply(platform::Input::Actions());
         mapper_.SetToggleLookKeys(bindings.toggleLookKeys);
-        mapper_.SetLookSensitivity(settings_.GetFloat("input.mouseSensitivity", 1.f));
-        mapper_.SetPadDeadZone(settings_.GetFloat("input.gamepadDeadZone", 0.15f));
+        mapper_.SetLookSensitivity(settings_.GetFloat("input.mouseSensitivity", 1.f, 0.01f, 100.f));
+        mapper_.SetPadDeadZone(settings_.GetFloat("input.gamepadDeadZone", 0.15f, 0.f, 0.9f));
     }
 
     void UpdateScreenSize() {

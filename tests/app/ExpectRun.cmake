@@ -3,9 +3,13 @@
 # EXPECTED_FILE is set (relative to HOME_DIR), that file must exist and not be empty after the run.
 # WRAPPER (a ;-list, e.g. xvfb-run;-a) runs in front of PROGRAM; when its program is missing the
 # test prints "SKIPPED:" (the test's SKIP_REGULAR_EXPRESSION). NO_DISPLAY unsets every display.
-# PNG_SIZE ("WxH") checks the width and height in the header of EXPECTED_FILE.
+# PNG_SIZE ("WxH") checks the width and height in the header of EXPECTED_FILE. SETUP (a CMake
+# script) runs first, with HOME_DIR set, to put files in place.
 file(REMOVE_RECURSE ${HOME_DIR})
 file(MAKE_DIRECTORY ${HOME_DIR})
+if(SETUP)
+  include(${SETUP})
+endif()
 set(ENV{XDG_DATA_HOME} ${HOME_DIR}/data)
 set(ENV{XDG_CONFIG_HOME} ${HOME_DIR}/config)
 set(ENV{XDG_STATE_HOME} ${HOME_DIR}/state)

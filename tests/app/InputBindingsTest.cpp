@@ -101,9 +101,9 @@ TEST_F(InputBindingsTest, AMissingTableIsWrittenWithTheDefaultsAndSaved) {
     ASSERT_FALSE(std::filesystem::exists(SettingsFile()));
     const InputBindings b = InputBindings::Load(Settings());
     ASSERT_TRUE(std::filesystem::exists(SettingsFile()));
-    // A fresh settings object reads the same table from disk.
-    platform::Settings reread(SettingsFile().string());
-    const auto table = reread.GetStringMap(app::kBindingsSettingsPath);
+    // A fresh start reads the same table from disk.
+    Restart();
+    const auto table = Settings().GetStringMap(app::kBindingsSettingsPath);
     for (const app::ActionDefault& a : app::DefaultActions()) {
         ASSERT_TRUE(table.count(a.name)) << a.name;
         EXPECT_EQ(table.at(a.name), a.bindings);
@@ -129,7 +129,8 @@ TEST_F(InputBindingsTest, UserEditsAreKeptMissingEntriesFilledAndUnknownNamesWar
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "unknown action \"Dance\""));
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "keys only"));
 
-    platform::Settings reread(SettingsFile().string());
+    Restart();
+    platform::Settings& reread = Settings();
     EXPECT_EQ(reread.GetString("input.bindings.Jump"), "J, Warp Drive") << "the user's text stays";
     EXPECT_EQ(reread.GetString("input.bindings.Reload"), "R, Gamepad West")
         << "a missing entry is added";

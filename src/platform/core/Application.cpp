@@ -210,24 +210,23 @@ void Application::SetCursorLockMode(CursorLockMode mode) {
 }
 
 void Application::ApplySettings(const Settings& settings) {
-    if (settings.Has("application.platform")) {
-        std::string name = settings.GetString("application.platform");
-        if (auto p = ParsePlatform(name))
+    // A value of the wrong type is reported by the getter and ignored here.
+    if (auto name = settings.FindString("application.platform")) {
+        if (auto p = ParsePlatform(*name))
             SetPlatformOverride(*p);
         else
-            Log::Warning("Application: unknown platform \"" + name + "\" in settings");
+            Log::Warning("Application: unknown platform \"" + *name + "\" in settings");
     }
-    if (settings.Has("application.internetReachability")) {
-        std::string name = settings.GetString("application.internetReachability");
-        if (auto r = ParseReachability(name))
+    if (auto name = settings.FindString("application.internetReachability")) {
+        if (auto r = ParseReachability(*name))
             SetInternetReachability(*r);
         else
-            Log::Warning("Application: unknown reachability \"" + name + "\" in settings");
+            Log::Warning("Application: unknown reachability \"" + *name + "\" in settings");
     }
     if (settings.Has("application.targetFrameRate"))
         SetTargetFrameRate(settings.GetInt("application.targetFrameRate", TargetFrameRate()));
     if (settings.Has("application.vSyncCount"))
-        SetVSyncCount(settings.GetInt("application.vSyncCount", VSyncCount()));
+        SetVSyncCount(settings.GetInt("application.vSyncCount", VSyncCount(), 0, 4));
 }
 
 const char* Application::PlatformName(RuntimePlatform platform) {

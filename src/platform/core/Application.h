@@ -79,8 +79,9 @@ class Application {
 
     /// Applies the application keys of a settings file: "application.platform" (a platform
     /// name), "application.internetReachability" (a reachability name),
-    /// "application.targetFrameRate" and "application.vSyncCount". Unknown names are warned
-    /// about and ignored; missing keys leave the state as it is.
+    /// "application.targetFrameRate" and "application.vSyncCount" (0 to 4). Unknown names,
+    /// values of the wrong type and values out of range are warned about (once) and ignored;
+    /// missing keys leave the state as it is.
     static void ApplySettings(const Settings& settings);
 
     /// The enumerator's name ("Android"); Parse* accept those names, case-insensitively.

@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -53,20 +57,47 @@ bool SyncFolder(const std::string& folder, std::string* error) {
     return ok;
 }
 
-// Writes a complete, flushed copy of data to file (used when the backup cannot be a hard link).
-bool WriteSynced(const std::string& file, const std::string& data, std::string* error) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *error = ErrnoText("cannot create", file);
-        return false;
+// A name no other writer (thread or process) picks: the process id, a per-process count and
+// the clock. Callers still create it exclusively and retry when it was taken.
+std::string UniqueName(const std::string& base) {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, "%ld-%u-%llx", static_cast<long>(::getpid()),
+                  counter.fetch_add(1), static_cast<unsigned long long>(ticks) & 0xffffffULL);
+    return base + suffix;
+}
+
+constexpr int kNameAttempts = 100;
+
+// Creates a file of its own beside path (`<path><tag><unique>`), exclusively; -1 on failure.
+int CreateUnique(const std::string& path, const char* tag, std::string* name, std::string* error) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        *name = UniqueName(path + tag);
+        int fd = ::open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            *error = ErrnoText("cannot create", *name);
+            return -1;
+        }
     }
+    *error = "cannot create a temporary file beside " + path + ": every name tried was taken";
+    return -1;
+}
+
+// Writes a complete, flushed copy of data to a new file of its own beside path (used when the
+// backup cannot be a hard link); its name goes to file.
+bool WriteSynced(const std::string& path, const std::string& data, std::string* file,
+                 std::string* error) {
+    int fd = CreateUnique(path, ".tmp-", file, error);
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    if (!ok) *error = ErrnoText("cannot write", file);
+    if (!ok) *error = ErrnoText("cannot write", *file);
     if (::close(fd) != 0 && ok) {
         ok = false;
-        *error = ErrnoText("cannot close", file);
+        *error = ErrnoText("cannot close", *file);
     }
-    if (!ok) ::unlink(file.c_str());
+    if (!ok) ::unlink(file->c_str());
     return ok;
 }
 
@@ -75,22 +106,39 @@ bool WriteSynced(const std::string& file, const std::string& data, std::string* 
 bool KeepBackup(const std::string& path, std::string* error) {
     if (!Exists(path)) return true;
     const std::string bak = path + ".bak";
-    const std::string bakTmp = bak + ".tmp";
-    ::unlink(bakTmp.c_str());
-    if (::link(path.c_str(), bakTmp.c_str()) != 0) {
-        if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EOPNOTSUPP &&
-            errno != EMLINK) {
-            *error = ErrnoText("cannot link backup", bakTmp);
-            return false;
+    std::string bakTmp;
+    bool linked = false;
+    for (int attempt = 0; attempt < kNameAttempts && !linked; ++attempt) {
+        bakTmp = UniqueName(bak + ".tmp-");
+        if (::link(path.c_str(), bakTmp.c_str()) == 0) {
+            linked = true;
+        } else if (errno != EEXIST) {
+            if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EOPNOTSUPP &&
+                errno != EMLINK) {
+                *error = ErrnoText("cannot link backup", bakTmp);
+                return false;
+            }
+            FileRead old = AtomicFile::ReadRegular(path, static_cast<std::size_t>(-1));
+            if (old.status != ReadStatus::Read) {
+                *error = "cannot copy " + path + " to its backup: " + old.reason;
+                return false;
+            }
+            if (!WriteSynced(bak, old.text, &bakTmp, error)) return false;
+            linked = true;
         }
-        auto old = AtomicFile::ReadAll(path, error);
-        if (!old || !WriteSynced(bakTmp, *old, error)) return false;
+    }
+    if (!linked) {
+        *error = "cannot link backup " + bak + ": every temporary name tried was taken";
+        return false;
     }
     if (::rename(bakTmp.c_str(), bak.c_str()) != 0) {
         *error = ErrnoText("cannot rename backup to", bak);
         ::unlink(bakTmp.c_str());
         return false;
     }
+    // When the backup already was this very file (a write that stopped after keeping it, or
+    // another writer), rename does nothing and leaves the temporary name behind.
+    ::unlink(bakTmp.c_str());
     return true;
 }
 
@@ -107,20 +155,35 @@ std::string MoveAside(const std::string& file, std::string* error) {
     return {};
 }
 
-enum class Reading { Usable, Missing, Damaged };
+enum class Reading { Usable, Missing, Damaged, Unreadable };
 
-// Reads and checks one candidate file; a damaged one is moved aside with a warning.
+// Reads and checks one candidate file. A damaged one is moved aside (when tidy) with a warning;
+// an unreadable one is left alone and its reason handed back.
 Reading TryRead(const std::string& file, const std::string& what,
-                const AtomicFile::Validator& validate, std::string* text) {
-    if (!Exists(file)) return Reading::Missing;
+                const AtomicFile::Validator& validate, const LoadOptions& options,
+                std::string* text, std::string* unreadable) {
+    FileRead read = AtomicFile::ReadRegular(file, options.maxBytes);
     std::string why;
-    auto read = AtomicFile::ReadAll(file, &why);
-    if (read) {
-        why = validate(*read);
-        if (why.empty()) {
-            *text = std::move(*read);
-            return Reading::Usable;
-        }
+    switch (read.status) {
+        case ReadStatus::Missing:
+            return Reading::Missing;
+        case ReadStatus::Unreadable:
+            *unreadable = read.reason;
+            return Reading::Unreadable;
+        case ReadStatus::TooLarge:
+            why = read.reason;
+            break;
+        case ReadStatus::Read:
+            why = validate(read.text);
+            if (why.empty()) {
+                *text = std::move(read.text);
+                return Reading::Usable;
+            }
+            break;
+    }
+    if (!options.tidy) {
+        Log::Warning(what + ": " + file + " is damaged (" + why + "); left it in place");
+        return Reading::Damaged;
     }
     std::string asideError;
     std::string aside = MoveAside(file, &asideError);
@@ -130,6 +193,34 @@ Reading TryRead(const std::string& file, const std::string& what,
     else
         Log::Warning(what + ": " + file + " is damaged (" + why + "); moved it to " + aside);
     return Reading::Damaged;
+}
+
+// Removes what interrupted writes of path left behind: its and its backup's temporary files.
+void RemoveStaleTemps(const std::string& path) {
+    const fs::path p(path);
+    const std::string name = p.filename().string();
+    const std::string tmp = name + ".tmp";
+    const std::string bakTmp = name + ".bak.tmp";
+    std::error_code ec;
+    fs::directory_iterator it(p.parent_path().empty() ? fs::path(".") : p.parent_path(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        for (const std::string* stem : {&tmp, &bakTmp}) {
+            if (entry == *stem || entry.rfind(*stem + "-", 0) == 0) {
+                ::unlink(it->path().c_str());
+                break;
+            }
+        }
+    }
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
 }
 
 }  // namespace
@@ -148,26 +239,51 @@ const char* AtomicFile::StepName(WriteStep step) {
     return "?";
 }
 
-std::optional<std::string> AtomicFile::ReadAll(const std::string& path, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead AtomicFile::ReadRegular(const std::string& path, std::size_t maxBytes) {
+    FileRead out;
+    auto unreadable = [&](std::string reason) {
+        out.status = ReadStatus::Unreadable;
+        out.reason = std::move(reason);
+        return out;
+    };
+    // A look first, so that a device is not even opened; fstat below decides.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return unreadable(std::string("it is ") + KindOf(st.st_mode) + ", not a regular file");
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (error) *error = ErrnoText("cannot open", path);
-        return std::nullopt;
+        // Missing: nothing there, a link to nothing, or a file where a folder on the way should be.
+        if (errno == ENOENT || errno == ENOTDIR) return out;
+        return unreadable(std::strerror(errno));
     }
-    std::string out;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) return unreadable(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return unreadable(std::string("it is ") + KindOf(st.st_mode) + ", not a regular file");
+    auto tooLarge = [&] {
+        out.status = ReadStatus::TooLarge;
+        out.text.clear();
+        out.reason = "larger than " + std::to_string(maxBytes) + " bytes";
+        return out;
+    };
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
+    out.text.reserve(static_cast<std::size_t>(st.st_size));
     char buf[16384];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = ErrnoText("cannot read", path);
-            ::close(fd);
-            return std::nullopt;
+            out.text.clear();
+            return unreadable(std::strerror(errno));
         }
         if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
+        if (out.text.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();
+        out.text.append(buf, static_cast<std::size_t>(n));
     }
-    ::close(fd);
+    out.status = ReadStatus::Read;
     return out;
 }
 
@@ -175,7 +291,7 @@ WriteOutcome AtomicFile::Write(const std::string& path, const std::string& conte
                                const WriteFaultHook& hook) {
     fs::path folderPath = fs::path(path).parent_path();
     const std::string folder = folderPath.empty() ? std::string(".") : folderPath.string();
-    const std::string tmp = path + ".tmp";
+    std::string tmp;
     WriteOutcome out;
     auto fail = [&](std::string error) {
         out.result = WriteResult::Failed;
@@ -202,8 +318,9 @@ WriteOutcome AtomicFile::Write(const std::string& path, const std::string& conte
         return fail(std::string("injected failure after ") + StepName(step));
     };
 
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(ErrnoText("cannot create", tmp));
+    std::string error;
+    int fd = CreateUnique(path, ".tmp-", &tmp, &error);
+    if (fd < 0) return fail(error);
     if (!WriteAll(fd, contents)) {
         std::string e = ErrnoText("cannot write", tmp);
         ::close(fd);
@@ -224,7 +341,6 @@ WriteOutcome AtomicFile::Write(const std::string& path, const std::string& conte
     }
     if (auto o = injected(WriteStep::TempSynced, -1)) return *o;
 
-    std::string error;
     if (!KeepBackup(path, &error)) {
         ::unlink(tmp.c_str());
         return fail(error);
@@ -244,18 +360,24 @@ WriteOutcome AtomicFile::Write(const std::string& path, const std::string& conte
 
 LoadSource AtomicFile::Load(const std::string& path, const std::string& what,
                             const Validator& validate,
-                            const std::function<void(const std::string& text)>& accept) {
-    ::unlink((path + ".tmp").c_str());
-    ::unlink((path + ".bak.tmp").c_str());
+                            const std::function<void(const std::string& text)>& accept,
+                            const LoadOptions& options) {
+    if (options.tidy) RemoveStaleTemps(path);
 
-    std::string text;
-    Reading main = TryRead(path, what, validate, &text);
+    std::string text, unreadable;
+    auto refuse = [&](const std::string& file) {
+        Log::Warning(what + ": cannot read " + file + " (" + unreadable +
+                     "); using defaults for this run and saving nothing over it");
+        return LoadSource::Unreadable;
+    };
+    Reading main = TryRead(path, what, validate, options, &text, &unreadable);
     if (main == Reading::Usable) {
         accept(text);
         return LoadSource::Main;
     }
+    if (main == Reading::Unreadable) return refuse(path);
     const std::string bak = path + ".bak";
-    Reading backup = TryRead(bak, what, validate, &text);
+    Reading backup = TryRead(bak, what, validate, options, &text, &unreadable);
     if (backup == Reading::Usable) {
         Log::Warning(what + ": " + path +
                      (main == Reading::Missing ? " is missing" : " was damaged") +
@@ -263,6 +385,7 @@ LoadSource AtomicFile::Load(const std::string& path, const std::string& what,
         accept(text);
         return LoadSource::Backup;
     }
+    if (backup == Reading::Unreadable) return refuse(bak);
     if (main == Reading::Damaged || backup == Reading::Damaged)
         Log::Warning(what + ": no usable copy of " + path + "; starting from defaults");
     return LoadSource::Defaults;

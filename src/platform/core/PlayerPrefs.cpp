@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FolderLock.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -40,10 +41,7 @@ std::optional<float> FloatFromJson(const Json& j) {
 }
 
 template <class Values>
-std::string Parse(const std::string& text, Values& out) {
-    if (text.empty()) return "empty file";
-    Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) return "not valid JSON";
+std::string Convert(const Json& doc, Values& out) {
     if (!doc.is_object()) return "not a JSON object";
     out.clear();
     auto section = [&](const char* name, auto&& convert) -> std::string {
@@ -87,10 +85,13 @@ std::string Parse(const std::string& text, Values& out) {
 }  // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(Engine& engine) : path_(engine.DataDir() + "/prefs.json") {
+    const bool folderWritable = engine.System<FolderLocks>().DataWritable();
     decltype(values_) parsed;
-    loadedFrom_ = AtomicFile::Load(
-        path_, kWhat, [&](const std::string& text) { return Parse(text, parsed); },
-        [&](const std::string&) { values_ = std::move(parsed); });
+    loadedFrom_ = JsonFile::Load(
+        path_, kWhat, kLimits, /*tidy=*/folderWritable,
+        [&](const Json& doc) { return Convert(doc, parsed); },
+        [&](Json&) { values_ = std::move(parsed); });
+    writable_ = folderWritable && loadedFrom_ != LoadSource::Unreadable;
     // The damaged main file was moved aside: write the restored values back in its place.
     dirty_ = loadedFrom_ == LoadSource::Backup;
 }
@@ -158,7 +159,7 @@ std::vector<std::string> PlayerPrefsStore::Keys() const {
 }
 
 bool PlayerPrefsStore::Save() {
-    if (crashed_) return false;
+    if (crashed_ || !writable_) return false;
     if (!dirty_) return true;
     Json doc = {{"version", 1},
                 {"int", Json::object()},
@@ -173,7 +174,15 @@ bool PlayerPrefsStore::Save() {
             doc["string"][key] = std::get<std::string>(value);
     }
     const std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    WriteOutcome out = AtomicFile::Write(path_, text, faultHook_);
+    WriteOutcome out;
+    if (text.size() > kLimits.maxBytes) {
+        // Written, it would be set aside as damaged at the next start.
+        out.result = WriteResult::Failed;
+        out.error = "larger than " + std::to_string(kLimits.maxBytes) +
+                    " bytes, which no later run would read";
+    } else {
+        out = AtomicFile::Write(path_, text, faultHook_);
+    }
     switch (out.result) {
         case WriteResult::Written:
             dirty_ = false;

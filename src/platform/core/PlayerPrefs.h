@@ -6,14 +6,20 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonFile.h"
 
 namespace platform {
 
 /// The engine's persisted key-value preferences: typed int, float and string values kept in
 /// `<DataDir>/prefs.json`. Loaded when first used; saved by Save, when the application is
-/// paused and at shutdown. Main thread only. Game code uses the PlayerPrefs view.
+/// paused and at shutdown. A file that cannot be read, or a data folder held by another running
+/// copy, gives a run that keeps its values in memory only and saves nothing over the file.
+/// Main thread only. Game code uses the PlayerPrefs view.
 class PlayerPrefsStore : public EngineSystem {
   public:
+    /// What a preferences file may be: 1 MiB, and no more nesting than its sections need.
+    static constexpr JsonLimits kLimits{kDefaultMaxFileBytes, 8};
+
     /// Loads the store from the engine's data folder, falling back to the backup, then to an
     /// empty store; never fails.
     explicit PlayerPrefsStore(Engine& engine);
@@ -36,7 +42,8 @@ class PlayerPrefsStore : public EngineSystem {
     void DeleteKey(const std::string& key);
     void DeleteAll();
     /// Writes the values to disk when they changed since the last save. False (and an error
-    /// logged) when the write failed; the values stay in memory and a later Save retries.
+    /// logged) when the write failed or the file would exceed kLimits; the values stay in
+    /// memory and a later Save retries. False quietly when !Writable() (said once at loading).
     bool Save();
 
     /// All keys, sorted.
@@ -47,6 +54,9 @@ class PlayerPrefsStore : public EngineSystem {
     LoadSource LoadedFrom() const { return loadedFrom_; }
     /// True when values changed since the last successful save or load.
     bool Dirty() const { return dirty_; }
+    /// False when this run saves nothing: the file could not be read, or another running copy
+    /// holds the data folder.
+    bool Writable() const { return writable_; }
     /// Test seam: faults to inject into the following writes. After a simulated crash the
     /// store writes nothing more, as a dead process would not.
     void SetWriteFaultHook(WriteFaultHook hook) { faultHook_ = std::move(hook); }
@@ -61,6 +71,7 @@ class PlayerPrefsStore : public EngineSystem {
     std::map<std::string, Value> values_;
     LoadSource loadedFrom_ = LoadSource::Defaults;
     bool dirty_ = false;
+    bool writable_ = true;
     bool crashed_ = false;
     std::string reportedFailure_;  ///< the save failure last logged; "" after a good save
     WriteFaultHook faultHook_;

@@ -1,11 +1,14 @@
 #include "platform/core/Settings.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <vector>
 
+#include "platform/core/FolderLock.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -41,6 +44,31 @@ const Json* Find(const Json& root, std::string_view path) {
     return at;
 }
 
+std::optional<int> AsInt(const Json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return static_cast<int>(u);
+    } else if (v.is_number_integer()) {
+        auto i = v.get<std::int64_t>();
+        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+            return static_cast<int>(i);
+    } else if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (std::trunc(d) == d && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+    }
+    return std::nullopt;
+}
+
+template <class T>
+std::string RangeText(T min, T max) {
+    std::ostringstream os;
+    os << "outside " << min << " to " << max;
+    return os.str();
+}
+
 void Flatten(const Json& object, const std::string& prefix,
              std::map<std::string, std::string>& out) {
     for (const auto& [key, value] : object.items()) {
@@ -64,20 +92,40 @@ struct Settings::Document {
 
     // Reports a value of the wrong type once per path, so a per-frame read does not flood the log.
     void WrongType(std::string_view path, const char* wanted) const {
+        Refuse(path, std::string("is not ") + wanted);
+    }
+    void Refuse(std::string_view path, const std::string& why) const {
         if (!warned.emplace(path).second) return;
-        Log::Warning(std::string(kWhat) + ": \"" + std::string(path) + "\" is not " + wanted +
+        Log::Warning(std::string(kWhat) + ": \"" + std::string(path) + "\" " + why +
                      "; using the default");
     }
 
-    void Assign(std::string_view path, Json value, bool& changed) {
+    // The segments of a path a value may be stored at, or nullopt (with a warning) when it is
+    // malformed or nested deeper than kLimits allows.
+    static std::optional<std::vector<std::string>> Settable(std::string_view path) {
         auto parts = SplitPath(path);
         if (!parts) {
             Log::Warning(std::string(kWhat) + ": refused to set the malformed path \"" +
                          std::string(path) + "\"");
-            return;
+            return std::nullopt;
         }
+        if (static_cast<int>(parts->size()) > Settings::kLimits.maxDepth) {
+            Log::Warning(std::string(kWhat) + ": refused to set \"" + std::string(path) +
+                         "\": nested deeper than " + std::to_string(Settings::kLimits.maxDepth) +
+                         " levels");
+            return std::nullopt;
+        }
+        return parts;
+    }
+
+    void Assign(std::string_view path, Json value, bool& changed) {
+        if (auto parts = Settable(path)) Assign(*parts, path, std::move(value), changed);
+    }
+
+    void Assign(const std::vector<std::string>& parts, std::string_view path, Json value,
+                bool& changed) {
         Json* at = &json;
-        for (const auto& p : *parts) {
+        for (const auto& p : parts) {
             if (!at->is_object()) *at = Json::object();
             at = &(*at)[p];
         }
@@ -88,20 +136,25 @@ struct Settings::Document {
     }
 };
 
-Settings::Settings(Engine& engine) : Settings(engine.ConfigDir() + "/settings.json") {}
+Settings::Settings(Engine& engine)
+    : path_(engine.ConfigDir() + "/settings.json"), doc_(std::make_unique<Document>()) {
+    Load(engine.System<FolderLocks>().ConfigWritable());
+}
 
 Settings::Settings(std::string path) : path_(std::move(path)), doc_(std::make_unique<Document>()) {
-    Json parsed;
-    loadedFrom_ = AtomicFile::Load(
-        path_, kWhat,
-        [&](const std::string& text) -> std::string {
-            if (text.empty()) return "empty file";
-            parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-            if (parsed.is_discarded()) return "not valid JSON";
-            if (!parsed.is_object()) return "not a JSON object";
-            return {};
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    ownLock_ = std::make_unique<FolderLock>(folder.empty() ? "." : folder, "settings");
+    Load(ownLock_->Writable());
+}
+
+void Settings::Load(bool folderWritable) {
+    loadedFrom_ = JsonFile::Load(
+        path_, kWhat, kLimits, /*tidy=*/folderWritable,
+        [](const Json& doc) -> std::string {
+            return doc.is_object() ? std::string() : std::string("not a JSON object");
         },
-        [&](const std::string&) { doc_->json = std::move(parsed); });
+        [&](Json& doc) { doc_->json = std::move(doc); });
+    writable_ = folderWritable && loadedFrom_ != LoadSource::Unreadable;
     changed_ = loadedFrom_ == LoadSource::Backup;
 }
 
@@ -116,37 +169,45 @@ void Settings::Shutdown() {
 }
 
 int Settings::GetInt(std::string_view path, int defaultValue) const {
-    const Json* v = Find(doc_->json, path);
-    if (!v) return defaultValue;
-    if (v->is_number_integer()) {
-        if (v->is_number_unsigned()) {
-            auto u = v->get<std::uint64_t>();
-            if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-                return static_cast<int>(u);
-        } else {
-            auto i = v->get<std::int64_t>();
-            if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
-                return static_cast<int>(i);
-        }
-    } else if (v->is_number_float()) {
-        double d = v->get<double>();
-        if (std::trunc(d) == d && d >= std::numeric_limits<int>::min() &&
-            d <= std::numeric_limits<int>::max())
-            return static_cast<int>(d);
-    }
-    doc_->WrongType(path, "an int");
-    return defaultValue;
+    return GetInt(path, defaultValue, std::numeric_limits<int>::min(),
+                  std::numeric_limits<int>::max());
 }
 
 float Settings::GetFloat(std::string_view path, float defaultValue) const {
+    return GetFloat(path, defaultValue, -std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::max());
+}
+
+int Settings::GetInt(std::string_view path, int defaultValue, int min, int max) const {
     const Json* v = Find(doc_->json, path);
     if (!v) return defaultValue;
-    if (v->is_number()) {
-        double d = v->get<double>();
-        if (std::abs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    const std::optional<int> value = AsInt(*v);
+    if (!value) {
+        doc_->WrongType(path, "an int");
+        return defaultValue;
     }
-    doc_->WrongType(path, "a float");
-    return defaultValue;
+    if (*value < min || *value > max) {
+        doc_->Refuse(path, "is " + std::to_string(*value) + ", " + RangeText(min, max));
+        return defaultValue;
+    }
+    return *value;
+}
+
+float Settings::GetFloat(std::string_view path, float defaultValue, float min, float max) const {
+    const Json* v = Find(doc_->json, path);
+    if (!v) return defaultValue;
+    const double d = v->is_number() ? v->get<double>() : 0.0;
+    if (!v->is_number() || std::abs(d) > std::numeric_limits<float>::max()) {
+        doc_->WrongType(path, "a float");
+        return defaultValue;
+    }
+    if (!(d >= min && d <= max)) {
+        std::ostringstream os;
+        os << "is " << d << ", " << RangeText(min, max);
+        doc_->Refuse(path, os.str());
+        return defaultValue;
+    }
+    return static_cast<float>(d);
 }
 
 bool Settings::GetBool(std::string_view path, bool defaultValue) const {
@@ -158,11 +219,15 @@ bool Settings::GetBool(std::string_view path, bool defaultValue) const {
 }
 
 std::string Settings::GetString(std::string_view path, const std::string& defaultValue) const {
+    return FindString(path).value_or(defaultValue);
+}
+
+std::optional<std::string> Settings::FindString(std::string_view path) const {
     const Json* v = Find(doc_->json, path);
-    if (!v) return defaultValue;
+    if (!v) return std::nullopt;
     if (v->is_string()) return v->get<std::string>();
     doc_->WrongType(path, "a string");
-    return defaultValue;
+    return std::nullopt;
 }
 
 std::optional<std::string> Settings::GetJson(std::string_view path) const {
@@ -206,11 +271,17 @@ void Settings::SetString(std::string_view path, const std::string& value) {
 }
 
 bool Settings::SetJson(std::string_view path, const std::string& jsonText) {
-    Json parsed = Json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return false;
-    bool ok = SplitPath(path).has_value();
-    doc_->Assign(path, std::move(parsed), changed_);
-    return ok;
+    auto parts = Document::Settable(path);
+    if (!parts) return false;
+    JsonLimits limits = kLimits;
+    limits.maxDepth -= static_cast<int>(parts->size());
+    Json parsed;
+    if (std::string why = JsonFile::Parse(jsonText, limits, parsed); !why.empty()) {
+        Log::Warning(std::string(kWhat) + ": refused to set \"" + std::string(path) + "\": " + why);
+        return false;
+    }
+    doc_->Assign(*parts, path, std::move(parsed), changed_);
+    return true;
 }
 
 bool Settings::Remove(std::string_view path) {
@@ -229,8 +300,17 @@ bool Settings::Remove(std::string_view path) {
 }
 
 bool Settings::Save() {
+    if (!writable_) return false;
     const std::string text = doc_->json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    WriteOutcome out = AtomicFile::Write(path_, text);
+    WriteOutcome out;
+    if (text.size() > kLimits.maxBytes) {
+        // Written, it would be set aside as damaged at the next start.
+        out.result = WriteResult::Failed;
+        out.error = "larger than " + std::to_string(kLimits.maxBytes) +
+                    " bytes, which no later run would read";
+    } else {
+        out = AtomicFile::Write(path_, text);
+    }
     if (out.result == WriteResult::Written) {
         changed_ = false;
         reportedFailure_.clear();

@@ -7,18 +7,28 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonFile.h"
 
 namespace platform {
+
+class FolderLock;
 
 /// The desktop settings file (`<ConfigDir>/settings.json`): volumes, sensitivity, window, frame
 /// cap, key bindings and the behaviour of the local services. Values are addressed by dotted
 /// paths into the JSON document ("window.width"). A missing file gives an empty document (every
-/// getter answers its default); a damaged one is renamed aside with a warning. Main thread only.
+/// getter answers its default); a damaged one (not JSON, larger than 1 MiB, nested deeper than
+/// kLimits.maxDepth) is renamed aside with a warning. A file that cannot be read, or a config
+/// folder held by another running copy, gives defaults and a run that saves nothing over the
+/// file. Main thread only.
 class Settings : public EngineSystem {
   public:
+    /// What a settings file may be; the document in memory is kept within it too.
+    static constexpr JsonLimits kLimits{kDefaultMaxFileBytes, 32};
+
     /// Loads the engine's settings file.
     explicit Settings(Engine& engine);
-    /// Loads the settings file at path, without an engine (the app before it makes one).
+    /// Loads the settings file at path, without an engine (the app before it makes one); holds
+    /// the file's folder itself.
     explicit Settings(std::string path);
     ~Settings() override;
     Settings(const Settings&) = delete;
@@ -37,6 +47,13 @@ class Settings : public EngineSystem {
     float GetFloat(std::string_view path, float defaultValue = 0.f) const;
     bool GetBool(std::string_view path, bool defaultValue = false) const;
     std::string GetString(std::string_view path, const std::string& defaultValue = "") const;
+    /// The value at path when it is a number within [min, max] (GetInt's and GetFloat's rules);
+    /// defaultValue when missing, of another type or out of range, each reported once per path
+    /// with a warning.
+    int GetInt(std::string_view path, int defaultValue, int min, int max) const;
+    float GetFloat(std::string_view path, float defaultValue, float min, float max) const;
+    /// The string at path; nullopt when missing or of another type (reported as GetString does).
+    std::optional<std::string> FindString(std::string_view path) const;
     /// The value at path as compact JSON text (any type), or nullopt when missing.
     std::optional<std::string> GetJson(std::string_view path) const;
     /// The object at path as a flat table of strings (key bindings and the like): strings as they
@@ -47,18 +64,21 @@ class Settings : public EngineSystem {
     bool Has(std::string_view path) const;
 
     /// Stores value at path, making the objects on the way (a non-object on the way is
-    /// replaced). An empty path or an empty segment is refused with a warning.
+    /// replaced). An empty path, an empty segment or a path nested deeper than kLimits allows is
+    /// refused with a warning.
     void SetInt(std::string_view path, int value);
     void SetFloat(std::string_view path, float value);
     void SetBool(std::string_view path, bool value);
     void SetString(std::string_view path, const std::string& value);
-    /// Stores parsed JSON text at path; false (nothing changed) when the text is not JSON.
+    /// Stores parsed JSON text at path; false (nothing changed) when the text is not JSON or
+    /// the result would be nested deeper than kLimits allows.
     bool SetJson(std::string_view path, const std::string& jsonText);
     /// Removes the value at path; false when there was none.
     bool Remove(std::string_view path);
 
-    /// Writes the file safely (see AtomicFile). False when that failed; the error is logged once,
-    /// not again while later saves fail the same way.
+    /// Writes the file safely (see AtomicFile). False when that failed or the document outgrew
+    /// kLimits; the error is logged once, not again while later saves fail the same way. False
+    /// quietly when !Writable() (said once at loading).
     bool Save();
 
     /// Where the file lives.
@@ -67,11 +87,18 @@ class Settings : public EngineSystem {
     LoadSource LoadedFrom() const { return loadedFrom_; }
     /// True when values changed since loading or the last successful save.
     bool Changed() const { return changed_; }
+    /// False when this run saves nothing: the file could not be read, or another running copy
+    /// holds the config folder.
+    bool Writable() const { return writable_; }
 
   private:
     struct Document;
+    void Load(bool folderWritable);
+
     std::string path_;
+    std::unique_ptr<FolderLock> ownLock_;  // only without an engine
     std::unique_ptr<Document> doc_;
+    bool writable_ = true;
     LoadSource loadedFrom_ = LoadSource::Defaults;
     bool changed_ = false;
     std::string reportedFailure_;  ///< the save failure last logged; "" after a good save

@@ -114,7 +114,9 @@ TEST_F(ApplicationTest, SettingsChooseThePlatformNetworkAndFramePacing) {
     EXPECT_EQ(Application::GetPlatform(), RuntimePlatform::Android);
     EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable);
     EXPECT_EQ(Application::TargetFrameRate(), 30);
-    EXPECT_EQ(Application::VSyncCount(), 4);  // clamped
+    EXPECT_EQ(Application::VSyncCount(), 1);  // out of range: the default, with a warning
+    EXPECT_TRUE(
+        log_->Contains(LogLevel::Warning, "\"application.vSyncCount\" is 9, outside 0 to 4"));
 
     // Unknown names are warned about and change nothing; missing keys leave the state alone.
     Settings::Current().SetString("application.platform", "Amiga");
@@ -125,6 +127,14 @@ TEST_F(ApplicationTest, SettingsChooseThePlatformNetworkAndFramePacing) {
     EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable);
     EXPECT_EQ(Application::TargetFrameRate(), 30);
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "unknown platform \"Amiga\""));
+
+    // A name of the wrong type is one warning about its type, not also an unknown "" platform.
+    const int before = log_->Count(LogLevel::Warning);
+    Settings::Current().SetInt("application.platform", 3);
+    Application::ApplySettings(Settings::Current());
+    EXPECT_EQ(Application::GetPlatform(), RuntimePlatform::Android);
+    EXPECT_EQ(log_->Count(LogLevel::Warning), before + 1);
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "\"application.platform\" is not a string"));
     EXPECT_EQ(Application::ParseReachability("reachableviacarrierdatanetwork"),
               NetworkReachability::ReachableViaCarrierDataNetwork);
 }

@@ -190,7 +190,7 @@ TEST_P(PlayerPrefsInterruptTest, AFreshEngineReadsTheOldOrTheNewValuesNeverAMix)
         if (!c.expectNew) {
             EXPECT_EQ(ReadFile(Prefs()), oldText);
         }
-        EXPECT_FALSE(fs::exists(Prefs().string() + ".tmp"));
+        EXPECT_TRUE(testing_support::TempFilesBeside(Prefs()).empty());
         // Nothing is lost: the values stay, and the next save, once the fault is gone, lands.
         EXPECT_EQ(inMemory, kNew);
         Store().SetWriteFaultHook({});
@@ -202,7 +202,7 @@ TEST_P(PlayerPrefsInterruptTest, AFreshEngineReadsTheOldOrTheNewValuesNeverAMix)
 
     Restart();
     EXPECT_EQ(Take(Store()), c.expectNew ? kNew : before);
-    EXPECT_FALSE(fs::exists(Prefs().string() + ".tmp"));
+    EXPECT_TRUE(testing_support::TempFilesBeside(Prefs()).empty());
     EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
 }
 

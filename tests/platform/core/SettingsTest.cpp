@@ -82,6 +82,32 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeGivesTheDefaultWithOneWarningPerPath) {
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "\"bad.width\" is not an int"));
 }
 
+TEST_F(SettingsTest, ARangedReadGivesTheDefaultForValuesOutsideTheLimits) {
+    WriteFile(File(), R"({"window": {"w0": 0, "wNeg": -3, "wBig": 20000, "wOk": 640,
+        "wText": "wide", "wEdge": 16384}, "input": {"s0": 0, "sNeg": -1.5, "sOk": 0.25}})");
+    Restart();
+    struct IntCase {
+        const char* path;
+        int expected;
+        bool warns;
+    };
+    const IntCase ints[] = {{"window.w0", 1280, true},      {"window.wNeg", 1280, true},
+                            {"window.wBig", 1280, true},    {"window.wOk", 640, false},
+                            {"window.wText", 1280, true},   {"window.wEdge", 16384, false},
+                            {"window.missing", 1280, false}};
+    for (const auto& c : ints) {
+        const int before = log_->Count(LogLevel::Warning);
+        EXPECT_EQ(S().GetInt(c.path, 1280, 1, 16384), c.expected) << c.path;
+        EXPECT_EQ(S().GetInt(c.path, 1280, 1, 16384), c.expected) << c.path;  // warned once
+        EXPECT_EQ(log_->Count(LogLevel::Warning), before + (c.warns ? 1 : 0)) << c.path;
+    }
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "\"window.wNeg\" is -3, outside 1 to 16384"));
+    EXPECT_EQ(S().GetFloat("input.s0", 1.f, 0.01f, 100.f), 1.f);
+    EXPECT_EQ(S().GetFloat("input.sNeg", 1.f, 0.01f, 100.f), 1.f);
+    EXPECT_EQ(S().GetFloat("input.sOk", 1.f, 0.01f, 100.f), 0.25f);
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "\"input.sNeg\" is -1.5, outside 0.01 to 100"));
+}
+
 TEST_F(SettingsTest, ATableReadsAsAFlatMapOfStrings) {
     WriteFile(File(), kSample);
     Restart();

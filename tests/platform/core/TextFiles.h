@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -19,6 +20,20 @@ inline std::string ReadFile(const std::filesystem::path& p) {
 inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+/// The temporary files an interrupted or running write of p leaves beside it
+/// (`<name>.tmp-*`, `<name>.bak.tmp-*`).
+inline std::vector<std::string> TempFilesBeside(const std::filesystem::path& p) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(p.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        const std::string stem = p.filename().string();
+        if (name.rfind(stem + ".tmp", 0) == 0 || name.rfind(stem + ".bak.tmp", 0) == 0)
+            found.push_back(name);
+    }
+    return found;
 }
 
 }  // namespace testing_support
