@@ -237,6 +237,19 @@ TEST_F(PlayerPrefsTest, AnUnwritableFolderIsAnErrorNotASuccess) {
     EXPECT_EQ(log_->Count(LogLevel::Error), 1);
 }
 
+TEST_F(PlayerPrefsTest, AStoreTooLargeToReadBackIsNotSaved) {
+    PlayerPrefs::SetInt("Rate", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string saved = ReadFile(Prefs());
+    PlayerPrefs::SetString("blob", std::string(2 << 20, 'x'));
+    ExpectError("larger than 1048576 bytes");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(Prefs()), saved);
+    EXPECT_TRUE(Store().Dirty());
+    PlayerPrefs::DeleteKey("blob");
+    EXPECT_TRUE(PlayerPrefs::Save());
+}
+
 // A damaged prefs file is moved aside with a warning; the backup is used when good.
 struct DamageCase {
     const char* name;

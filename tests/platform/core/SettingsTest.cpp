@@ -161,6 +161,25 @@ TEST_F(SettingsTest, MalformedPathsAndNonFiniteFloatsAreRefused) {
     EXPECT_EQ(log_->Count(LogLevel::Warning), 5);
 }
 
+TEST_F(SettingsTest, NothingIsStoredThatTheNextStartWouldRefuseAsTooDeep) {
+    std::string deepPath = "a";
+    for (int i = 1; i < Settings::kLimits.maxDepth + 1; ++i) deepPath += ".a";
+    S().SetInt(deepPath, 1);
+    std::string deepJson;
+    for (int i = 0; i < Settings::kLimits.maxDepth; ++i) deepJson = "[" + deepJson + "]";
+    EXPECT_FALSE(S().SetJson("input.bindings", deepJson));
+    EXPECT_FALSE(S().Changed());
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "nested deeper than"));
+
+    // The deepest that fits is kept and read back.
+    deepJson = deepJson.substr(2, deepJson.size() - 4);
+    ASSERT_TRUE(S().SetJson("input.bindings", deepJson));
+    Restart();
+    EXPECT_EQ(S().LoadedFrom(), LoadSource::Main);
+    EXPECT_EQ(*S().GetJson("input.bindings"), deepJson);
+}
+
 // A damaged settings file is set aside with a warning, and the game starts on defaults.
 struct DamagedSettings {
     const char* name;
