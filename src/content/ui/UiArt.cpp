@@ -124,14 +124,21 @@ Painter PaintIcon(Icon icon) {
             p.Line(96, 32, 32, 96, 16, kWhite);
             break;
         case Icon::Fight:
-            for (int side = 0; side < 2; ++side) {
-                const float s = side == 0 ? 1.f : -1.f;
-                auto x = [s](float v) { return 64 + s * (v - 64); };
-                p.Polygon({{x(26), 18}, {x(40), 18}, {x(96), 80}, {x(86), 90}, {x(24), 32}},
+            // Two crossed swords, hilts at the bottom corners.
+            for (const float side : {1.f, -1.f}) {
+                auto at = [side](Vector2 v) { return Vector2(64 + side * (v.x - 64), v.y); };
+                const Vector2 hilt(28, 100), tip(110, 18);
+                const Vector2 d = glm::normalize(tip - hilt), n(-d.y, d.x);
+                const Vector2 guard = hilt + d * 18.f;
+                p.Polygon({at(guard + n * 7.f), at(tip - d * 12.f + n * 7.f), at(tip),
+                           at(tip - d * 12.f - n * 7.f), at(guard - n * 7.f)},
                           kWhite);
-                p.Line(x(74), 100, x(104), 70, 10, kWhite);
-                p.Line(x(94), 92, x(108), 106, 12, kWhite);
-                p.Circle(x(112), 110, 7, kWhite);
+                const Vector2 g0 = at(guard + n * 17.f), g1 = at(guard - n * 17.f);
+                p.Line(g0.x, g0.y, g1.x, g1.y, 9, kWhite);
+                const Vector2 h = at(hilt), g = at(guard);
+                p.Line(h.x, h.y, g.x, g.y, 9, kWhite);
+                const Vector2 pommel = at(hilt - d * 4.f);
+                p.Circle(pommel.x, pommel.y, 8, kWhite);
             }
             break;
         case Icon::Video:
