@@ -3,6 +3,7 @@
 // game leaves behind: the active scene, the preferences store and the analytics file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,5 +96,38 @@ TEST_F(GameFlowScenario, OneTapOnAMapButtonMakesEveryMapButtonInert) {
     EXPECT_EQ(PlayerPrefs::GetInt("StartGame_2"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("StartGame_5"), 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct MapButtonCase {
+    const char* scene;
+    const char* startEvent;
+};
+
+class EveryMapButton : public scenarios::ScenarioFixture,
+                       public ::testing::WithParamInterface<MapButtonCase> {};
+
+TEST_P(EveryMapButton, LoadsItsOwnMapAndCountsItsLaunch) {
+    const MapButtonCase c = GetParam();
+    platform::PlayerPrefs::SetString("Tutorial", "done");
+    ASSERT_TRUE(engine().LoadSceneNow("GameMenu"));
+    Frames(1);
+    Tap(std::string("Map Button ") + c.scene);
+    ASSERT_TRUE(RunUntilScene(c.scene, 2.5f));
+    Frames(1);
+    EXPECT_EQ(platform::PlayerPrefs::GetString("Map"), c.scene);
+    const std::vector<std::string> events = AnalyticsEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), c.startEvent), events.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryMapButton,
+                         ::testing::Values(MapButtonCase{"Game_1", "START_BATTLESHIP_1"},
+                                           MapButtonCase{"Game_2", "START_SPACECOLONIES_1"},
+                                           MapButtonCase{"Game_3", "START_URBANMONTERS_1"},
+                                           MapButtonCase{"Game_4", "START_SURVIVAL_1"},
+                                           MapButtonCase{"Game_5", "START_HUNT_1"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
