@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-constexpr float kRadius = 92.f;   // crater floor, metres from the centre to the ridges
+constexpr float kRadius = 92.f;  // crater floor, metres from the centre to the ridges
 
 struct Surfaces {
     // -1 until registered: a piece given an unregistered surface fails loudly.
@@ -104,10 +104,16 @@ void BuildSpaceColonies(MapContext& m) {
     k.Prism("Crater Floor", floor, -2.f, 0.f, s.ground);
 
     // Ridges all round: long slanted rocks, high enough to hide the edge of the world.
+    // Every other one has a peak behind it, so the skyline is broken.
+    const float heights[8] = {7, 10, 8, 12, 9, 7, 11, 8};
     for (int i = 0; i < 16; ++i) {
-        const float angle = float(i) * 22.5f;
+        const float angle = float(i) * 22.5f, h = heights[i % 8];
         const Vector2 at = Polar(angle, kRadius + 4.f);
-        k.Box("Ridge", {at.x, 3.f, at.y}, {44, 6.f + float(i % 3) * 2.f, 8}, s.rock, s.rock, angle);
+        k.Box("Ridge", {at.x, h * 0.5f - 1.f, at.y}, {44, h, 8}, s.rock, s.rock, angle);
+        if (i % 2) {
+            const Vector2 peak = Polar(angle + 5.f, kRadius + 8.f);
+            k.Box("Peak", {peak.x, h - 1.f, peak.y}, {14, 2 * h, 10}, s.rock, s.rock, angle + 35.f);
+        }
     }
 
     // The hub and five domes round it, joined by corridors.
@@ -147,6 +153,18 @@ void BuildSpaceColonies(MapContext& m) {
                               {-10, -80, 4, 35}, {76, 36, 2, 60},     {-76, 36, 3, 25}};
     for (const auto& r : rocks)
         k.Cover("Boulder", {r[0], 0, r[1]}, {r[2] * 1.6f, r[2], r[2] * 1.2f}, s.rock, r[3]);
+    // Outcrops round the outer plain and between the corridors, so no open stretch is too wide
+    // to cross without cover.
+    for (int i = 0; i < 10; ++i) {
+        const Vector2 at = Polar(18.f + 36.f * float(i), 78.f);
+        const float size = 2.5f + float(i % 3) * 0.7f;
+        k.Cover("Outcrop", {at.x, 0, at.y}, {size * 2.f, size, size * 1.4f}, s.rock,
+                25.f * float(i));
+    }
+    for (float angle : {56.f, 200.f, 272.f, 344.f}) {
+        const Vector2 at = Polar(angle, 32.f);
+        k.Cover("Outcrop", {at.x, 0, at.y}, {4.f, 2.2f, 3.f}, s.rock, angle);
+    }
     k.Box("Comms Mast", {18, 9, -14}, {1, 18, 1}, s.mast, s.mast);
     k.Prop({18, 18.5f, -14}, {5, 0.3f, 0.3f}, s.mast);
     k.Prop({18, 18.8f, -14}, {1.2f, 0.8f, 1.2f}, s.light);

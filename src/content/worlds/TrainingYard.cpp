@@ -27,7 +27,7 @@ const Vector3 kField{32, 0, 38};
 struct Surfaces {
     // -1 until registered: a piece given an unregistered surface fails loudly.
     int yard = -1, grass = -1, fence = -1, block = -1, roof = -1, lane = -1, marker = -1,
-        target = -1, berm = -1, barracks = -1, crate = -1, glow = -1;
+        target = -1, berm = -1, barracks = -1, crate = -1, glow = -1, field = -1;
 };
 
 Surfaces MakeSurfaces(MapContext& m) {
@@ -39,7 +39,7 @@ Surfaces MakeSurfaces(MapContext& m) {
         art::Texture(
             a, "gt/yard",
             [](auto& n) {
-                return art::Concrete(n, {{0.74f, 0.75f, 0.74f, 1}, {0.58f, 0.6f, 0.6f, 1}});
+                return art::Concrete(n, {{0.64f, 0.66f, 0.66f, 1}, {0.5f, 0.52f, 0.53f, 1}});
             }),
         {6, 6});
     s.grass = k.AddSurface(
@@ -103,6 +103,13 @@ Surfaces MakeSurfaces(MapContext& m) {
                          return art::Planks(n, {{0.7f, 0.52f, 0.3f, 1}, {0.45f, 0.32f, 0.18f, 1}});
                      }),
         {1.5f, 1.5f});
+    s.field = k.AddSurface(
+        "Spawn Field", Color::White(),
+        art::Texture(a, "gt/field",
+                     [](auto& n) {
+                         return art::Tiles(n, {{0.42f, 0.56f, 0.74f, 1}, {0.3f, 0.4f, 0.55f, 1}});
+                     }),
+        {4, 4});
     s.glow = k.AddSurface("Checkpoint Light", {0.3f, 0.9f, 1.f, 1});
     k.SurfaceMaterial(s.glow).emissionColor = {0.15f, 0.55f, 0.65f, 1};
     return s;
@@ -110,9 +117,9 @@ Surfaces MakeSurfaces(MapContext& m) {
 
 // A check point: a striped ring on the ground with a light post beside it.
 void Checkpoint(WorldKit& k, const Surfaces& s, const std::string& name, Vector3 at) {
-    k.Pad(name, at + Vector3(0, 0.15f, 0), 3.5f, s.yard, s.marker, 0.15f);
-    k.Prop(at + Vector3(3.8f, 1.5f, 0), {0.25f, 3.f, 0.25f}, s.fence);
-    k.Prop(at + Vector3(3.8f, 3.2f, 0), {0.6f, 0.6f, 0.6f}, s.glow);
+    k.Pad(name, at + Vector3(0, 0.15f, 0), 4.5f, s.yard, s.marker, 0.15f);
+    k.Prop(at + Vector3(4.8f, 2.f, 0), {0.3f, 4.f, 0.3f}, s.fence);
+    k.Prop(at + Vector3(4.8f, 4.3f, 0), {0.8f, 0.8f, 0.8f}, s.glow);
 }
 
 }  // namespace
@@ -154,7 +161,8 @@ void BuildTrainingYard(MapContext& m) {
            s.roof);
 
     // Lesson 4: the shooting range: a firing line, targets, and an earth berm behind them.
-    k.Street({kRange.x - 10, kRange.z}, {kRange.x + 10, kRange.z}, 0.4f, s.lane);
+    k.Street({kRange.x, kRange.z - 2}, {kRange.x, kRange.z + 25}, 24, s.berm, 0.01f);
+    k.Street({kRange.x - 12, kRange.z}, {kRange.x + 12, kRange.z}, 0.4f, s.lane, 0.02f);
     for (int t = -2; t <= 2; ++t) {
         const float x = kRange.x + float(t) * 4.5f, z = kRange.z + 18.f + float(t * t);
         k.Prop({x, 0.8f, z}, {0.2f, 1.6f, 0.2f}, s.fence);
@@ -164,10 +172,11 @@ void BuildTrainingYard(MapContext& m) {
 
     // Lessons 5 to 7: the spawn field, open ground with a striped border and a few crates.
     const Vector2 f(kField.x, kField.z);
-    k.Street({f.x - 16, f.y - 13}, {f.x + 16, f.y - 13}, 0.6f, s.marker);
-    k.Street({f.x - 16, f.y + 13}, {f.x + 16, f.y + 13}, 0.6f, s.marker);
-    k.Street({f.x - 16, f.y - 13}, {f.x - 16, f.y + 13}, 0.6f, s.marker);
-    k.Street({f.x + 16, f.y - 13}, {f.x + 16, f.y + 13}, 0.6f, s.marker);
+    k.Street({f.x, f.y - 13}, {f.x, f.y + 13}, 32, s.field, 0.01f);
+    k.Street({f.x - 16, f.y - 13}, {f.x + 16, f.y - 13}, 0.6f, s.marker, 0.02f);
+    k.Street({f.x - 16, f.y + 13}, {f.x + 16, f.y + 13}, 0.6f, s.marker, 0.02f);
+    k.Street({f.x - 16, f.y - 13}, {f.x - 16, f.y + 13}, 0.6f, s.marker, 0.02f);
+    k.Street({f.x + 16, f.y - 13}, {f.x + 16, f.y + 13}, 0.6f, s.marker, 0.02f);
     k.Cover("Crate", {f.x + 12, 0, f.y + 9}, {2, 2, 2}, s.crate, 15);
     k.Cover("Crate", {f.x + 9.5f, 0, f.y + 10}, {1.6f, 1.6f, 1.6f}, s.crate, 40);
     k.Cover("Crate", {f.x - 12, 0, f.y - 9}, {2, 2, 2}, s.crate, 5);
@@ -184,8 +193,8 @@ void BuildTrainingYard(MapContext& m) {
     info.npcSpawns = {kField + Vector3(-6, 0, 4), kField + Vector3(6, 0, 4),
                       kField + Vector3(0, 0, -4), kField + Vector3(8, 0, -6)};
     info.pickupSpots = {kJetpack, kWeapon};
-    info.overviewAt = {-55, 45, -85};
-    info.overviewLookAt = {0, 0, 0};
+    info.overviewAt = {-42, 38, -80};
+    info.overviewLookAt = {4, 0, 6};
 
     MapLook& look = m.look;
     look.sky = {0.78f, 0.86f, 0.94f, 1};

@@ -55,9 +55,9 @@ NavMeshBuildSettings BakeSettings() {
     s.agentHeight = 1.8f;
     s.maxClimb = 0.45f;
     s.maxSlope = 40.f;
-    s.cellSize = 0.4f;
+    s.cellSize = 0.5f;
     s.cellHeight = 0.2f;
-    s.tileSize = 160;
+    s.tileSize = 200;
     s.minRegionArea = 4.f;
     s.layerMask = kPlaceableLayers;
     return s;
