@@ -64,12 +64,6 @@ class SweepWalk {
 
 }  // namespace
 
-float Sweep::At(float t) const {
-    t = std::clamp(t, 0.f, 1.f);
-    if (exponential && from > 0 && to > 0) return from * std::pow(to / from, t);
-    return from + (to - from) * t;
-}
-
 int Frames(float seconds) {
     return std::max(0, static_cast<int>(std::lround(static_cast<double>(seconds) * kRate)));
 }
@@ -84,22 +78,12 @@ Samples WhiteNoise(float seconds, platform::RandomGenerator& rng) {
     return s;
 }
 
-Samples BrownNoise(float seconds, platform::RandomGenerator& rng) {
-    Samples s(Frames(seconds));
-    float b = 0;
-    for (float& v : s) {
-        b = 0.996f * b + 0.06f * (rng.Next01() * 2.f - 1.f);
-        v = b;
-    }
-    return s;
-}
-
 Samples Oscillator(Wave wave, Sweep hz, float seconds, float phase) {
     Samples s(Frames(seconds));
     double ph = phase - std::floor(phase);
     SweepWalk f(hz, s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const double dt = std::min(0.5, f.Next() / kRate);
+        const double dt = std::clamp(f.Next() / kRate, 0.0, 0.5);
         double v = 0;
         switch (wave) {
             case Wave::Sine:
@@ -146,8 +130,8 @@ Samples Fm(Sweep hz, float ratio, Sweep index, float seconds) {
         s[i] = static_cast<float>(SinCycles(carrier + iw.Next() * SinCycles(modulator) / kTwoPi));
         carrier += f / kRate;
         modulator += f * ratio / kRate;
-        if (carrier >= 1.0) carrier -= std::floor(carrier);
-        if (modulator >= 1.0) modulator -= std::floor(modulator);
+        if (carrier >= 1.0 || carrier < 0.0) carrier -= std::floor(carrier);
+        if (modulator >= 1.0 || modulator < 0.0) modulator -= std::floor(modulator);
     }
     return s;
 }
@@ -184,11 +168,6 @@ void Envelope(Samples& s, const Adsr& env, float hold) {
             g = held(hold) * std::max(0.f, 1.f - (t - hold) / r);
         s[i] *= g;
     }
-}
-
-void Gain(Samples& s, Sweep g) {
-    SweepWalk w(g, s.size());
-    for (float& v : s) v = static_cast<float>(v * w.Next());
 }
 
 void Tremolo(Samples& s, float hz, float depth) {

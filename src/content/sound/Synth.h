@@ -28,8 +28,6 @@ struct Sweep {
     Sweep(float constant) : from(constant), to(constant) {}  // NOLINT: a plain number is flat
     Sweep(float from_, float to_, bool exponential_ = true)
         : from(from_), to(to_), exponential(exponential_) {}
-    /// The value at t in [0, 1].
-    float At(float t) const;
 };
 
 /// Oscillator shapes.
@@ -51,8 +49,6 @@ int Frames(float seconds);
 Samples Silence(float seconds);
 /// White noise in [-1, 1] drawn from rng.
 Samples WhiteNoise(float seconds, platform::RandomGenerator& rng);
-/// Brown (integrated, leaky) noise scaled to about [-1, 1]: a rumble.
-Samples BrownNoise(float seconds, platform::RandomGenerator& rng);
 /// A band-limited-enough oscillator whose frequency follows hz over the whole length; phase in
 /// cycles (0..1) at the start.
 Samples Oscillator(Wave wave, Sweep hz, float seconds, float phase = 0);
@@ -67,8 +63,6 @@ Samples Fm(Sweep hz, float ratio, Sweep index, float seconds);
 void Decay(Samples& s, float attack, float halfLife);
 /// Multiplies s by an ADSR envelope held for hold seconds from the start.
 void Envelope(Samples& s, const Adsr& env, float hold);
-/// Multiplies s by gain moving along g over its length.
-void Gain(Samples& s, Sweep g);
 /// Amplitude modulation by a sine at hz: gain swings between 1 - depth and 1.
 void Tremolo(Samples& s, float hz, float depth);
 /// Linear fades at both ends.
