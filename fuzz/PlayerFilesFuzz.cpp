@@ -25,6 +25,14 @@ fs::path Root() {
         fs::path base = fs::is_directory(shm) ? shm : fs::temp_directory_path();
         return base / ("spawnfield-fuzz-" + std::to_string(::getpid()));
     }();
+    static const bool cleanedAtExit = [] {
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        });
+        return true;
+    }();
+    (void)cleanedAtExit;
     return root;
 }
 
