@@ -71,8 +71,22 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 
 void Component::StopAllRoutines() {
     if (routines_.empty()) return;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    for (auto& s : routines_)
+        if (!s->isInvoke) routines.push_back(s);
+    for (auto& s : routines) GetEngine().StopRoutineState(s);
+}
+
+void Component::StopRoutinesAndInvokes() {
+    if (routines_.empty()) return;
     auto all = routines_;
     for (auto& s : all) GetEngine().StopRoutineState(s);
+}
+
+std::size_t Component::RoutineCount() const {
+    std::size_t n = 0;
+    for (const auto& s : routines_) n += !s->isInvoke;
+    return n;
 }
 
 void Component::RemoveRoutine(RoutineState& state) {
@@ -94,9 +108,21 @@ Routine Component::InvokeBody(Component*, std::function<void()> fn, float delay,
     }
 }
 
+// Unlike StartRoutine, an Invoke may be set up on an inactive entity: it waits all the same.
+void Component::StartInvoke(Routine body) {
+    Routine::Handle h = body.Release();
+    if (!h) return;
+    std::shared_ptr<RoutineState> state = h.promise().state;
+    state->owner = this;
+    state->engine = &GetEngine();
+    state->isInvoke = true;
+    state->ownerIndex = routines_.size();
+    routines_.push_back(state);
+    GetEngine().Resume(state);
+}
+
 void Component::Invoke(std::function<void()> fn, float delaySeconds) {
-    RoutineHandle h = StartRoutine(InvokeBody(this, std::move(fn), delaySeconds, -1.f));
-    if (h.State()) h.State()->isInvoke = true;
+    StartInvoke(InvokeBody(this, std::move(fn), delaySeconds, -1.f));
 }
 
 void Component::InvokeRepeating(std::function<void()> fn, float delaySeconds, float repeatSeconds) {
@@ -105,8 +131,7 @@ void Component::InvokeRepeating(std::function<void()> fn, float delaySeconds, fl
                    "')");
         return;
     }
-    RoutineHandle h = StartRoutine(InvokeBody(this, std::move(fn), delaySeconds, repeatSeconds));
-    if (h.State()) h.State()->isInvoke = true;
+    StartInvoke(InvokeBody(this, std::move(fn), delaySeconds, repeatSeconds));
 }
 
 void Component::CancelInvoke() {

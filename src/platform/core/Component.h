@@ -53,18 +53,20 @@ class Component : public Object {
     RoutineHandle StartRoutine(Routine routine);
     /// Stops the routine (and the routines it runs nested); a finished handle is ignored.
     void StopRoutine(const RoutineHandle& handle);
-    /// Stops every routine of this component.
+    /// Stops every routine of this component; pending Invokes are not routines and stay.
     void StopAllRoutines();
-    /// Calls fn after delaySeconds of scaled time, unless cancelled or the entity deactivates.
+    /// Calls fn after delaySeconds of scaled time. The call belongs to the component: it stays
+    /// pending while the component is disabled or its entity inactive, and through
+    /// StopAllRoutines; only CancelInvoke or destroying the component ends it.
     void Invoke(std::function<void()> fn, float delaySeconds);
-    /// Calls fn after delaySeconds and then every repeatSeconds.
+    /// Calls fn after delaySeconds and then every repeatSeconds (> 0), as Invoke.
     void InvokeRepeating(std::function<void()> fn, float delaySeconds, float repeatSeconds);
     /// Cancels every pending Invoke of this component.
     void CancelInvoke();
     /// True while an Invoke of this component is pending.
     bool IsInvoking() const;
-    /// Number of routines of this component that are running.
-    std::size_t RoutineCount() const { return routines_.size(); }
+    /// Number of routines of this component that are running (pending Invokes not counted).
+    std::size_t RoutineCount() const;
 
     /// The dynamic class name, for log lines.
     std::string TypeName() const;
@@ -93,6 +95,9 @@ class Component : public Object {
     static constexpr std::uint8_t kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4;
 
     void RemoveRoutine(RoutineState& state);
+    /// Stops the routines and the pending Invokes (the component is being destroyed).
+    void StopRoutinesAndInvokes();
+    void StartInvoke(Routine body);
     static Routine InvokeBody(Component* self, std::function<void()> fn, float delay, float repeat);
 
     Entity* entity_ = nullptr;

@@ -53,10 +53,11 @@ class Entity : public Object {
     /// (Awake, then OnEnable if enabled).
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
-    /// First component of type T (or derived), or nullptr.
+    /// First component of type T (or derived), or nullptr. A component given to Destroy is
+    /// still found until the end of the frame, when it goes.
     template <class T>
     T* GetComponent() const;
-    /// Every component of type T on this entity.
+    /// Every component of type T on this entity (those given to Destroy until the frame ends).
     template <class T>
     std::vector<T*> GetComponents() const;
     /// First T on this entity or a descendant, depth first; inactive entities only if asked.
@@ -100,7 +101,7 @@ T& Entity::AddComponent(Args&&... args) {
 template <class T>
 T* Entity::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
@@ -108,7 +109,7 @@ template <class T>
 std::vector<T*> Entity::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -221,7 +221,7 @@ void Engine::DestroyNow(Entity& root) {
             c->destroyQueued_ = true;
             if (c->live_) ComponentDisabled(*c);
             if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
-            c->StopAllRoutines();
+            c->StopRoutinesAndInvokes();
         }
     }
     for (auto& r : all) {
@@ -234,7 +234,7 @@ void Engine::DestroyNow(Entity& root) {
                 runningDirty_ = true;
             }
             if (c->startQueued_) std::erase(startQueue_, c.get());
-            c->StopAllRoutines();
+            c->StopRoutinesAndInvokes();
         }
     }
     Transform& rt = root.GetTransform();
@@ -253,7 +253,7 @@ void Engine::DestroyComponentNow(Component& c) {
     c.destroyQueued_ = true;
     if (c.live_) ComponentDisabled(c);
     if (c.awoken_) SafeCall(c, "OnDestroy", [&c] { c.OnDestroy(); });
-    c.StopAllRoutines();
+    c.StopRoutinesAndInvokes();
     if (c.runIndex_ != SIZE_MAX) {
         running_[c.runIndex_] = nullptr;
         c.runIndex_ = SIZE_MAX;

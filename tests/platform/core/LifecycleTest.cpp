@@ -214,6 +214,25 @@ TEST_F(Lifecycle, DestroyingAComponentLeavesItsEntity) {
     EXPECT_EQ(engine().ActiveScene().Find("E"), &e);
 }
 
+TEST_F(Lifecycle, ADestroyedComponentIsStillFoundUntilTheEndOfTheFrame) {
+    Entity& e = Entity::Create("E");
+    auto& first = e.AddComponent<Probe>(nullptr, "first");
+    auto& second = e.AddComponent<Probe>(nullptr, "second");
+    Probe* foundLater = nullptr;
+    std::size_t countLater = 0;
+    // Destroyed in one component's Update; another looks it up later in the same frame.
+    first.onUpdate = [&] { Destroy(first); };
+    second.onUpdate = [&] {
+        foundLater = e.GetComponent<Probe>();
+        countLater = e.GetComponents<Probe>().size();
+    };
+    Frames(1);
+    EXPECT_EQ(foundLater, &first);
+    EXPECT_EQ(countLater, 2u);
+    EXPECT_EQ(e.GetComponent<Probe>(), &second);
+    EXPECT_EQ(e.GetComponents<Probe>().size(), 1u);
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
     Ref<Entity> r(Entity::Create("Later"));
     Destroy(*r, 0.5f);

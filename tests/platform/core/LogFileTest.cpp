@@ -82,6 +82,7 @@ struct RefusedPath {
     const char* name;
     fs::path (*make)(const fs::path& dir);  ///< makes what stands in the way; gives the path
     const char* reason;
+    friend void PrintTo(const RefusedPath& c, std::ostream* os) { *os << c.name; }
 };
 
 const RefusedPath kRefused[] = {

@@ -245,6 +245,53 @@ TEST_F(Routines, InvokeRunsAfterTheDelayAndCanBeCancelled) {
     EXPECT_EQ(calls, 5);  // at 0, 0.1, 0.2, 0.3 after the first frame's check
 }
 
+// A pending Invoke belongs to the component, a routine to the component's active life.
+struct InterruptCase {
+    const char* name;
+    void (*interrupt)(Runner& r);
+    bool invokesFire;
+    bool routineRuns;
+    friend void PrintTo(const InterruptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const InterruptCase kInterrupts[] = {
+    {"DisablingTheComponent", [](Runner& r) { r.SetEnabled(false); }, true, true},
+    {"DeactivatingTheEntity", [](Runner& r) { r.GetEntity().SetActive(false); }, true, false},
+    {"StopAllRoutines", [](Runner& r) { r.StopAllRoutines(); }, true, false},
+    {"CancelInvoke", [](Runner& r) { r.CancelInvoke(); }, false, true},
+    {"DestroyingTheComponent", [](Runner& r) { Destroy(r); }, false, false},
+    {"DestroyingTheEntity", [](Runner& r) { Destroy(r.GetEntity()); }, false, false},
+};
+
+class InvokeInterrupt : public Routines, public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(InvokeInterrupt, EndsInvokesOnlyByCancelOrDestroy) {
+    int once = 0, repeats = 0;
+    run->Invoke([&] { ++once; }, 0.2f);
+    run->InvokeRepeating([&] { ++repeats; }, 0.1f, 0.1f);
+    run->StartRoutine(run->Waits("timed", Seconds{0.2f}));
+    Ref<Runner> alive(*run);
+    GetParam().interrupt(*run);
+    RunFor(0.45f);
+    EXPECT_EQ(once, GetParam().invokesFire ? 1 : 0);
+    EXPECT_EQ(repeats, GetParam().invokesFire ? 4 : 0);
+    if (alive) {
+        EXPECT_EQ(alive->IsInvoking(), GetParam().invokesFire);
+        EXPECT_EQ(alive->events.back() == "timed end", GetParam().routineRuns);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, InvokeInterrupt, ::testing::ValuesIn(kInterrupts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Routines, AnInvokeSetUpOnAnInactiveEntityWaitsAndFires) {
+    run->GetEntity().SetActive(false);
+    int calls = 0;
+    run->Invoke([&] { ++calls; }, 0.1f);
+    RunFor(0.15f);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Routines, ARoutineThatDeactivatesItsOwnEntityStopsAtItsNextWait) {
     auto body = [](Runner* r) -> Routine {
         r->events.push_back("before");
