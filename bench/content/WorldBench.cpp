@@ -4,6 +4,8 @@
 //   WorldLoad/<map>      LoadSceneNow of a scene holding just the world, textures cached
 //   WorldLoadCold/<map>  the same in a fresh engine: the map's textures are painted too
 //   WorldBake/<map>      NavigationSystem::BakeScene of the loaded map (collect + bake)
+// Times are the process's CPU time. The bake spreads its tiles over threads, so for the
+// one-core figure run it pinned: taskset -c 3 build/release/bench/content/bench_content.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -103,9 +103,9 @@ void BuildBattleship(MapContext& m) {
     // ---- Hull and main deck -------------------------------------------------------------
     // One outline from the square stern to the pointed bow; the deck is its top.
     const float half = kBeam * 0.5f;
-    const std::vector<Vector2> hull = {{-half + 2, -91}, {half - 2, -91}, {half, -84},
-                                       {half, 62},       {half - 4, 84},  {0, 100},
-                                       {-half + 4, 84},  {-half, 62},     {-half, -84}};
+    const std::vector<Vector2> hull = {{-half + 2, -91}, {half - 2, -91}, {half, -84}, {half, 50},
+                                       {half - 3, 74},   {6, 92},         {0, 104},    {-6, 92},
+                                       {-half + 3, 74},  {-half, 50},     {-half, -84}};
     k.Prism("Hull", hull, kMain - hullHeight, kMain, s.hull, s.deck);
     // The red band at the waterline, just outside the hull.
     std::vector<Vector2> band;
@@ -149,9 +149,10 @@ void BuildBattleship(MapContext& m) {
     const float edge = kBeam * 0.5f - 0.2f;
     for (float side : {-1.f, 1.f}) {
         Railing(k, s, {side * (edge - 1.8f), -90.6f}, {side * edge, -84}, kMain);
-        Railing(k, s, {side * edge, -84}, {side * edge, 62}, kMain);
-        Railing(k, s, {side * edge, 62}, {side * (edge - 4), 84}, kMain);
-        Railing(k, s, {side * (edge - 4), 84}, {0, 99.6f}, kMain);
+        Railing(k, s, {side * edge, -84}, {side * edge, 50}, kMain);
+        Railing(k, s, {side * edge, 50}, {side * (edge - 3), 74}, kMain);
+        Railing(k, s, {side * (edge - 3), 74}, {side * 5.8f, 91.6f}, kMain);
+        Railing(k, s, {side * 5.8f, 91.6f}, {0, 103.4f}, kMain);
     }
     Railing(k, s, {-edge + 1.8f, -90.6f}, {edge - 1.8f, -90.6f}, kMain);
     k.Flat({0, 0, 0}, {900, 900}, s.water);
@@ -164,8 +165,8 @@ void BuildBattleship(MapContext& m) {
                       {0, kMain, -60}, {3, kLevel2, -9}, {4, kLevel3, 2}, {2, kBridge, 10}};
     info.pickupSpots = {{-9, kMain, -34}, {9, kMain, -34}, {4, kLevel3, 4}};
     info.shipSpots = {{0, kMain + 0.25f, -72}};
-    info.overviewAt = {-70, 45, -95};
-    info.overviewLookAt = {0, 5, 0};
+    info.overviewAt = {72, 34, 128};
+    info.overviewLookAt = {0, 3, 12};
 
     MapLook& look = m.look;
     look.sky = {0.66f, 0.78f, 0.88f, 1};

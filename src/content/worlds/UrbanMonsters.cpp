@@ -139,7 +139,7 @@ void Block(WorldKit& k, const Surfaces& s, int i, int j) {
         case Plan::Tower: {
             const float h = 30.f + 14.f * Pick(i, j, 1);
             k.Building(name + " Tower", c, {inner, inner}, h, s.glass, s.roof, 1.2f);
-            k.Cylinder(name + " Water Tank", {c.x + 5, h, c.y - 5}, 2.2f, 3.5f, s.trunk, s.roof);
+            k.Cylinder(name + " Water Tank", {c.x + 5, h, c.y - 5}, 2.2f, 3.5f, s.trunk);
             break;
         }
         case Plan::Split: {
@@ -166,7 +166,7 @@ void Block(WorldKit& k, const Surfaces& s, int i, int j) {
                    s.roof);
             k.Box(name + " Landing", {c.x + 9.5f, kGarage * 0.5f, c.y - 7.75f},
                   {5.f, kGarage, 7.5f}, s.tan, s.roof);
-            k.Cylinder(name + " Roof Vent", {c.x - 6, kGarage, c.y + 8}, 1.2f, 2.f, s.roof);
+            k.Cylinder(name + " Roof Vent", {c.x - 6, kGarage, c.y + 8}, 1.2f, 2.f, s.sidewalk);
             break;
         }
         case Plan::Park: {
@@ -237,8 +237,8 @@ void BuildUrbanMonsters(MapContext& m) {
     info.npcSpawns = {{0, 0, 30},  {-40, 0, 0},   {40, 0, -40}, {-40, 0, 40},       {0, 0, -60},
                       {80, 0, 10}, {-80, 0, -30}, {40, 0, 60},  {-20, kGarage, -16}};
     info.pickupSpots = {{4, 0, -8}, {-4, 0, -8}};
-    info.overviewAt = {-95, 70, -135};
-    info.overviewLookAt = {0, 0, 0};
+    info.overviewAt = {-30, 85, -105};
+    info.overviewLookAt = {0, 0, 5};
 
     MapLook& look = m.look;
     look.sky = {0.86f, 0.7f, 0.6f, 1};

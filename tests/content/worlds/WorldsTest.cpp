@@ -155,7 +155,7 @@ void PrintTo(const EdgeCase& c, std::ostream* os) {
 const EdgeCase kEdges[] = {
     {"ship_main_deck_has_ground", "Game_1", {0, 10, -34}, true},
     {"sea_beside_the_ship_has_none", "Game_1", {20, 10, 0}, false},
-    {"sea_off_the_bow_has_none", "Game_1", {0, 10, 104}, false},
+    {"sea_off_the_bow_has_none", "Game_1", {0, 10, 107}, false},
     {"sea_off_the_stern_has_none", "Game_1", {0, 10, -95}, false},
     {"street_beside_a_tower_is_ground", "Game_3", {-46, 50, -60}, true},
     {"arena_corner_inside_the_walls_is_ground", "Game_4", {69, 5, 69}, true},
