@@ -28,14 +28,14 @@ std::string ToLine(const AnalyticsEvent& e) {
     }
     Json line = {{"time", e.gameTime}, {"event", e.name}, {"params", std::move(params)}};
     // Invalid UTF-8 in a name becomes U+FFFD instead of throwing.
-    return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 DependencyStatus ParseStatus(const std::string& name) {
     for (auto s : {DependencyStatus::Available, DependencyStatus::UnavailableDisabled,
                    DependencyStatus::UnavailableMissing, DependencyStatus::UnavailableOther})
         if (name == Analytics::StatusName(s)) return s;
-    Log::Warning("Analytics: unknown analytics.dependencyStatus \"" + name +
+    Log::Warning("Analytics: unknown services.analytics.dependencyStatus \"" + name +
                  "\" in the settings; using Available");
     return DependencyStatus::Available;
 }
@@ -43,42 +43,14 @@ DependencyStatus ParseStatus(const std::string& name) {
 }  // namespace
 
 AnalyticsService::AnalyticsService(Engine& engine)
-    : engine_(engine), path_(engine.StateDir() + "/analytics.jsonl") {}
+    : engine_(engine), file_(engine.StateDir() + "/analytics.jsonl", "Analytics") {}
 
 void AnalyticsService::Log(std::string_view name, const std::vector<AnalyticsParameter>& params) {
     std::lock_guard lock(mutex_);
     if (!enabled_) return;
     AnalyticsEvent e{std::string(name), params, engine_.Clock().time};
-    pending_.push_back(ToLine(e));
+    file_.Append(ToLine(e));
     events_.push_back(std::move(e));
-    FlushLocked();
-}
-
-bool AnalyticsService::FlushLocked() {
-    if (pending_.empty()) return true;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-    std::FILE* f = std::fopen(path_.c_str(), "ab");
-    bool ok = f != nullptr;
-    if (ok) {
-        for (const auto& line : pending_)
-            ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
-        ok = (std::fclose(f) == 0) && ok;
-    }
-    if (ok) {
-        if (failing_) platform::Log::Info("Analytics: " + path_ + " writable again; kept events written");
-        failing_ = false;
-        pending_.clear();
-        return true;
-    }
-    // A partly written batch may leave a torn line; the next flush starts on a new line so
-    // every complete line stays readable.
-    if (!failing_)
-        platform::Log::Error("Analytics: cannot write " + path_ +
-                             "; events are kept and written when it can be written again");
-    failing_ = true;
-    if (!pending_.empty() && pending_.front().front() != '\n') pending_.front().insert(0, "\n");
-    return false;
 }
 
 void AnalyticsService::SetCollectionEnabled(bool enabled) {
@@ -106,7 +78,7 @@ std::vector<std::string> AnalyticsService::EventNames() const {
 
 std::size_t AnalyticsService::PendingLines() const {
     std::lock_guard lock(mutex_);
-    return pending_.size();
+    return file_.Pending();
 }
 
 void AnalyticsService::AdoptWorker(std::thread worker) {
@@ -125,9 +97,9 @@ void AnalyticsService::Shutdown() {
     for (auto& w : workers)
         if (w.joinable()) w.join();
     std::lock_guard lock(mutex_);
-    if (!FlushLocked())
-        platform::Log::Error("Analytics: " + std::to_string(pending_.size()) +
-                             " events could not be written to " + path_);
+    if (!file_.Flush())
+        platform::Log::Error("Analytics: " + std::to_string(file_.Pending()) +
+                             " events could not be written to " + file_.Path());
 }
 
 AnalyticsService& Analytics::Service() { return Engine::Current().System<AnalyticsService>(); }
@@ -159,7 +131,7 @@ void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
 void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     DependencyStatus status = DependencyStatus::Available;
     if (Engine::CurrentOrNull())
-        status = ParseStatus(Settings::Current().GetString("analytics.dependencyStatus", "Available"));
+        status = ParseStatus(Settings::Current().GetString("services.analytics.dependencyStatus", "Available"));
     // The check runs off the main thread, as the real service's does; the engine joins it.
     AnalyticsService* service = Engine::CurrentOrNull() ? &Service() : nullptr;
     std::thread worker([status, service, done = std::move(done)] {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/sdk/SdkRuntime.h"
 
 namespace platform::sdk {
 
@@ -52,7 +53,7 @@ class AnalyticsService : public EngineSystem {
     /// Names of the recorded events, oldest first.
     std::vector<std::string> EventNames() const;
     /// The JSON-lines file.
-    const std::string& FilePath() const { return path_; }
+    const std::string& FilePath() const { return file_.Path(); }
     /// Lines not yet written because the file could not be written.
     std::size_t PendingLines() const;
     /// Flushes pending lines and waits for running dependency checks at shutdown.
@@ -62,15 +63,11 @@ class AnalyticsService : public EngineSystem {
     void AdoptWorker(std::thread worker);
 
   private:
-    bool FlushLocked();
-
     Engine& engine_;
-    std::string path_;
+    JsonLinesFile file_;
     mutable std::mutex mutex_;
     bool enabled_ = true;
-    bool failing_ = false;
     std::vector<AnalyticsEvent> events_;
-    std::vector<std::string> pending_;
     std::vector<std::thread> workers_;
 };
 
@@ -85,7 +82,7 @@ class Analytics {
     /// Collection switch.
     static void SetAnalyticsCollectionEnabled(bool enabled);
     /// Checks the service's dependencies on a worker thread; done(status) runs on that thread.
-    /// The status is "analytics.dependencyStatus" of the settings ("Available" by default).
+    /// The status is "services.analytics.dependencyStatus" of the settings ("Available" by default).
     static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
     /// Name of a status ("Available").
     static const char* StatusName(DependencyStatus status);

@@ -72,7 +72,7 @@ TEST_F(AnalyticsTest, UnwritableFileKeepsEventsAndWritesThemLater) {
 }
 
 TEST_F(AnalyticsTest, DependencyCheckCompletesOnAWorkerThreadWithTheConfiguredStatus) {
-    Settings::Current().SetString("analytics.dependencyStatus", "UnavailableMissing");
+    Settings::Current().SetString("services.analytics.dependencyStatus", "UnavailableMissing");
     std::atomic<bool> done{false};
     std::thread::id caller = std::this_thread::get_id(), worker;
     DependencyStatus got = DependencyStatus::Available;
