@@ -1,14 +1,65 @@
 #include "services/ManagerAds.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "audio/SFXManager.h"
+#include "core/GameManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
+#include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/sdk/Consent.h"
+#include "platform/sdk/Mediation.h"
+#include "platform/sdk/ServiceKeys.h"
+#include "platform/sdk/Social.h"
+#include "services/PlayerPrefsNative.h"
 
 using namespace platform;
+using namespace platform::sdk;
+
+namespace {
+
+constexpr int kMaxRetryExponent = 6;      // retries wait at most 2^6 = 64 s
+constexpr int kBannerFailuresBeforeStop = 10;  // reloads at once up to the 10th failure
+constexpr int kBannerRestartCount = 11;   // ShowBannerAd restarts a banner that gave up
+constexpr int kMaxOpenAdReloads = 10;     // app-open reloads after failed opens, per run
+constexpr float kMicrosPerUnit = 1000000.f;
+
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+
+// Shortest text that reads back as the same double.
+std::string Number(double v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+}
+
+std::string Pixels(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+}  // namespace
 
 Ref<ManagerAds> ManagerAds::ins;
 
-ManagerAds::ManagerAds() = default;
+ManagerAds::ManagerAds()
+    : SDK_KEY(ServiceKeys::MediationSdkKey()),
+      bannerAdUnitId(ServiceKeys::MediationBannerUnit()),
+      interstitialAdUnitId(ServiceKeys::MediationInterstitialUnit()),
+      rewardedAdsAdUnitId(ServiceKeys::MediationRewardedUnit()),
+      _adUnitId(ServiceKeys::AppOpenUnit()),
+      timeRecallCMP(ServiceKeys::ConsentRecheckSeconds()),
+      _bannerAdUnitId(ServiceKeys::BannerViewUnit()) {}
 
 void ManagerAds::Awake() {
     ins = Ref<ManagerAds>(this);
@@ -16,68 +67,504 @@ void ManagerAds::Awake() {
 }
 
 void ManagerAds::OnEnable() { InitAds(); }
-void ManagerAds::Start() { isAds = true; }
-void ManagerAds::OnDestroy() {}
 
-void ManagerAds::ShowInterstitial(std::function<void()>) {}
-void ManagerAds::ShowAdsInterButton() {
-    if (!IsTimeShow()) return;
-    ShowInterstitial(nullptr);
-    time_show = Time::GameTime();
+void ManagerAds::InitAds() {
+    AdNetwork::SetiOSAppPauseOnBackground(true);
+    AdNetwork::SetRaiseAdEventsOnMainThread(true);
 }
-bool ManagerAds::IsTimeShow() const { return Time::GameTime() > time_show + timeShowInterAds; }
-void ManagerAds::ShowRewarded(std::function<void(bool)> callback) {
-    OnCompleteRewardMethod = std::move(callback);
+
+void ManagerAds::Start() {
+    StarCMP();
+    InitSocial();
+    InitAnalytics();
+    isAds = true;
 }
-void ManagerAds::ShowBannerAd() {}
-void ManagerAds::HideBannerAd() {}
-void ManagerAds::ShowAppOpenAd() {}
-bool ManagerAds::IsAdAvailable() const { return false; }
-void ManagerAds::ReLoadOpenAds() {}
+
+void ManagerAds::OnDestroy() {
+    if (appStateSubscription_) AppStateEventNotifier::Unsubscribe(appStateSubscription_);
+    appStateSubscription_ = 0;
+}
+
+// Consent.
+
+void ManagerAds::StarCMP() {
+    Log::Error(std::string("CMP: START :isCMPConsent: ") + TrueFalse(isCMPConsent()));
+    InitLoadAds(false);
+    if (isCMPConsent())
+        InitLoadAds(true);
+    else
+        ResetCMP();
+}
+
+bool ManagerAds::isCMPConsent() {
+    std::string consent;
+    switch (Application::GetPlatform()) {
+        case RuntimePlatform::Android:
+            consent = Mw::Utils::PlayerPrefsNative::GetString("IABTCF_AddtlConsent", "");
+            break;
+        case RuntimePlatform::IPhonePlayer:
+            consent = PlayerPrefs::GetString("IABTCF_AddtlConsent", "");
+            break;
+        default:
+            return true;
+    }
+    Log::Error("CMPString: " + consent);
+    return consent.find("2878") != std::string::npos || consent.size() > 3;
+}
+
+void ManagerAds::InitLoadAds(bool isConsent) {
+    Ref<ManagerAds> self(this);
+    AdNetwork::Initialize([self] {
+        if (!self) return;
+        // One subscription, however often the network is started.
+        if (!self->appStateSubscription_)
+            self->appStateSubscription_ = AppStateEventNotifier::Subscribe([self](AppState state) {
+                if (self) self->OnAppStateChanged(state);
+            });
+        self->LoadAppOpenAd();
+        self->LoadBannerAd();
+    });
+    Log::Info("Mediation: starting the SDK");
+    InitializeMediation();
+    Mediation::SetHasUserConsent(isConsent);
+}
+
+void ManagerAds::InitializeMediation() {
+    Mediation::SetSdkKey(SDK_KEY);
+    Mediation::InitializeSdk();
+    if (!initEventsSubscribed_) {
+        initEventsSubscribed_ = true;
+        Ref<ManagerAds> self(this);
+        Mediation::OnSdkInitializedEvent() += [self](const MediationSdkConfiguration&) {
+            if (self) self->InitEvents();
+        };
+    }
+}
+
+void ManagerAds::ResetCMP() {
+    ConsentInformation::Reset();
+    ConsentRequestParameters request;
+    request.TagForUnderAgeOfConsent = false;
+    Ref<ManagerAds> self(this);
+    ConsentInformation::Update(request, [self](std::optional<AdError> error) {
+        if (self) self->OnConsentInfoUpdated(error);
+    });
+}
+
+void ManagerAds::OnConsentInfoUpdated(const std::optional<AdError>& error) {
+    if (error) {
+        Mediation::SetHasUserConsent(true);
+        LoadAds();
+        Log::Error(error->ToString());
+        return;
+    }
+    // The game waits while the form is up.
+    Time::SetTimeScale(0);
+    Ref<ManagerAds> self(this);
+    ConsentForm::LoadAndShowConsentFormIfRequired([self](std::optional<AdError> formError) {
+        if (!self) return;
+        if (formError) {
+            Time::SetTimeScale(1);
+            Mediation::SetHasUserConsent(true);
+            self->LoadAds();
+            Log::Error(formError->ToString());
+            return;
+        }
+        bool consent = false;
+        if (ConsentInformation::CanRequestAds()) {
+            const bool recorded = self->isCMPConsent();
+            Log::Error(std::string("CMP: START 03 : ") + TrueFalse(recorded));
+            consent = recorded;
+        }
+        Mediation::SetHasUserConsent(consent);
+        self->LoadAds();
+        Time::SetTimeScale(1);
+    });
+}
+
+void ManagerAds::CheckShowCMP() {
+    StopCheckShowCMP();
+    m_corCheckShowCMP = StartRoutine(IeCheckShowCMP());
+}
+
+void ManagerAds::StopCheckShowCMP() {
+    if (m_corCheckShowCMP) StopRoutine(m_corCheckShowCMP);
+    m_corCheckShowCMP = RoutineHandle();
+}
+
+Routine ManagerAds::IeCheckShowCMP() {
+    co_await Seconds{timeRecallCMP};
+    if (ConsentInformation::CanRequestAds() && !isCMPConsent()) {
+        ResetCMP();
+        CheckShowCMP();
+    }
+}
+
+// Start-up of the other services.
+
+void ManagerAds::LoadAds() {
+    LoadAppOpenAd();
+    LoadInterstitial();
+    LoadRewardedAd();
+}
+
+void ManagerAds::InitSocial() {
+    if (Social::IsInitialized()) {
+        Social::ActivateApp();
+        return;
+    }
+    Ref<ManagerAds> self(this);
+    Social::Init([self] { if (self) self->InitCallback(); },
+                 [self](bool isGameShown) { if (self) self->OnHideGame(isGameShown); });
+}
+
+void ManagerAds::InitCallback() {
+    if (Social::IsInitialized())
+        Social::ActivateApp();
+    else
+        Log::Info("Failed to Initialize the Social SDK");
+}
+
+void ManagerAds::OnHideGame(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1.f : 0.f); }
+
+void ManagerAds::InitAnalytics() {
+    // The completion may run on a worker thread: it touches only the analytics service and
+    // the log.
+    Analytics::CheckAndFixDependenciesAsync([](DependencyStatus status) {
+        Analytics::SetAnalyticsCollectionEnabled(true);
+        if (status != DependencyStatus::Available)
+            Log::Error(std::string("Could not resolve all analytics dependencies: ") +
+                       Analytics::StatusName(status));
+    });
+}
+
+// Mediation: interstitial and rewarded.
+
+void ManagerAds::InitEvents() {
+    Ref<ManagerAds> self(this);
+    LoadRewardedAd();
+    if (!eventsSubscribed_) {
+        MediationAdEvents& r = Mediation::Rewarded();
+        r.OnAdLoadedEvent += [self](const std::string&, const MediationAdInfo&) {
+            if (self) self->retryAttemptRewardedAds = 0;
+        };
+        r.OnAdLoadFailedEvent += [self](const std::string&, const MediationErrorInfo&) {
+            if (self) self->OnRewardedLoadFailed();
+        };
+        r.OnAdRevenuePaidEvent += [self](const std::string& unit, const MediationAdInfo& info) {
+            if (self) self->OnRevenueMediationPaidEvent(unit, info);
+        };
+        r.OnAdHiddenEvent += [self](const std::string&, const MediationAdInfo&) {
+            if (!self) return;
+            self->ShowBannerAd();
+            self->LoadRewardedAd();
+        };
+        r.OnAdDisplayFailedEvent += [self](const std::string&, const MediationErrorInfo&,
+                                           const MediationAdInfo&) {
+            if (!self) return;
+            self->ShowBannerAd();
+            self->LoadRewardedAd();
+        };
+        r.OnAdReceivedRewardEvent += [self](const std::string&, const MediationReward&,
+                                            const MediationAdInfo&) {
+            if (!self) return;
+            self->CompleteRewardedVideo(true);
+            self->LoadRewardedAd();
+        };
+    }
+    LoadInterstitial();
+    if (!eventsSubscribed_) {
+        MediationAdEvents& i = Mediation::Interstitial();
+        i.OnAdLoadedEvent += [self](const std::string&, const MediationAdInfo&) {
+            if (self) self->retryAttemptInterstitialAd = 0;
+        };
+        i.OnAdLoadFailedEvent += [self](const std::string&, const MediationErrorInfo&) {
+            if (self) self->OnInterstitialLoadFailed();
+        };
+        i.OnAdHiddenEvent += [self](const std::string&, const MediationAdInfo&) {
+            if (!self) return;
+            self->ShowBannerAd();
+            self->LoadInterstitial();
+            self->CompleteInterstitial();
+        };
+        i.OnAdDisplayFailedEvent += [self](const std::string&, const MediationErrorInfo&,
+                                           const MediationAdInfo&) {
+            if (!self) return;
+            self->ShowBannerAd();
+            self->LoadInterstitial();
+        };
+        i.OnAdRevenuePaidEvent += [self](const std::string& unit, const MediationAdInfo& info) {
+            if (self) self->OnRevenueMediationPaidEvent(unit, info);
+        };
+    }
+    Mediation::CreateBanner(bannerAdUnitId, MediationBannerPosition::BottomCenter);
+    Mediation::SetBannerBackgroundColor(bannerAdUnitId, colorBanner);
+    LoadBannerAd();
+    HideBannerAd();
+    if (!eventsSubscribed_) {
+        Mediation::Banner().OnAdRevenuePaidEvent += [self](const std::string& unit,
+                                                          const MediationAdInfo& info) {
+            if (self) self->OnRevenueMediationPaidEvent(unit, info);
+        };
+    }
+    eventsSubscribed_ = true;
+}
+
+void ManagerAds::LoadInterstitial() { Mediation::LoadInterstitial(interstitialAdUnitId); }
+void ManagerAds::LoadRewardedAd() { Mediation::LoadRewardedAd(rewardedAdsAdUnitId); }
 void ManagerAds::InitializeInterstitialAds() { LoadInterstitial(); }
 void ManagerAds::InitializeRewardedAds() { LoadRewardedAd(); }
-void ManagerAds::CheckShowCMP() {}
-void ManagerAds::StopCheckShowCMP() {}
-void ManagerAds::InitAds() {}
-void ManagerAds::StarCMP() {}
-bool ManagerAds::isCMPConsent() { return true; }
-void ManagerAds::InitLoadAds(bool) {}
-void ManagerAds::InitializeMediation() {}
-void ManagerAds::ResetCMP() {}
-void ManagerAds::LoadAds() {}
-void ManagerAds::InitEvents() {}
-void ManagerAds::LoadInterstitial() {}
-void ManagerAds::LoadRewardedAd() {}
+
+void ManagerAds::OnInterstitialLoadFailed() {
+    ++retryAttemptInterstitialAd;
+    const float delay = std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, retryAttemptInterstitialAd)));
+    Ref<ManagerAds> self(this);
+    Invoke([self] { if (self) self->LoadInterstitial(); }, delay);
+}
+
+void ManagerAds::OnRewardedLoadFailed() {
+    ++retryAttemptRewardedAds;
+    const float delay = std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, retryAttemptRewardedAds)));
+    Ref<ManagerAds> self(this);
+    Invoke([self] { if (self) self->LoadRewardedAd(); }, delay);
+}
+
+void ManagerAds::ShowInterstitial(std::function<void()> callback) {
+    if (!isAds) return;
+    if (!Mediation::IsInterstitialReady(interstitialAdUnitId)) {
+        // Nothing to show: the caller's callback is dropped.
+        LoadInterstitial();
+        return;
+    }
+    HideBannerAd();
+    Mediation::ShowInterstitial(interstitialAdUnitId);
+    OnInterstitialClosed = std::move(callback);
+    Analytics::LogEvent("SHOW_INTER");
+}
+
 void ManagerAds::CompleteInterstitial() {
     if (!OnInterstitialClosed) return;
     auto cb = std::move(OnInterstitialClosed);
     OnInterstitialClosed = nullptr;
     cb();
 }
+
+bool ManagerAds::IsTimeShow() const { return Time::GameTime() > time_show + timeShowInterAds; }
+
+void ManagerAds::ShowAdsInterButton() {
+    if (!IsTimeShow()) return;
+    ShowInterstitial(nullptr);
+    time_show = Time::GameTime();
+}
+
+void ManagerAds::ShowRewarded(std::function<void(bool)> callback) {
+    OnCompleteRewardMethod = std::move(callback);
+    if (Mediation::IsRewardedAdReady(rewardedAdsAdUnitId)) {
+        HideBannerAd();
+        Mediation::ShowRewardedAd(rewardedAdsAdUnitId);
+        Analytics::LogEvent("SHOW_REWARDED");
+        return;
+    }
+    LoadRewardedAd();
+    if (SFXManager::ins) SFXManager::ins->PLaySound("error");
+    if (GameManager::ins && GameManager::ins->popupNotAds) GameManager::ins->popupNotAds->SetActive(true);
+}
+
 void ManagerAds::CompleteRewardedVideo(bool canAction) {
     if (!OnCompleteRewardMethod) return;
     auto cb = std::move(OnCompleteRewardMethod);
     OnCompleteRewardMethod = nullptr;
     cb(canAction);
 }
-void ManagerAds::InitSocial() {}
-void ManagerAds::InitAnalytics() {}
-void ManagerAds::CreateBannerView() {}
-void ManagerAds::LoadBannerAd() {}
-void ManagerAds::DestroyBannerView() {}
-void ManagerAds::LoadAppOpenAd() {}
-void ManagerAds::OnAppStateChanged(sdk::AppState) {}
-void ManagerAds::OnRevenueMediationPaidEvent(const std::string&, const sdk::MediationAdInfo&) {}
-void ManagerAds::SendRevenueNetwork(const sdk::AdValue&) {}
-void ManagerAds::OnConsentInfoUpdated(const std::optional<sdk::AdError>&) {}
-void ManagerAds::RegisterEventHandlers(const std::shared_ptr<sdk::AppOpenAd>&) {}
-void ManagerAds::ListenToAdEvents() {}
-void ManagerAds::InitCallback() {}
-void ManagerAds::OnHideGame(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1.f : 0.f); }
-void ManagerAds::sendRevenueMediationToAttribution(const sdk::MediationAdInfo&) {}
-void ManagerAds::sendRevenueMediationToAnalytics(const sdk::MediationAdInfo&) {}
-void ManagerAds::sendRevenueNetworkToAttribution(const sdk::AdValue&) {}
-void ManagerAds::sendRevenueNetworkToAnalytics(const sdk::AdValue&) {}
-void ManagerAds::OnInterstitialLoadFailed() {}
-void ManagerAds::OnRewardedLoadFailed() {}
-Routine ManagerAds::IeCheckShowCMP() { co_return; }
+
+// The visible banner.
+
+void ManagerAds::CreateBannerView() {
+    Log::Info("Creating banner view");
+    if (bannerView) {
+        Log::Info("Destroy banner view");
+        DestroyBannerView();
+    }
+    const AdSize size = AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth);
+    bannerView = std::make_shared<BannerView>(_bannerAdUnitId, size, AdPosition::Bottom);
+    ListenToAdEvents();
+}
+
+void ManagerAds::LoadBannerAd() {
+    CreateBannerView();
+    AdRequest request;
+    request.Extras["collapsible"] = "bottom";
+    Log::Info("Loading banner ad.");
+    bannerView->LoadAd(request);
+}
+
+void ManagerAds::ShowBannerAd() {
+    Log::Info("Show Banner Ad");
+    if (countLoadBannerAds == kBannerRestartCount) {
+        countLoadBannerAds = 0;
+        LoadBannerAd();
+    } else if (bannerView) {
+        bannerView->Show();
+    }
+}
+
+void ManagerAds::HideBannerAd() {
+    if (!bannerView) return;
+    Log::Info("Hide Banner");
+    bannerView->Hide();
+}
+
+void ManagerAds::DestroyBannerView() {
+    if (!bannerView) return;
+    Log::Info("Destroying banner view.");
+    bannerView->Destroy();
+    bannerView.reset();
+}
+
+void ManagerAds::ListenToAdEvents() {
+    Ref<ManagerAds> self(this);
+    BannerView& view = *bannerView;
+    std::weak_ptr<BannerView> weak = bannerView;
+    view.OnBannerAdLoaded += [self, weak] {
+        auto v = weak.lock();
+        if (!self || !v) return;
+        self->countLoadBannerAds = 0;
+        Log::Info("Banner view loaded an ad with response : " + v->GetResponseInfo().ToString());
+        Log::Info("Ad Height: " + Pixels(v->GetHeightInPixels()) + ", width: " + Pixels(v->GetWidthInPixels()));
+    };
+    view.OnBannerAdLoadFailed += [self](const AdError& error) {
+        if (!self) return;
+        Log::Error("Banner view failed to load an ad with error : " + error.ToString());
+        ++self->countLoadBannerAds;
+        if (self->countLoadBannerAds <= kBannerFailuresBeforeStop) self->LoadBannerAd();
+    };
+    view.OnAdPaid += [self](const AdValue& value) {
+        if (self) self->SendRevenueNetwork(value);
+    };
+    view.OnAdImpressionRecorded += [] { Log::Info("Banner view recorded an impression."); };
+    view.OnAdClicked += [] { Log::Info("Banner view was clicked."); };
+    view.OnAdFullScreenContentOpened += [] { Log::Info("Banner view full screen content opened."); };
+    view.OnAdFullScreenContentClosed += [] { Log::Info("Banner view full screen content closed."); };
+}
+
+// The app-open ad.
+
+void ManagerAds::LoadAppOpenAd() {
+    if (!isAds) return;
+    if (appOpenAd) {
+        appOpenAd->Destroy();
+        appOpenAd.reset();
+    }
+    Log::Info("Loading the app open ad.");
+    Ref<ManagerAds> self(this);
+    AppOpenAd::Load(_adUnitId, AdRequest{}, [self](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+        if (!self) return;
+        if (!ad || error) {
+            Log::Error("app open ad failed to load an ad with error : " + (error ? error->ToString() : std::string("no ad")));
+            return;
+        }
+        Log::Info("App open ad loaded with response : " + ad->GetResponseInfo().ToString());
+        self->appOpenAd = ad;
+        self->RegisterEventHandlers(ad);
+    });
+}
+
+void ManagerAds::RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad) {
+    Ref<ManagerAds> self(this);
+    ad->OnAdPaid += [self](const AdValue& value) {
+        if (self) self->SendRevenueNetwork(value);
+    };
+    ad->OnAdImpressionRecorded += [] { Log::Info("App open ad recorded an impression."); };
+    ad->OnAdClicked += [] { Log::Info("App open ad was clicked."); };
+    ad->OnAdFullScreenContentOpened += [] { Log::Info("App open ad full screen content opened."); };
+    ad->OnAdFullScreenContentClosed += [self] {
+        if (!self) return;
+        Log::Info("App open ad full screen content closed.");
+        self->ShowBannerAd();
+        self->LoadAppOpenAd();
+        if (self->closeOpenAds) self->closeOpenAds.Invoke();
+    };
+    ad->OnAdFullScreenContentFailed += [self](const AdError& error) {
+        if (!self) return;
+        Log::Error("App open ad failed to open full screen content with error : " + error.ToString());
+        if (self->countLoadOpenAds <= kMaxOpenAdReloads) {
+            ++self->countLoadOpenAds;
+            self->LoadAppOpenAd();
+        }
+    };
+}
+
+void ManagerAds::OnAppStateChanged(AppState state) {
+    Log::Info(std::string("App State changed to : ") + AppStateName(state));
+    if (state == AppState::Foreground) ShowAppOpenAd();
+}
+
+bool ManagerAds::IsAdAvailable() const { return appOpenAd && appOpenAd->CanShowAd(); }
+
+void ManagerAds::ShowAppOpenAd() {
+    if (IsAdAvailable()) {
+        Log::Info("Showing app open ad.");
+        appOpenAd->Show();
+        HideBannerAd();
+    } else {
+        Log::Error("App open ad is not ready yet.");
+        LoadAppOpenAd();
+    }
+}
+
+void ManagerAds::ReLoadOpenAds() {
+    if (countLoadOpenAds > kMaxOpenAdReloads) return;
+    ++countLoadOpenAds;
+    LoadAppOpenAd();
+}
+
+// Revenue: attribution first, then analytics.
+
+void ManagerAds::OnRevenueMediationPaidEvent(const std::string&, const MediationAdInfo& adInfo) {
+    sendRevenueMediationToAttribution(adInfo);
+    sendRevenueMediationToAnalytics(adInfo);
+}
+
+void ManagerAds::sendRevenueMediationToAttribution(const MediationAdInfo& adInfo) {
+    AttributionAdRevenue record("applovin_max_sdk");
+    record.setRevenue(adInfo.Revenue, "USD");
+    record.AdRevenueNetwork = adInfo.NetworkName;
+    record.AdRevenueUnit = adInfo.AdUnitIdentifier;
+    record.AdRevenuePlacement = adInfo.Placement;
+    Attribution::TrackAdRevenue(record);
+}
+
+void ManagerAds::sendRevenueMediationToAnalytics(const MediationAdInfo& adInfo) {
+    Analytics::LogEvent("ad_impression", {
+                                             {"ad_platform", "AppLovin"},
+                                             {"ad_source", adInfo.NetworkName},
+                                             {"ad_unit_name", adInfo.AdUnitIdentifier},
+                                             {"ad_format", adInfo.AdFormat},
+                                             {"value", adInfo.Revenue},
+                                             {"currency", "USD"},
+                                         });
+}
+
+void ManagerAds::SendRevenueNetwork(const AdValue& value) {
+    sendRevenueNetworkToAttribution(value);
+    sendRevenueNetworkToAnalytics(value);
+}
+
+void ManagerAds::sendRevenueNetworkToAttribution(const AdValue& value) {
+    // Divided in single precision, as the attribution record has always been filled.
+    const float revenue = static_cast<float>(value.Value) / kMicrosPerUnit;
+    AttributionAdRevenue record("admob_sdk");
+    record.setRevenue(static_cast<double>(revenue), value.CurrencyCode);
+    Log::Error("Ad revenue in millionths: " + std::to_string(value.Value));
+    Log::Error("Ad revenue: " + Number(static_cast<double>(revenue)));
+    Attribution::TrackAdRevenue(record);
+}
+
+void ManagerAds::sendRevenueNetworkToAnalytics(const AdValue& value) {
+    Analytics::LogEvent("ad_impression", {
+                                             {"ad_platform", "AdMob"},
+                                             {"ad_source", "AdMob"},
+                                             {"value", static_cast<double>(value.Value) / 1000000.0},
+                                             {"currency", "USD"},
+                                         });
+}

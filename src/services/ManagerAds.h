@@ -115,6 +115,7 @@ class ManagerAds : public platform::Component {
     void OnRewardedLoadFailed();
     platform::Routine IeCheckShowCMP();
 
-    int appStateSubscription_ = 0;   ///< foreground notifier handler id
+    int appStateSubscription_ = 0;     ///< foreground notifier handler id
+    bool initEventsSubscribed_ = false;  ///< InitEvents hooked to the mediation start once
     bool eventsSubscribed_ = false;  ///< mediation ad events hooked once
 };
