@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
 #include "platform/ui/RectTransform.h"
 
 namespace scenarios {
@@ -25,6 +26,12 @@ void ScenarioFixture::SetUp() {
     ExpectError("CMP: START");
     ExpectError("CMPString: ");
     ExpectError("App open ad is not ready yet.");
+    ExpectError("Ad revenue");  // every paid app-open or banner impression
+    // The app-open splash shown 8 s in pauses the game and its close lets the next scene in:
+    // kept short here so the loading screen's own timing is what the scenarios see. No
+    // interstitial fills, so no ad card covers the buttons they tap.
+    platform::Settings::Current().SetFloat("services.ads.appOpen.length", 0.6f);
+    platform::Settings::Current().SetFloat("services.ads.interstitial.fill", 0);
     content::RegisterGameScenes(engine());
 }
 

@@ -152,7 +152,7 @@ bool AdOverlay::Present(FullScreenAdSpec spec) {
     cardTitle_->text = spec_.title;
     card_->SetActive(true);
     Pause();
-    EarlyUpdate();
+    UpdateTexts(0);  // the card counts down from the next frame on
     return true;
 }
 
@@ -191,6 +191,11 @@ void AdOverlay::EarlyUpdate() {
             return;
         }
     }
+    UpdateTexts(elapsed);
+    if (elapsed >= spec_.closableAfter && autoClose_ && finished_) FinishCard(true);
+}
+
+void AdOverlay::UpdateTexts(float elapsed) {
     const int left = static_cast<int>(std::ceil(std::max(0.f, spec_.length - elapsed)));
     if (countdown_) countdown_->text = left > 0 ? "Ends in " + std::to_string(left) + " s" : "";
     const bool closable = elapsed >= spec_.closableAfter;
@@ -199,7 +204,6 @@ void AdOverlay::EarlyUpdate() {
         const int wait = static_cast<int>(std::ceil(spec_.closableAfter - elapsed));
         closeLabel_->text = closable ? "Close" : "Close in " + std::to_string(std::max(wait, 1));
     }
-    if (closable && autoClose_ && finished_) FinishCard(true);
 }
 
 void AdOverlay::SetBanner(bool visible, float heightPixels, const std::string& label) {

@@ -67,6 +67,7 @@ class AdOverlay : public EngineSystem {
     void Pause();
     void Resume();
     void FinishCard(bool closed);
+    void UpdateTexts(float elapsed);
 
     Engine& engine_;
     Ref<Entity> root_, card_, banner_, dialog_;
