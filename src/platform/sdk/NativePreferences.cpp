@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -33,17 +34,10 @@ std::string NativePreferences::Path() { return Engine::Current().DataDir() + "/n
 
 std::map<std::string, NativePreferences::Value> NativePreferences::ReadAll() {
     std::map<std::string, Value> out;
-    AtomicFile::Load(
-        Path(), "native preferences",
-        [](const std::string& text) -> std::string {
-            if (text.size() > kMaxFileBytes) return "larger than 256 KiB";
-            Json j = Json::parse(text, nullptr, false);
-            if (j.is_discarded()) return "not valid JSON";
-            if (!j.is_object()) return "not a JSON object";
-            return "";
-        },
-        [&](const std::string& text) {
-            Json j = Json::parse(text, nullptr, false);
+    JsonFile::Load(
+        Path(), "native preferences", JsonLimits{kMaxFileBytes, 2}, true,
+        [](const Json& j) -> std::string { return j.is_object() ? "" : "not a JSON object"; },
+        [&](Json& j) {
             for (auto it = j.begin(); it != j.end(); ++it) {
                 if (it->is_string()) out[it.key()] = it->get<std::string>();
                 else if (it->is_number_integer() && it->get<long long>() >= INT32_MIN &&

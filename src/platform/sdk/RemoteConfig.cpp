@@ -3,11 +3,12 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
-#include "platform/sdk/JsonSafe.h"
+#include "platform/core/JsonFile.h"
 #include "platform/sdk/SdkRuntime.h"
 
 namespace platform::sdk {
@@ -15,7 +16,7 @@ namespace platform::sdk {
 namespace {
 
 using Json = nlohmann::json;
-constexpr int kMaxDepth = 2;  // a flat object of values
+const JsonLimits kLimits{RemoteConfig::kMaxFileBytes, 2};  // a small, flat object of values
 
 std::string UtcTime(double secondsFromNow) {
     const auto t = std::chrono::system_clock::now() +
@@ -45,9 +46,8 @@ std::optional<std::int64_t> WholeNumber(const Json& v) {
     return std::nullopt;
 }
 
-std::optional<std::map<std::string, std::int64_t>> ParseValues(const std::string& text, std::string& why) {
-    auto j = detail::ParseJsonCapped(text, RemoteConfig::kMaxFileBytes, kMaxDepth, why);
-    if (!j) return std::nullopt;
+std::optional<std::map<std::string, std::int64_t>> Values(const Json& doc, std::string& why) {
+    const Json* j = &doc;
     if (!j->is_object()) {
         why = "not a JSON object";
         return std::nullopt;
@@ -73,13 +73,17 @@ RemoteConfig& RemoteConfig::DefaultInstance() { return Engine::Current().System<
 std::string RemoteConfig::ServerFile() const { return engine_.ConfigDir() + "/remote_config.json"; }
 
 std::optional<std::map<std::string, std::int64_t>> RemoteConfig::ReadServer(std::string& why) const {
-    std::string error;
-    auto text = AtomicFile::ReadAll(ServerFile(), &error);
-    if (!text) {
-        why = error.empty() ? "cannot be read" : error;
-        return std::nullopt;
+    Json doc;
+    const JsonFileResult read = JsonFile::Read(ServerFile(), doc, kLimits);
+    switch (read.status) {
+        case JsonFileStatus::Missing: why = "is missing"; return std::nullopt;
+        case JsonFileStatus::Unreadable: why = "cannot be read (" + read.reason + ")"; return std::nullopt;
+        case JsonFileStatus::Damaged: why = "is damaged (" + read.reason + ")"; return std::nullopt;
+        case JsonFileStatus::Loaded: break;
     }
-    return ParseValues(*text, why);
+    if (auto v = Values(doc, why)) return v;
+    why = "is damaged (" + why + ")";
+    return std::nullopt;
 }
 
 Task<bool> RemoteConfig::FetchAsync(double cacheExpirationSeconds) {
@@ -161,16 +165,15 @@ ConfigValue RemoteConfig::GetValue(const std::string& key) const {
 }
 
 void RemoteConfig::LoadCache() {
-    const std::string path = engine_.DataDir() + "/remote_config_active.json";
-    AtomicFile::Load(
-        path, "remote config cache",
-        [](const std::string& text) {
+    JsonFile::Load(
+        engine_.DataDir() + "/remote_config_active.json", "remote config cache", kLimits, true,
+        [](const Json& doc) {
             std::string why;
-            return ParseValues(text, why) ? std::string() : why;
+            return Values(doc, why) ? std::string() : why;
         },
-        [&](const std::string& text) {
+        [&](Json& doc) {
             std::string why;
-            if (auto v = ParseValues(text, why)) active_ = std::move(*v);
+            if (auto v = Values(doc, why)) active_ = std::move(*v);
         });
 }
 
