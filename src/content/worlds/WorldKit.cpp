@@ -239,6 +239,7 @@ Entity& WorldKit::Corridor(const std::string& name, const Vector2& a, const Vect
     const Vector3 side = rotation * math::kRight, along = rotation * math::kForward;
     const float r = width * 0.5f;
     const std::uint32_t first = std::uint32_t(g.positions.size());
+    const std::size_t firstTriangle = g.triangles.size();
     for (int s = 0; s <= kRound / 2; ++s) {
         const float ang = float(s) / float(kRound / 2) * math::kPi;
         const Vector3 n = side * std::cos(ang) + math::kUp * std::sin(ang);
@@ -266,6 +267,16 @@ Entity& WorldKit::Corridor(const std::string& name, const Vector2& a, const Vect
             g.Triangle(hub, p0, p1);
         }
     }
+    // The roof collides as drawn, so nothing comes to rest inside it.
+    const Vector3 roofBase = mid + Vector3(0, wallHeight, 0);
+    auto roof = std::make_shared<CollisionMesh>();
+    for (std::uint32_t i = first; i < g.positions.size(); ++i)
+        roof->vertices.push_back(g.positions[i] - roofBase);
+    for (std::size_t i = firstTriangle; i < g.triangles.size(); ++i)
+        roof->indices.push_back(int(g.triangles[i] - first));
+    Solid(name + " Roof", roofBase, math::Identity())
+        .AddComponent<MeshCollider>()
+        .SetMesh(std::move(roof));
     return e;
 }
 

@@ -199,4 +199,23 @@ TEST_F(WorldFixture, ramp_surface_joins_its_two_ends) {
     EXPECT_FALSE(Physics::Raycast({1.2f, 10, 5}, math::kDown, 20.f)) << "wider than asked";
 }
 
+// A corridor's round roof is solid where it is drawn: a ray from above lands on the curve, not
+// on the flat top of the walls beneath it.
+TEST_F(WorldFixture, corridor_roof_collides_as_drawn) {
+    engine().RegisterScene("test/corridor", [](Scene& s) {
+        content::worlds::WorldKit kit(s, "World", content::worlds::kGroundLayer);
+        const int surface = kit.AddSurface("Grey", Color(0.5f, 0.5f, 0.5f));
+        kit.Corridor("Tube", {0, -10}, {0, 10}, 4, 5, surface);  // walls 3 m, roof radius 2
+        kit.Finish();
+    });
+    ASSERT_TRUE(engine().LoadSceneNow("test/corridor"));
+    Physics::SyncTransforms();
+    for (float x : {0.f, 1.f, 1.8f}) {
+        auto hit = Physics::Raycast({x, 20, 0}, math::kDown, 30.f);
+        ASSERT_TRUE(hit) << "x " << x;
+        // The roof is a 20-sided round, so allow for its flats.
+        EXPECT_NEAR(hit->point.y, 3.f + std::sqrt(4.f - x * x), 0.1f) << "x " << x;
+    }
+}
+
 }  // namespace
