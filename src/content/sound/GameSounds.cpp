@@ -1,7 +1,12 @@
 #include "content/sound/GameSounds.h"
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "content/sound/SoundNames.h"
 #include "content/sound/SoundRecipes.h"
@@ -26,12 +31,60 @@ struct MadeSounds {
     std::vector<std::shared_ptr<AudioClip>> clips;  ///< every clip, registered by its name
 };
 
-void AddSynthesised(MadeSounds& made, const sound::SoundRecipe& r) {
+// Every synthesised clip: per recipe its variants in order, then the chase music.
+struct Rendered {
+    std::vector<std::vector<std::shared_ptr<AudioClip>>> recipes;
+    std::shared_ptr<AudioClip> music;
+};
+
+// Renders the synthesised clips on a few threads. Each clip is its own deterministic job that
+// writes only its own slot, so the result is the same however the jobs fall.
+Rendered RenderAll() {
+    const auto recipes = sound::GameSoundRecipes();
+    Rendered out;
+    out.recipes.resize(recipes.size());
+    struct Job {
+        std::size_t recipe;  // recipes.size(): the chase music
+        int variant;
+    };
+    std::vector<Job> jobs{{recipes.size(), 0}};  // the longest job first
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        out.recipes[i].resize(recipes[i].clips);
+        for (int v = 0; v < recipes[i].clips; ++v) jobs.push_back({i, v});
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();) {
+            const Job job = jobs[j];
+            if (job.recipe == recipes.size()) {
+                out.music =
+                    sound::MakeClip(sound::names::kChaseMusic, sound::ChaseMusic(), 0.6f, true);
+                continue;
+            }
+            const sound::SoundRecipe& r = recipes[job.recipe];
+            out.recipes[job.recipe][job.variant] =
+                sound::MakeClip(std::string(r.name) + "_" + std::to_string(job.variant + 1),
+                                r.make(job.variant), r.peak, r.loop);
+        }
+    };
+    std::vector<std::thread> helpers;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    try {
+        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to spare: this one does the rest.
+    }
+    work();
+    for (std::thread& t : helpers) t.join();
+    return out;
+}
+
+void AddSynthesised(MadeSounds& made, const sound::SoundRecipe& r,
+                    const std::vector<std::shared_ptr<AudioClip>>& rendered) {
     SoundCue cue{r.name, {}};
     std::vector<std::shared_ptr<AudioClip>> clips;
-    for (int v = 0; v < r.clips; ++v) {
-        auto clip = sound::MakeClip(std::string(r.name) + "_" + std::to_string(v + 1), r.make(v),
-                                    r.peak, r.loop);
+    for (std::size_t v = 0; v < rendered.size(); ++v) {
+        const auto& clip = rendered[v];
         if (!clip) continue;
         clips.push_back(clip);
         made.clips.push_back(clip);
@@ -78,8 +131,11 @@ void AddKillCall(MadeSounds& made, const char* name, int level) {
 
 MadeSounds Make() {
     MadeSounds made;
-    for (const sound::SoundRecipe& r : sound::GameSoundRecipes()) {
-        AddSynthesised(made, r);
+    const Rendered rendered = RenderAll();
+    const auto recipes = sound::GameSoundRecipes();
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        const sound::SoundRecipe& r = recipes[i];
+        AddSynthesised(made, r, rendered.recipes[i]);
         if (std::string_view(r.name) == sound::names::kPickup)
             made.clips.push_back(sound::MakeClip(sound::names::kPickupClip, r.make(0), r.peak));
     }
@@ -97,8 +153,7 @@ MadeSounds Make() {
         }
         made.clips.push_back(AtLevel(line, kVoiceLevel));
     }
-    made.clips.push_back(
-        sound::MakeClip(sound::names::kChaseMusic, sound::ChaseMusic(), 0.6f, true));
+    made.clips.push_back(rendered.music);
     return made;
 }
 

@@ -15,7 +15,8 @@ void RegisterGameSounds();
 /// the tutorial instructor's lines "tutorial_0" .. "tutorial_8". The kill calls and the
 /// instructor's lines are recorded voice files; one that cannot be read is replaced by a
 /// synthesised fanfare, with a warning. The sounds are made on the first call of the process
-/// (a few hundred milliseconds) and shared by every later one; does nothing when "GameSounds"
+/// (a few hundred milliseconds of CPU, spread over up to four threads) and shared by every
+/// later one; does nothing when "GameSounds"
 /// is already registered, so every scene may call it. Main thread.
 void RegisterGameSounds(platform::Assets& assets);
 
