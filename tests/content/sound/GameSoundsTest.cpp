@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -17,13 +17,13 @@
 #include "content/sound/VoiceLines.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundCueCatalogue.h"
 #include "platform/audio/SoundCuePlayer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
