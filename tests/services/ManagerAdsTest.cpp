@@ -12,6 +12,7 @@
 #include "platform/sdk/Consent.h"
 #include "platform/sdk/Mediation.h"
 #include "platform/sdk/NativePreferences.h"
+#include "platform/sdk/Social.h"
 
 using namespace platform;
 using namespace platform::sdk;
@@ -85,6 +86,7 @@ TEST_F(AdsFixture, RecordedConsentInitialisesTwiceOffThenOnWithoutAForm) {
 
 struct FormCase {
     const char* name;
+    RuntimePlatform platform;
     bool accept;
     bool expectedConsent;
 };
@@ -93,13 +95,21 @@ class ConsentFormTest : public AdsFixture, public ::testing::WithParamInterface<
 
 TEST_P(ConsentFormTest, WithoutConsentTheFormPausesAndItsAnswerSetsTheConsent) {
     ExpectError("CMP");
-    Application::SetPlatformOverride(RuntimePlatform::Android);
-    NativePreferences::Set("IABTCF_AddtlConsent", "1~");  // no consent: forgotten at start
+    const bool android = GetParam().platform == RuntimePlatform::Android;
+    Application::SetPlatformOverride(GetParam().platform);
+    // No consent yet: what is stored is forgotten at start.
+    if (android) NativePreferences::Set("IABTCF_AddtlConsent", "1~");
+    else PlayerPrefs::SetString("IABTCF_AddtlConsent", "1~");
+    auto stored = [&]() -> std::optional<std::string> {
+        if (android) return NativePreferences::GetString("IABTCF_AddtlConsent");
+        if (!PlayerPrefs::HasKey("IABTCF_AddtlConsent")) return std::nullopt;
+        return PlayerPrefs::GetString("IABTCF_AddtlConsent");
+    };
     Entity& e = engine().ActiveScene().CreateEntity("ManagerAds");
     e.AddComponent<ManagerAds>();
     Frames(1);
     EXPECT_EQ(MediationService::Current().consentCalls, std::vector<bool>{false});
-    EXPECT_FALSE(NativePreferences::GetString("IABTCF_AddtlConsent")) << "stored consent is reset";
+    EXPECT_FALSE(stored()) << "stored consent is reset";
     RunFor(1);
     ASSERT_TRUE(ConsentForm::Showing());
     EXPECT_EQ(Time::TimeScale(), 0.f);
@@ -109,8 +119,7 @@ TEST_P(ConsentFormTest, WithoutConsentTheFormPausesAndItsAnswerSetsTheConsent) {
 
     ASSERT_TRUE(ConsentForm::Answer(GetParam().accept));
     Frames(2);
-    EXPECT_EQ(NativePreferences::GetString("IABTCF_AddtlConsent"),
-              GetParam().accept ? ConsentForm::AcceptString() : ConsentForm::RejectString());
+    EXPECT_EQ(stored(), GetParam().accept ? ConsentForm::AcceptString() : ConsentForm::RejectString());
     EXPECT_EQ(MediationService::Current().consentCalls.back(), GetParam().expectedConsent);
     EXPECT_TRUE(log_->Contains(LogLevel::Error, std::string("CMP: START 03 : ") +
                                                     (GetParam().expectedConsent ? "True" : "False")));
@@ -118,7 +127,9 @@ TEST_P(ConsentFormTest, WithoutConsentTheFormPausesAndItsAnswerSetsTheConsent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConsentFormTest,
-                         ::testing::Values(FormCase{"Accept", true, true}, FormCase{"Reject", false, false}),
+                         ::testing::Values(FormCase{"AndroidAccept", RuntimePlatform::Android, true, true},
+                                           FormCase{"AndroidReject", RuntimePlatform::Android, false, false},
+                                           FormCase{"IosAccept", RuntimePlatform::IPhonePlayer, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, ConsentUpdateErrorLoadsAdsWithConsentAndLogs) {
@@ -413,6 +424,16 @@ TEST_F(AdsFixture, ConsentRecheckResetsUntilConsentIsRecorded) {
     ads.StopCheckShowCMP();
     EXPECT_FALSE(ads.m_corCheckShowCMP.Running());
 
+}
+
+TEST_F(AdsFixture, SocialScreensPauseTheGameUntilTheyGo) {
+    MakeAds();
+    RunFor(1);
+    EXPECT_EQ(Social::Activations(), 1) << "the app is activated once the service has started";
+    Social::CoverGame(true);
+    EXPECT_EQ(Time::TimeScale(), 0.f);
+    Social::CoverGame(false);
+    EXPECT_EQ(Time::TimeScale(), 1.f);
 }
 
 TEST_F(AdsFixture, SurvivesSceneLoadsAsTheLiveInstance) {

@@ -85,10 +85,18 @@ void AdOverlay::Build() {
     AddImage(panel, Color(0.96f, 0.93f, 0.82f), true);
     Entity& title = panel.CreateChild("Title");
     Place(title, Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -60), Vector2(700, 70));
-    cardTitle_ = Ref<Text>(AddText(title, "Advertisement", 48));
+    Text& titleText = AddText(title, "Advertisement", 48);
+    titleText.color = Color(0.15f, 0.12f, 0.1f);
+    cardTitle_ = Ref<Text>(titleText);
+    // A stand-in for the advertiser's artwork.
+    Entity& art = panel.CreateChild("Creative");
+    Place(art, Vector2(0.5f), Vector2(0.5f), Vector2(0, 40), Vector2(640, 150));
+    AddImage(art, Color(0.95f, 0.55f, 0.2f), false);
     Entity& count = panel.CreateChild("Countdown");
-    Place(count, Vector2(0.5f), Vector2(0.5f), Vector2(0, 10), Vector2(700, 60));
-    countdown_ = Ref<Text>(AddText(count, "", 36));
+    Place(count, Vector2(0.5f), Vector2(0.5f), Vector2(0, -70), Vector2(700, 50));
+    Text& countText = AddText(count, "", 32);
+    countText.color = Color(0.2f, 0.2f, 0.2f);
+    countdown_ = Ref<Text>(countText);
     Text* closeLabel = nullptr;
     Button& close = AddButton(panel, "Close", "Close", Vector2(0, -150), Color(0.3f, 0.3f, 0.35f), &closeLabel);
     close.onClick.AddListener([this] { Close(); });
