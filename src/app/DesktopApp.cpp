@@ -176,7 +176,7 @@ class DesktopApp {
             renderer_.reset();
         }
 #endif
-        frameCapSetting_ = std::clamp(settings_.GetInt("window.frameCap", 0), 0, kMaxFrameCap);
+        frameCapSetting_ = settings_.GetInt("window.frameCap", 0, 0, kMaxFrameCap);
         platform::Screen::SetFullScreen(fullscreen);
         windowFullscreen_ = fullscreen;
         UpdateScreenSize();
@@ -326,16 +326,18 @@ class DesktopApp {
     }
 
     // The frame cap of settings.json; 0 or missing means the display's refresh rate.
-    int FrameCap() const { return frameCapSetting_ > 0 ? frameCapSetting_ : refreshRate_; }
+    int FrameCap() const {
+        return frameCapSetting_ > 0 ? frameCapSetting_ : refreshRate_;
+    }
 
     // The refresh rate of the window's display, when it says.
     void UpdateRefreshRate() {
         SDL_DisplayMode mode{};
         const int display = SDL_GetWindowDisplayIndex(window_);
-        refreshRate_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
-                               mode.refresh_rate > 0
-                           ? mode.refresh_rate
-                           : kFallbackRefreshRate;
+        refreshRate_ =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                ? mode.refresh_rate
+                : kFallbackRefreshRate;
     }
 
     // Where vertical sync is off or could not be set, frames are held to the game's target
@@ -441,7 +443,7 @@ class DesktopApp {
     InputMapper mapper_;
     AudioDevice audio_;
     FramePacer pacer_;
-    int frameCapSetting_ = 0;                   ///< window.frameCap; 0: the refresh rate
+    int frameCapSetting_ = 0;                 ///< window.frameCap; 0: the refresh rate
     int refreshRate_ = kFallbackRefreshRate;  ///< of the window's display
     int drawableWidth_ = kDefaultWidth;
     int drawableHeight_ = kDefaultHeight;

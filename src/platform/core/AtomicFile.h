@@ -50,7 +50,7 @@ enum class ReadStatus {
 
 /// What AtomicFile::ReadRegular found.
 struct FileRead {
-    ReadStatus status = ReadStatus::Missing;
+    ReadStatus status = ReadStatus::Missing;  ///< how the read ended
     std::string text;    ///< the contents when Read
     std::string reason;  ///< why not Read, with the system's words ("Permission denied")
 };

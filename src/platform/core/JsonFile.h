@@ -24,7 +24,7 @@ enum class JsonFileStatus {
 
 /// The outcome of JsonFile::Read.
 struct JsonFileResult {
-    JsonFileStatus status = JsonFileStatus::Missing;
+    JsonFileStatus status = JsonFileStatus::Missing;  ///< how the read ended
     std::string reason;  ///< why not Loaded: the system's reason, or what is wrong with the text
 };
 
