@@ -188,12 +188,23 @@ void AdOverlay::FinishCard(bool) {
     if (closed) closed();
 }
 
+void AdOverlay::HoldPause() {
+    // The game stays paused while something is up; a time scale it sets meanwhile (a reward
+    // handler resuming play) is the one given back when it goes.
+    if (pauses_ > 0 && engine_.Clock().timeScale != 0) {
+        savedTimeScale_ = engine_.Clock().timeScale;
+        engine_.Clock().timeScale = 0;
+    }
+}
+
 void AdOverlay::EarlyUpdate() {
+    HoldPause();
     if (!showing_) return;
     const float elapsed = static_cast<float>(engine_.Clock().realtime - shownAt_);
     if (!finished_ && elapsed >= spec_.length) {
         finished_ = true;
         if (spec_.onFinished) spec_.onFinished();
+        HoldPause();
         if (spec_.closeAtEnd) {
             FinishCard(true);
             return;

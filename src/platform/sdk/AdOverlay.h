@@ -68,6 +68,7 @@ class AdOverlay : public EngineSystem {
     void Resume();
     void FinishCard(bool closed);
     void UpdateTexts(float elapsed);
+    void HoldPause();
 
     Engine& engine_;
     Ref<Entity> root_, card_, banner_, dialog_;

@@ -41,6 +41,19 @@ TEST_F(AdOverlayTest, CardRunsOnRealTimeAndGivesBackTheEarlierTimeScale) {
     EXPECT_EQ(Time::TimeScale(), 0.5f);
 }
 
+TEST_F(AdOverlayTest, ATimeScaleSetWhileTheCardIsUpComesBackWhenItCloses) {
+    Time::SetTimeScale(0);  // a popup paused the game, then offered the ad
+    FullScreenAdSpec spec;
+    spec.length = 1;
+    spec.onFinished = [] { Time::SetTimeScale(1); };  // the reward resumes play
+    AdOverlay::Current().Present(spec);
+    const double before = Time::GameTimeAsDouble();
+    RunFor(2);
+    EXPECT_EQ(Time::GameTimeAsDouble(), before) << "still paused behind the card";
+    AdOverlay::Current().Close();
+    EXPECT_EQ(Time::TimeScale(), 1.f);
+}
+
 TEST_F(AdOverlayTest, SplashClosesItselfAtItsEnd) {
     int closed = 0;
     FullScreenAdSpec spec;
