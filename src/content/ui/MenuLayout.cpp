@@ -53,7 +53,7 @@ MapCardParts MakeCard(Entity& row, const MapEntry& map, float x) {
 
     Entity& tag = card.CreateChild("Kind");
     Place(tag, Vector2(0.5f, 0), Vector2(0, 34), Vector2(200, 56));
-    AddImage(tag, ShapeSprite(Shape::Flat, 200, 56, 28), Color(1, 1, 1, 0.14f));
+    AddImage(tag, ShapeSprite(Shape::Flat, 200, 56, 28), Color(0, 0, 0, 0.3f));
     LabelStyle small;
     small.size = 30;
     small.color = Color(1, 0.85f, 0.6f);
@@ -131,7 +131,7 @@ MenuParts BuildMenuLayout(Scene& scene) {
     // Loading bar, shown once a map is chosen, just above the banner.
     Entity& loading = canvas.CreateChild("Loading View");
     parts.loadingView = &loading;
-    Place(loading, Vector2(0.5f, 0), Vector2(0, kBannerHeight + 40), Vector2(1000, 90));
+    Place(loading, Vector2(0.5f, 0), Vector2(0, kBannerHeight + 12), Vector2(1000, 90));
     Entity& caption = loading.CreateChild("Caption");
     Place(caption, Vector2(0.5f, 1), Vector2(0, 0), Vector2(1000, 50));
     LabelStyle cap;
