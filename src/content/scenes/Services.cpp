@@ -2,6 +2,9 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "services/AnalyticsLog.h"
+#include "services/AttributionManager.h"
+#include "services/ConfigRemote.h"
 #include "services/ManagerAds.h"
 
 namespace content::scenes {
@@ -13,6 +16,9 @@ Entity* EnsureServices(Scene& scene) {
     // The ads manager keeps this entity across loads when it wakes.
     Entity& e = scene.CreateEntity("Services");
     e.AddComponent<ManagerAds>();
+    e.AddComponent<AttributionManager>();
+    e.AddComponent<ConfigRemote>();
+    e.AddComponent<AnalyticsLog>();
     return &e;
 }
 
