@@ -379,32 +379,6 @@ Painter Hunt() {
     return p;
 }
 
-Painter TrainingYard() {
-    Painter p(kPictureWidth, kPictureHeight);
-    p.VerticalGradient(Rgb(0x63B3ED), Rgb(0xE6F4FF));
-    p.Circle(80, 60, 28, Rgb(0xFFF5B8));
-    p.Ellipse(240, 300, 360, 120, Rgb(0x68A84E));
-    p.Ellipse(240, 300, 300, 90, Rgb(0x7CC25E));
-    // Targets on stands.
-    for (const Vector2 c : {Vector2{150, 170}, Vector2{330, 160}}) {
-        p.Line(c.x, c.y + 30, c.x, c.y + 70, 6, Rgb(0x6B4423));
-        p.Circle(c.x, c.y, 40, kWhite);
-        p.Circle(c.x, c.y, 32, Rgb(0xE53E3E));
-        p.Circle(c.x, c.y, 22, kWhite);
-        p.Circle(c.x, c.y, 12, Rgb(0xE53E3E));
-    }
-    // Cones.
-    for (float cx : {60.f, 240.f, 420.f}) {
-        p.Polygon({{cx - 14, 262}, {cx, 226}, {cx + 14, 262}}, Rgb(0xF6893B));
-        p.RoundedRect(cx - 18, 260, 36, 6, 2, Rgb(0xDD6B20));
-        p.Line(cx - 8, 248, cx + 8, 248, 4, kWhite);
-    }
-    // A checkpoint flag.
-    p.Line(240, 120, 240, 220, 5, Rgb(0x4A5568));
-    p.Polygon({{242, 120}, {284, 134}, {242, 148}}, Rgb(0x38A169));
-    return p;
-}
-
 }  // namespace
 
 std::shared_ptr<Sprite> IconSprite(Icon icon) {
@@ -530,7 +504,6 @@ std::shared_ptr<Sprite> MapPicture(std::string_view sceneName) {
     if (sceneName == "Game_3") paint = UrbanMonsters;
     if (sceneName == "Game_4") paint = Survival;
     if (sceneName == "Game_5") paint = Hunt;
-    if (sceneName == "Game_Tutorial") paint = TrainingYard;
     if (!paint) return nullptr;
     return Cached("ui/map/" + std::string(sceneName), paint);
 }

@@ -51,8 +51,8 @@ std::shared_ptr<platform::Sprite> ShapeSprite(Shape shape, int width, int height
 std::shared_ptr<platform::Sprite> TitleEmblem();
 /// Full-screen backdrop of the loading and menu screens, 960 x 540.
 std::shared_ptr<platform::Sprite> MenuBackdrop();
-/// The picture on the menu button of a map scene ("Game_1" ... "Game_5", "Game_Tutorial"),
-/// 480 x 300; nullptr for any other name.
+/// The picture on the menu button of a map scene ("Game_1" ... "Game_5"), 480 x 300; nullptr
+/// for any other name.
 std::shared_ptr<platform::Sprite> MapPicture(std::string_view sceneName);
 /// Soft round glow, white fading to clear, 128 x 128.
 std::shared_ptr<platform::Sprite> GlowSprite();
