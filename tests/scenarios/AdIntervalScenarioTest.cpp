@@ -34,6 +34,8 @@ class AdIntervalScenario : public scenarios::ScenarioFixture {
         RestartGame();
         ASSERT_TRUE(engine().LoadSceneNow("Loading"));
         ASSERT_TRUE(RunUntilScene("GameMenu", 12.f));
+        // The app-open splash offered at 8 s may still be up over the menu.
+        ASSERT_TRUE(RunUntilPlaying(2.f));
         ASSERT_TRUE(ManagerAds::ins);
         ASSERT_EQ(ManagerAds::ins->timeShowAds, 6.f) << "the remote value came in while loading";
         Tap("Map Button Game_1");

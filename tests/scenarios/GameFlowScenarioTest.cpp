@@ -43,6 +43,8 @@ TEST_F(GameFlowScenario, AUsedStoreReachesTheMenuAndTheSurvivalButtonLaunchesIts
     RestartGame();
     ASSERT_TRUE(engine().LoadSceneNow("Loading"));
     ASSERT_TRUE(RunUntilScene("GameMenu", 9.f));
+    // The app-open splash offered at 8 s may still be up over the menu.
+    ASSERT_TRUE(RunUntilPlaying(2.f));
 
     Tap("Map Button Game_4");
     EXPECT_EQ(PlayerPrefs::GetString("Map"), "Game_4");

@@ -10,6 +10,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 
 namespace scenarios {
@@ -47,6 +48,11 @@ std::string ScenarioFixture::ActiveScene() {
 bool ScenarioFixture::RunUntilScene(const std::string& name, float seconds) {
     for (int i = 0; i < int(seconds * 60) && ActiveScene() != name; ++i) Frames(1);
     return ActiveScene() == name;
+}
+
+bool ScenarioFixture::RunUntilPlaying(float seconds) {
+    for (int i = 0; i < int(seconds * 60) && Time::TimeScale() != 1.f; ++i) Frames(1);
+    return Time::TimeScale() == 1.f;
 }
 
 Entity& ScenarioFixture::Find(const std::string& name) {

@@ -25,6 +25,9 @@ class ScenarioFixture : public testing_support::EngineFixture {
     std::string ActiveScene();
     /// Runs frames until the scene named name is active, for at most seconds; true when it is.
     bool RunUntilScene(const std::string& name, float seconds);
+    /// Runs frames until no full-screen ad holds the game (time scale 1 again), for at most
+    /// seconds; true when play goes on.
+    bool RunUntilPlaying(float seconds);
     /// The first entity of the active scene named name (the test fails without one).
     platform::Entity& Find(const std::string& name);
     /// The entity is active in the hierarchy.
