@@ -61,8 +61,10 @@ void BuildCrowd(Scene& s) {
             checker->SetPixel(x, y,
                               ((x / 4 + y / 4) % 2) ? Color::White() : Color(0.3f, 0.3f, 0.3f));
     for (int i = 0; i < 8; ++i) {
+        std::string name = std::to_string(i);
+        name.insert(0, "m");  // not "m" + ...: GCC's -Wrestrict misfires on that in Release
         auto m = std::make_shared<Material>(
-            "m" + std::to_string(i), Color(0.3f + 0.08f * float(i), 0.5f, 0.9f - 0.1f * float(i)));
+            name, Color(0.3f + 0.08f * float(i), 0.5f, 0.9f - 0.1f * float(i)));
         if (i % 2) m->mainTexture = checker;
         materials.push_back(m);
     }

@@ -106,7 +106,7 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o) {
     cli->add_option("--seed", o.seed, "Seed of the random generator")
         ->transform(UnsignedInteger())
         ->capture_default_str();
-    cli->add_option("--data-dir", o.dataDir, "Folder for preferences and service files")
+    cli->add_option("--data-dir", o.dataDir, "Folder of the saved preferences (prefs.json)")
         ->check(NotEmpty("a folder"));
     cli->add_flag("--verbose,-v", o.verbose, "Also print information lines");
     auto* full = cli->add_flag_function(

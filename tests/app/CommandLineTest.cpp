@@ -21,6 +21,7 @@ struct RejectCase {
     const char* name;
     std::vector<std::string> args;
     const char* errorMentions;
+    friend void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommandLineRejects : public ::testing::TestWithParam<RejectCase> {};

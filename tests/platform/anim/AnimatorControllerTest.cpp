@@ -56,6 +56,7 @@ struct BadCase {
     std::function<void(AnimatorControllerBuilder&)> author;
     const char* error;
     std::function<void(const AnimatorController&)> check;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorControllerBadInput : public AnimFixture,

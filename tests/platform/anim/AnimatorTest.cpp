@@ -16,6 +16,7 @@ struct RateCase {
     float animatorSpeed, stateSpeed, rateParameter;
     bool loop;
     double expected;  // normalised time of a 2 s state after 1 s
+    friend void PrintTo(const RateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorRate : public AnimFixture, public ::testing::WithParamInterface<RateCase> {};
@@ -53,6 +54,7 @@ struct DampCase {
     float dampTime, deltaTime;
     int steps;
     float expected;  // from 0 towards 1: 1 - (1 + w t) e^(-w t), w = 2 / dampTime
+    friend void PrintTo(const DampCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorDamping : public AnimFixture, public ::testing::WithParamInterface<DampCase> {};
@@ -146,6 +148,7 @@ struct CrossFadeCase {
     std::function<void(Animator&)> start;  // from A (1 s), playing at 0.5, to B (2 s)
     int framesInTransition;
     double nextStartTime;
+    friend void PrintTo(const CrossFadeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorCrossFade : public AnimFixture,
@@ -209,6 +212,7 @@ struct BehaviourCase {
     const char* name;
     float fadeSeconds;
     Lines expected;  // "frame:State.Hook"; the trigger is set after frame 1
+    friend void PrintTo(const BehaviourCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorBehaviours : public AnimFixture,

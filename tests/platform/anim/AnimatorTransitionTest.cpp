@@ -14,6 +14,7 @@ struct ConditionCase {
     std::function<void(AnimatorControllerBuilder&)> condition;  // on the transition A -> B
     std::function<void(Animator&)> set;
     bool taken;
+    friend void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorCondition : public AnimFixture,
@@ -115,6 +116,7 @@ struct ExitCase {
     bool loop;
     float exitTime;
     int frame;  // first quarter-second frame that ends in B (state A lasts 1 s)
+    friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorExitTime : public AnimFixture, public ::testing::WithParamInterface<ExitCase> {};
@@ -223,6 +225,7 @@ struct FadeCase {
     bool fixed;
     float duration;
     int framesUntilDone;  // after the frame that starts the fade
+    friend void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorFade : public AnimFixture, public ::testing::WithParamInterface<FadeCase> {};

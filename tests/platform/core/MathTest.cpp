@@ -19,6 +19,7 @@ struct EulerCase {
     Vector3 euler;
     Vector3 input;
     Vector3 expected;  // worked out by applying Z, then X, then Y by hand
+    friend void PrintTo(const EulerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EulerConvention : public ::testing::TestWithParam<EulerCase> {};

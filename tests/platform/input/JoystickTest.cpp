@@ -78,6 +78,7 @@ struct PullCase {
     bool snap;
     Vector2 pull;  // from the ring's centre, pixels (the radius is 100)
     Vector2 expected;
+    friend void PrintTo(const PullCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const PullCase kPullCases[] = {

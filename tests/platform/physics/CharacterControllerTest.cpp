@@ -49,6 +49,7 @@ struct SlopeCase {
     float slopeDegrees;
     float slopeLimit;
     bool climbs;
+    friend void PrintTo(const SlopeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SlopeTest : public CharacterControllerTest,
@@ -86,6 +87,7 @@ struct StepCase {
     float stepHeight;
     float stepOffset;
     bool climbs;
+    friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StepTest : public CharacterControllerTest, public ::testing::WithParamInterface<StepCase> {};

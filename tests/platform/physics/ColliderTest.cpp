@@ -12,6 +12,7 @@ struct BoundsCase {
     Vector3 eulerDegrees;
     Vector3 expectedCenter;  // relative to the entity at (1, 2, 3)
     Vector3 expectedExtents;
+    friend void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ColliderBoundsTest : public PhysicsFixture,

@@ -18,6 +18,7 @@ struct PairCase {
     float boxY;  // the floor's top is at 0.5
     Strings floorEvents;
     Strings boxEvents;
+    friend void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PairRuleTest : public PhysicsFixture, public ::testing::WithParamInterface<PairCase> {
@@ -157,6 +158,7 @@ struct EndCase {
     const char* name;
     bool trigger;
     bool destroy;  // else deactivate
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EndPairTest : public PhysicsFixture, public ::testing::WithParamInterface<EndCase> {};

@@ -22,6 +22,7 @@ struct ForceCase {
     const char* name;
     ForceMode mode;
     float expectedSpeed;  // after one 0.02 s step, for 10 units along x on 2 kg
+    friend void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ForceModeTest : public RigidbodyTest, public ::testing::WithParamInterface<ForceCase> {};
@@ -49,6 +50,7 @@ struct ExplosionCase {
     Vector3 body;
     float radius, upwards;
     Vector3 expectedVelocity;  // impulse 100 on 2 kg, falling off to the nearest face
+    friend void PrintTo(const ExplosionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExplosionTest : public RigidbodyTest, public ::testing::WithParamInterface<ExplosionCase> {};

@@ -25,6 +25,7 @@ struct LayoutCase {
     float parentScale;              // > 0: inside a centred 100 x 100 parent of this scale
     Vector2 referenceSize;          // non-zero: the canvas scales with the screen from this size
     Vector2 expectMin, expectSize;  // on the 1280 x 720 screen
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const LayoutCase kLayoutCases[] = {
@@ -154,6 +155,7 @@ struct FillCase {
     float amount;
     float area;       // share of the rectangle covered
     Vector2 in, out;  // points of the unit square inside and outside the fill
+    friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 };
 
 using FM = Image::FillMethod;
@@ -335,6 +337,7 @@ struct RunCase {
     const char* name;
     const char* text;
     std::vector<TextRun> runs;
+    friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const RunCase kRunCases[] = {
