@@ -13,6 +13,7 @@ struct EventCase {
     float animatorSpeed;
     int frames;  // of a quarter second; the state lasts 1 s
     Lines expected;
+    friend void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnimatorEvents : public AnimFixture, public ::testing::WithParamInterface<EventCase> {};
@@ -97,6 +98,25 @@ TEST_F(AnimatorEvents, StopWhenAHandlerDeactivatesTheEntity) {
     };
     Quarters(2);
     EXPECT_EQ(events_->lines, (Lines{"2:Off(0,0,)"}));
+}
+
+TEST_F(AnimatorEvents, OfAStateEnteredByACrossFadeFireDuringTheFade) {
+    // A reload faded in over a second: its magazine sound is due a quarter of the way in.
+    auto ctrl = AnimatorControllerBuilder("Weapon")
+                    .State("Idle", 1.f)
+                    .Loop()
+                    .State("Reload", 2.f)
+                    .Event(0.25f, "MagazineOut")
+                    .Event(0.75f, "MagazineIn")
+                    .Build();
+    Animator& a = Spawn(ctrl);
+    Quarters(1);
+    a.CrossFadeInFixedTime("Reload", 1.f);
+    Quarters(2);
+    EXPECT_TRUE(a.IsInTransition(0));
+    EXPECT_EQ(events_->lines, (Lines{"3:MagazineOut(0,0,)"}));
+    Quarters(4);
+    EXPECT_EQ(events_->lines, (Lines{"3:MagazineOut(0,0,)", "7:MagazineIn(0,0,)"}));
 }
 
 TEST_F(AnimatorEvents, WithoutAReceiverWarnOncePerFunction) {

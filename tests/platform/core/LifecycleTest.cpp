@@ -278,6 +278,73 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     EXPECT_EQ(p.fixedUpdates, 100);
 }
 
+// Half a second of scaled time and one real second of 60 frames at each time scale.
+struct ScaleCase {
+    const char* name;
+    float scale;
+    int halfSecondFrame;  ///< frame in which half a second of scaled time has passed; 0: never
+    int fixedStepsInASecond;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const ScaleCase kScales[] = {
+    {"Paused", 0.f, 0, 0},
+    {"HalfSpeed", 0.5f, 60, 25},
+    {"Normal", 1.f, 30, 50},
+    {"DoubleSpeed", 2.f, 15, 100},
+};
+
+class TimeScale : public testing_support::EngineFixture,
+                  public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(TimeScale, DrivesScaledWaitsDelayedDestroyAndFixedSteps) {
+    struct Clocked : Component {
+        int fixedSteps = 0, resumedIn = 0;
+        void FixedUpdate() override { ++fixedSteps; }
+        Routine HalfASecond() {
+            co_await Seconds{0.5f};
+            resumedIn = static_cast<int>(Time::FrameCount());
+        }
+    };
+    auto& clock = Entity::Create("Clock").AddComponent<Clocked>();
+    Ref<Entity> doomed(Entity::Create("Doomed"));
+    Time::SetTimeScale(GetParam().scale);
+    clock.StartRoutine(clock.HalfASecond());
+    Destroy(*doomed, 0.5f);
+    int destroyedIn = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        Frames(1);
+        if (!doomed && destroyedIn == 0) destroyedIn = frame;
+    }
+    // Float clocks may land a frame either way of the exact figure.
+    if (GetParam().halfSecondFrame == 0) {
+        EXPECT_EQ(clock.resumedIn, 0);
+        EXPECT_EQ(destroyedIn, 0);
+    } else {
+        EXPECT_NEAR(clock.resumedIn, GetParam().halfSecondFrame, 1);
+        EXPECT_NEAR(destroyedIn, GetParam().halfSecondFrame, 1);
+    }
+    EXPECT_NEAR(clock.fixedSteps, GetParam().fixedStepsInASecond, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TimeScale, ::testing::ValuesIn(kScales),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lifecycle, DeltaTimeInsideFixedUpdateIsTheFixedStep) {
+    struct Reader : Component {
+        std::vector<float> inFixed, inUpdate;
+        void FixedUpdate() override { inFixed.push_back(Time::DeltaTime()); }
+        void Update() override { inUpdate.push_back(Time::DeltaTime()); }
+    };
+    auto& r = Entity::Create("Reader").AddComponent<Reader>();
+    Time::SetTimeScale(0.5f);
+    Frames(6, 1.f / 10);  // frames of 0.05 s scaled: 0.3 s, 15 fixed steps of 0.02 s
+    ASSERT_EQ(r.inFixed.size(), 15u);
+    for (float dt : r.inFixed) EXPECT_FLOAT_EQ(dt, Time::FixedDeltaTime());
+    ASSERT_EQ(r.inUpdate.size(), 6u);
+    for (float dt : r.inUpdate) EXPECT_FLOAT_EQ(dt, 0.05f) << "Update sees the scaled frame";
+}
+
 TEST_F(Lifecycle, FrameTimeIsCappedAtAThirdOfASecond) {
     auto& p = Entity::Create("E").AddComponent<Probe>(nullptr, "p");
     engine().Step(5.f);

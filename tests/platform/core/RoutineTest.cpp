@@ -99,6 +99,28 @@ TEST_F(Routines, NextFrameResumesOncePerFrameFromTheFollowingFrame) {
     EXPECT_EQ(run->events, (std::vector<std::string>{"frame 2", "frame 3", "frame 4"}));
 }
 
+TEST_F(Routines, ANextFrameWaitStartedInUpdateResumesInTheFollowingFrame) {
+    // The way game code waits a frame: a routine started from Update.
+    struct Starter : Component {
+        std::vector<long long> resumedIn;
+        long long startedIn = -1;
+        void Update() override {
+            if (startedIn >= 0) return;
+            startedIn = Time::FrameCount();
+            StartRoutine(AFrameLater());
+        }
+        Routine AFrameLater() {
+            co_await NextFrame{};
+            resumedIn.push_back(Time::FrameCount());
+        }
+    };
+    auto& s = Entity::Create("Starter").AddComponent<Starter>();
+    Frames(1);
+    EXPECT_TRUE(s.resumedIn.empty()) << "resumed in the frame it was started";
+    Frames(2);
+    EXPECT_EQ(s.resumedIn, (std::vector<long long>{s.startedIn + 1}));
+}
+
 TEST_F(Routines, ScaledWaitsFreezeAtTimeScaleZeroWhileRealWaitsRun) {
     run->StartRoutine(run->Waits("scaled", Seconds{0.2f}));
     run->StartRoutine(run->WaitsReal("real", 0.2f));

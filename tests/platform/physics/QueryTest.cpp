@@ -49,6 +49,7 @@ struct RayCase {
     bool globalTriggers;
     std::string expected;
     float distance;
+    friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RaycastTest : public QueryTest, public ::testing::WithParamInterface<RayCase> {};
@@ -95,6 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"MeshGroundFromAbove", Vector3(20, 5, 20), Vector3(0, -1, 0), 100,
                               kDefault, Qti::UseGlobal, true, "ground", 6.f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QueryTest, TheMaskMatchesEachCollidersOwnLayerNotItsBodys) {
+    // A soldier's body on the default layer with a head hit-box child on a layer of its own.
+    constexpr int kHitBoxLayer = 9;
+    platform::Entity& soldier = Make("soldier", Vector3(-5, 0, 0));
+    Body(soldier, true);
+    soldier.AddComponent<platform::BoxCollider>().SetSize(Vector3(1));
+    platform::Entity& head = soldier.CreateChild("head");
+    head.SetLayer(kHitBoxLayer);
+    head.GetTransform().SetLocalPosition(Vector3(0, 2, 0));
+    head.AddComponent<platform::BoxCollider>().SetSize(Vector3(1));
+    Frames(1);
+    const Vector3 atHead(-5, 2, -10), atTorso(-5, 0, -10);
+    const std::uint32_t hitBoxes = 1u << kHitBoxLayer;
+    const auto headShot = Physics::Raycast(atHead, kZ, 100, hitBoxes);
+    ASSERT_EQ(NameOf(headShot), "head");
+    EXPECT_EQ(headShot->rigidbody->Name(), "soldier");
+    EXPECT_EQ(NameOf(Physics::Raycast(atTorso, kZ, 100, hitBoxes)), "none");
+    EXPECT_EQ(NameOf(Physics::Raycast(atHead, kZ, 100, kAll & ~hitBoxes)), "none");
+    EXPECT_EQ(NameOf(Physics::Raycast(atTorso, kZ, 100, 1u)), "soldier");
+}
 
 TEST_F(QueryTest, HitOnABodyNamesTheBodyAndItsTransform) {
     const auto hit = Physics::Raycast(Vector3(5, 0, -10), kZ);

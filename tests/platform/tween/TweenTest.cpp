@@ -174,7 +174,7 @@ TEST_F(Tweens, AShakeStaysWithinItsStrengthAndReturnsToItsStart) {
     EXPECT_LT(math::Angle(cam.LocalRotation(), startRotation), 1e-3f);
 }
 
-TEST_F(Tweens, ARoutineCanWaitForATween) {
+TEST_F(Tweens, ARoutineWaitingForATweenResumesWhenItCompletesOrIsKilled) {
     struct Waiter : Component {
         Tween tween;
         bool resumed = false;
@@ -184,20 +184,27 @@ TEST_F(Tweens, ARoutineCanWaitForATween) {
         }
     };
     Waiter& w = engine().ActiveScene().CreateEntity("Waiter").AddComponent<Waiter>();
+    Waiter& killed = engine().ActiveScene().CreateEntity("Killed").AddComponent<Waiter>();
     Frames(1);
-    float v = 0;
+    float v = 0, k = 0;
     w.tween = Tween::To([&] { return v; }, [&](float x) { v = x; }, 1, 0.5f);
+    killed.tween = Tween::To([&] { return k; }, [&](float x) { k = x; }, 1, 5.f);
     w.StartRoutine(w.Wait());
+    killed.StartRoutine(killed.Wait());
     Frames(5, 0.1f);
     EXPECT_FALSE(w.resumed);
+    killed.tween.Kill();  // stopped short, as a weapon's recoil is when the player switches
     Frames(2, 0.1f);
     EXPECT_TRUE(w.resumed);
+    EXPECT_TRUE(killed.resumed);
+    EXPECT_FALSE(killed.tween.IsComplete());
 }
 
 struct EaseCase {
     Ease ease;
     const char* name;
     float half;  // value at t = 0.5, worked out from each curve's formula
+    friend void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const EaseCase kEaseCases[] = {

@@ -34,6 +34,22 @@ TEST_F(EventRouting, ThePressGoesToTheTopmostTargetAndBubblesToTheFirstHandler) 
     EXPECT_EQ(hits[0].graphic.Raw(), back.GetComponent<Image>());
 }
 
+TEST_F(EventRouting, AComponentThatOnlyHandlesClicksGetsATapAsAClick) {
+    // A menu tile: a panel that takes clicks and an icon on it that takes nothing.
+    struct ClickOnly : Component, IPointerClickHandler {
+        int clicks = 0;
+        void OnPointerClick(const PointerEventData&) override { ++clicks; }
+    };
+    Entity& panel = Element(canvas->GetEntity(), "Panel", 100, 100, 200, 100);
+    Element(panel, "Icon", 10, 10, 50, 50);
+    auto& tile = panel.AddComponent<ClickOnly>();
+    Frames(1);
+    Tap(1, Vector2(250, 170));  // the panel itself
+    EXPECT_EQ(tile.clicks, 1);
+    Tap(1, Vector2(120, 120));  // the icon: the click goes up to the panel
+    EXPECT_EQ(tile.clicks, 2);
+}
+
 TEST_F(EventRouting, ACanvasOfHigherSortingOrderIsOnTopWhateverItsPlace) {
     Canvas& overlay = MakeCanvas("Overlay", 5);
     Canvas& late = MakeCanvas("Late", 0);  // after "Canvas" in the hierarchy, same order
@@ -130,6 +146,7 @@ struct ButtonCase {
     const char* name;
     void (*setup)(Button& button, CanvasGroup& outer, CanvasGroup& inner);
     bool fires;
+    friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const ButtonCase kButtonCases[] = {
