@@ -61,8 +61,9 @@ void BuildCrowd(Scene& s) {
             checker->SetPixel(x, y,
                               ((x / 4 + y / 4) % 2) ? Color::White() : Color(0.3f, 0.3f, 0.3f));
     for (int i = 0; i < 8; ++i) {
-        std::string name = std::to_string(i);
-        name.insert(0, "m");  // not "m" + ...: GCC's -Wrestrict misfires on that in Release
+        // Appended, not "m" + ...: GCC 12's -Wrestrict misfires on that in optimised builds.
+        std::string name(1, 'm');
+        name.append(std::to_string(i));
         auto m = std::make_shared<Material>(
             name, Color(0.3f + 0.08f * float(i), 0.5f, 0.9f - 0.1f * float(i)));
         if (i % 2) m->mainTexture = checker;

@@ -211,7 +211,8 @@ TEST_F(GameSounds, DamagedCopiesOfAVoiceFileAreRefused) {
 
     auto with = [&](std::size_t at, std::vector<std::uint8_t> bytes) {
         std::vector<std::uint8_t> bad = good;
-        std::copy(bytes.begin(), bytes.end(), bad.begin() + static_cast<std::ptrdiff_t>(at));
+        // Byte by byte: std::copy here trips GCC 12's -Warray-bounds in optimised builds.
+        for (std::size_t i = 0; i < bytes.size(); ++i) bad.at(at + i) = bytes[i];
         return bad;
     };
     struct Case {
