@@ -4,6 +4,7 @@
 //   WorldLoad/<map>      LoadSceneNow of a scene holding just the world, textures cached
 //   WorldLoadCold/<map>  the same in a fresh engine: the map's textures are painted too
 //   WorldBake/<map>      NavigationSystem::BakeScene of the loaded map (collect + bake)
+//   PaintTexture/<kind>  painting one 128 x 128 surface texture
 // Times are the process's CPU time. The bake spreads its tiles over threads, so for the
 // one-core figure run it pinned: taskset -c 3 build/release/bench/content/bench_content.
 #include <benchmark/benchmark.h>
@@ -12,10 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "content/art/Textures.h"
 #include "content/worlds/Worlds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Texture.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavigationSystem.h"
@@ -80,8 +83,24 @@ void EachWorld(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 }
 
+void PaintTexture(benchmark::State& state) {
+    using Painter = std::shared_ptr<Texture> (*)(const std::string&, content::art::Palette);
+    static const std::pair<const char*, Painter> kKinds[] = {
+        {"Planks", content::art::Planks},     {"SteelPlates", content::art::SteelPlates},
+        {"Regolith", content::art::Regolith}, {"Asphalt", content::art::Asphalt},
+        {"Brick", content::art::Brick},       {"Concrete", content::art::Concrete},
+        {"Grass", content::art::Grass},       {"Water", content::art::Water},
+        {"Stripes", content::art::Stripes},   {"Tiles", content::art::Tiles},
+    };
+    const auto& [label, paint] = kKinds[state.range(0)];
+    const content::art::Palette palette{{0.6f, 0.5f, 0.4f, 1}, {0.3f, 0.25f, 0.2f, 1}};
+    for (auto _ : state) benchmark::DoNotOptimize(paint("bench", palette));
+    state.SetLabel(label);
+}
+
 }  // namespace
 
+BENCHMARK(PaintTexture)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldLoad)->Apply(EachWorld);
 BENCHMARK(WorldLoadCold)->Apply(EachWorld);
 BENCHMARK(WorldBake)->Apply(EachWorld);

@@ -51,7 +51,8 @@ class WorldKit {
                            const platform::Vector2& size, int surface, float thickness = 0.4f,
                            float yaw = 0);
     /// A sloping slab whose top surface runs from the middle of its bottom edge to the middle
-    /// of its top edge, width metres wide.
+    /// of its top edge, width metres wide. Keep walkable ramps at about 20 degrees or less:
+    /// at the maps' bake settings a steeper ramp loses its foot and walkers cannot get on.
     platform::Entity& Ramp(const std::string& name, const platform::Vector3& bottom,
                            const platform::Vector3& top, float width, int surface,
                            float thickness = 0.3f);

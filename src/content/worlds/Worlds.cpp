@@ -47,8 +47,9 @@ const Entry* Find(const std::string& sceneName) {
     return nullptr;
 }
 
-// The bake every map shares: a man-sized agent on the ground layer only. Cells of 0.3 m keep a
-// 250 m map within a few dozen tiles.
+// The bake every map shares: a man-sized agent on the ground layer only. Cells of 0.5 m and
+// 100 m tiles keep the bake of a 200 m map near 100 ms of one core; a 0.4 m step still climbs
+// onto pads and kerbs.
 NavMeshBuildSettings BakeSettings() {
     NavMeshBuildSettings s;
     s.agentRadius = 0.4f;
