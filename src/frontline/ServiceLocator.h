@@ -1,0 +1,77 @@
+#pragma once
+// The start-up registry of the framework's global services, keyed by the simple name of the
+// service interface (IGameModeService, IAudioManagerService). Components ask it instead of
+// holding scene references.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "frontline/IGameService.h"
+#include "platform/core/Object.h"
+
+namespace Solvane::Frontline {
+
+/// Thrown by ServiceLocator::Get for a service that is not registered.
+class InvalidOperationError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+class ServiceLocator {
+  public:
+    /// Replaces the live locator with a new, empty one.
+    static void Initialize();
+    /// The live locator; an empty one is made when none was initialised.
+    static ServiceLocator& Current();
+
+    /// The service registered as T. A missing one (or a component service that has been
+    /// destroyed) is logged, then InvalidOperationError is thrown.
+    template <class T>
+    T& Get() {
+        return dynamic_cast<T&>(GetByKey(KeyOf<T>()));
+    }
+    /// Registers service as T; the caller keeps it alive (components: their entity). A second
+    /// registration under the same key is logged and ignored.
+    template <class T>
+    void Register(T& service) {
+        RegisterByKey(KeyOf<T>(), static_cast<IGameService&>(service), nullptr);
+    }
+    /// Registers a plain service object that the locator owns.
+    template <class T>
+    void Register(std::unique_ptr<T> service) {
+        T& ref = *service;
+        RegisterByKey(KeyOf<T>(), static_cast<IGameService&>(ref),
+                      std::unique_ptr<IGameService>(service.release()));
+    }
+    /// True when a live service is registered as T; looks without logging.
+    template <class T>
+    bool Has() const {
+        return HasKey(KeyOf<T>());
+    }
+
+    /// The key of T: its class name without namespaces.
+    template <class T>
+    static std::string KeyOf() {
+        return SimpleName(typeid(T));
+    }
+
+  private:
+    struct Entry {
+        IGameService* service = nullptr;
+        std::shared_ptr<platform::LifeToken> life;  ///< set for services that are engine objects
+    };
+
+    static std::string SimpleName(const std::type_info& type);
+    IGameService& GetByKey(const std::string& key);
+    void RegisterByKey(const std::string& key, IGameService& service,
+                       std::unique_ptr<IGameService> owned);
+    bool HasKey(const std::string& key) const;
+
+    std::unordered_map<std::string, Entry> services;
+    std::vector<std::unique_ptr<IGameService>> owned_;
+};
+
+}  // namespace Solvane::Frontline
