@@ -152,7 +152,9 @@ MenuParts BuildMenuLayout(Scene& scene) {
 
     // Where the banner ad sits on a phone: kept clear of controls.
     Entity& banner = canvas.CreateChild("Banner Place");
-    Place(banner, Vector2(0.5f, 0), Vector2(0), Vector2(1920, kBannerHeight));
+    RectTransform& bannerRect =
+        Place(banner, Vector2(0.5f, 0), Vector2(0), Vector2(0, kBannerHeight));
+    bannerRect.SetAnchors(Vector2(0, 0), Vector2(1, 0));  // the screen's whole width
     AddImage(banner, nullptr, Color(0, 0, 0, 0.22f));
     return parts;
 }

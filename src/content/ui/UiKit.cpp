@@ -1,5 +1,7 @@
 #include "content/ui/UiKit.h"
 
+#include "content/ui/FitCanvas.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +21,8 @@ Entity& MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) {
     Entity& root = scene.CreateEntity(name);
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.referenceResolution = kReferenceResolution;
-    canvas.matchWidthOrHeight = 0.5f;
     canvas.sortingOrder = sortingOrder;
+    root.AddComponent<FitCanvas>();
     root.AddComponent<RectTransform>().Stretch();
     return root;
 }

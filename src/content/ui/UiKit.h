@@ -38,8 +38,8 @@ inline constexpr platform::Color kPanel{0.08f, 0.1f, 0.16f, 0.7f};  ///< translu
 inline constexpr platform::Color kDim{0.02f, 0.03f, 0.06f, 0.72f};  ///< backdrop of popups
 }  // namespace palette
 
-/// A root entity with a screen canvas (1920 x 1080, matching width and height evenly) drawn at
-/// sortingOrder.
+/// A root entity with a screen canvas (1920 x 1080, always wholly on screen: FitCanvas) drawn
+/// at sortingOrder.
 platform::Entity& MakeCanvas(platform::Scene& scene, const std::string& name, int sortingOrder = 0);
 
 /// Gives e a RectTransform anchored at one point of its parent, its pivot at position from the
