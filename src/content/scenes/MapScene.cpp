@@ -37,7 +37,7 @@ namespace {
 // The frame rate a map is held to on a phone.
 constexpr int kMapFramerate = 60;
 
-SFXManager& BuildSoundFront(Scene& scene, const MapSceneSpec& spec) {
+SFXManager& BuildSoundFront(Scene& scene, const MapSceneSetup& setup) {
     Entity& e = scene.CreateEntity("SFXManager");
     Assets& assets = scene.GetEngine().GetAssets();
     RegisterGameSounds(assets);  // made once; the loading scene usually did it already
@@ -54,7 +54,7 @@ SFXManager& BuildSoundFront(Scene& scene, const MapSceneSpec& spec) {
     sound.soundController = Ref<SoundCuePlayer>(cues);
     sound.audioSourceUI = Ref<AudioSource>(music);
     sound.jeckpart = assets.Get<AudioClip>("pickup");
-    if (spec.mode == MapMode::Hunt) e.AddComponent<ModSfxGame>();  // the kill-streak announcer
+    if (setup.mode == MapMode::Hunt) e.AddComponent<ModSfxGame>();  // the kill-streak announcer
     return sound;
 }
 
@@ -161,20 +161,20 @@ void BindCanvasComponents(const ui::GameCanvasParts& canvas) {
 
 }  // namespace
 
-MapSceneParts BuildMapScene(Scene& scene, const MapSceneSpec& spec) {
+MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     MapSceneParts parts;
     // Until the player rig stands in the maps, the spectator camera is the map's camera.
-    parts.world = worlds::BuildWorld(spec.sceneName, scene, worlds::SpectatorMode::MapCamera);
-    parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(spec.sceneName));
+    parts.world = worlds::BuildWorld(setup.sceneName, scene, worlds::SpectatorMode::MapCamera);
+    parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
 
     EnsureServices(scene);
     scene.CreateEntity("PoolingManager").AddComponent<PoolingManager>();
-    BuildModeManager(scene, spec.mode);
+    BuildModeManager(scene, setup.mode);
     parts.game = &BuildGameManager(scene, canvas);
     BindCanvasComponents(canvas);
 
-    parts.sound = &BuildSoundFront(scene, spec);
+    parts.sound = &BuildSoundFront(scene, setup);
     BindSound(*parts.sound, canvas);
 
     Entity& pacing = scene.CreateEntity("LimitFramerate");

@@ -19,7 +19,7 @@ namespace content::scenes {
 enum class MapMode { Sandbox, Survival, Hunt, Tutorial };
 
 /// What differs between the map scenes.
-struct MapSceneSpec {
+struct MapSceneSetup {
     std::string sceneName;  ///< "Game_1" ... "Game_5", "Game_Tutorial"
     MapMode mode = MapMode::Sandbox;
 };
@@ -32,6 +32,6 @@ struct MapSceneParts {
 };
 
 /// Builds the world of the map, its managers and its canvas into scene.
-MapSceneParts BuildMapScene(platform::Scene& scene, const MapSceneSpec& spec);
+MapSceneParts BuildMapScene(platform::Scene& scene, const MapSceneSetup& setup);
 
 }  // namespace content::scenes

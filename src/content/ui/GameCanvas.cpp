@@ -36,23 +36,23 @@ Entity& TextBlock(Entity& parent, const std::string& name, Vector2 position, Vec
 
 Button* Small(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Icon icon,
               Color color) {
-    ButtonSpec spec;
-    spec.icon = icon;
-    spec.color = color;
-    spec.radius = 26;
-    return MakeButton(parent, name, anchor, position, Vector2(116, 116), spec).button;
+    ButtonLook look;
+    look.icon = icon;
+    look.color = color;
+    look.radius = 26;
+    return MakeButton(parent, name, anchor, position, Vector2(116, 116), look).button;
 }
 
 // Two buttons in one place: tapping the shown one hides it and shows the other, the way a
 // switch looks on a phone. Returns {on, off}; "on" is shown.
 std::pair<Button*, Button*> Switch(Entity& parent, const std::string& name, Vector2 position,
                                    Icon onIcon, Icon offIcon, const std::string& text) {
-    ButtonSpec on;
+    ButtonLook on;
     on.icon = onIcon;
     on.label = text;
     on.color = palette::kBlue;
     on.fontSize = 40;
-    ButtonSpec off = on;
+    ButtonLook off = on;
     off.icon = offIcon;
     off.color = palette::kGrey;
     const Vector2 size(330, 120);
@@ -88,7 +88,7 @@ void BuildHud(Entity& canvas, GameCanvasParts& parts, const std::string& mapName
                         palette::kBlue);
     AddKeyShortcut(*parts.pause, KeyCode::Escape);
 
-    ButtonSpec fight;
+    ButtonLook fight;
     fight.icon = Icon::Fight;
     fight.label = "FIGHT!";
     fight.color = palette::kRed;
@@ -131,7 +131,7 @@ void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
     parts.musicOn = musicOn;
     parts.musicOff = musicOff;
 
-    ButtonSpec resume;
+    ButtonLook resume;
     resume.icon = Icon::Play;
     resume.label = "RESUME";
     resume.color = palette::kGreen;
@@ -161,7 +161,7 @@ void BuildAdsPopup(Entity& canvas, GameCanvasParts& parts) {
               "jetpack\n+ a weapon",
               text);
 
-    ButtonSpec close;
+    ButtonLook close;
     close.label = "NO THANKS";
     close.color = palette::kGrey;
     close.fontSize = 44;
@@ -169,7 +169,7 @@ void BuildAdsPopup(Entity& canvas, GameCanvasParts& parts) {
                                Vector2(440, 140), close)
                         .button;
     AddKeyShortcut(*parts.closeAd, KeyCode::Escape);
-    ButtonSpec watch;
+    ButtonLook watch;
     watch.icon = Icon::Video;
     watch.label = "WATCH";
     watch.color = palette::kGreen;
@@ -189,7 +189,7 @@ void BuildNoAdsPopup(Entity& canvas, GameCanvasParts& parts) {
     AddImage(icon, IconSprite(Icon::Sad), palette::kMuted);
     TextBlock(card, "Message", Vector2(0, -60), Vector2(800, 120),
               "No video is ready right now.\nPlease try again in a moment.", Body(40));
-    ButtonSpec ok;
+    ButtonLook ok;
     ok.label = "OK";
     ok.color = palette::kGreen;
     ButtonParts b =
@@ -225,7 +225,7 @@ void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
         parts.stars[std::size_t(i)] = &lit;
     }
 
-    ButtonSpec rate;
+    ButtonLook rate;
     rate.label = "RATE";
     rate.color = palette::kOrange;
     ButtonParts r =
@@ -233,7 +233,7 @@ void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
     parts.buttonRate = r.entity;
     parts.rate = r.button;
     AddKeyShortcut(*r.button, KeyCode::Return);
-    ButtonSpec ok;
+    ButtonLook ok;
     ok.label = "OK";
     ok.color = palette::kGreen;
     ButtonParts o =
@@ -242,7 +242,7 @@ void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
     parts.ok = o.button;
     AddKeyShortcut(*o.button, KeyCode::Return);
 
-    ButtonSpec later;
+    ButtonLook later;
     later.icon = Icon::Close;
     later.color = palette::kRed;
     later.radius = 24;

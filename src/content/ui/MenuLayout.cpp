@@ -113,12 +113,12 @@ MenuParts BuildMenuLayout(Scene& scene) {
     sub.color = Color(1, 0.83f, 0.55f);
     AddLabel(subtitle, "Text", "CHOOSE A MAP", sub);
 
-    ButtonSpec quitSpec;
-    quitSpec.icon = Icon::Quit;
-    quitSpec.color = palette::kRed;
-    quitSpec.radius = 30;
+    ButtonLook quitLook;
+    quitLook.icon = Icon::Quit;
+    quitLook.color = palette::kRed;
+    quitLook.radius = 30;
     parts.quit = MakeButton(canvas, "Quit Button", Vector2(1, 1), Vector2(-56, -48),
-                            Vector2(132, 132), quitSpec)
+                            Vector2(132, 132), quitLook)
                      .button;
 
     // The five maps in a row, a little above the middle to leave the banner its place.

@@ -77,13 +77,13 @@ Text& AddLabel(Entity& parent, const std::string& name, const std::string& text,
 }
 
 ButtonParts MakeButton(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                       Vector2 size, const ButtonSpec& spec) {
+                       Vector2 size, const ButtonLook& look) {
     ButtonParts parts;
     Entity& e = parent.CreateChild(name);
     parts.entity = &e;
     Place(e, anchor, position, size);
     parts.background = &AddImage(
-        e, ShapeSprite(Shape::Button, int(size.x), int(size.y), spec.radius), spec.color, true);
+        e, ShapeSprite(Shape::Button, int(size.x), int(size.y), look.radius), look.color, true);
     Button& button = e.AddComponent<Button>();
     button.targetGraphic = Ref<Graphic>(*parts.background);
     parts.button = &button;
@@ -95,8 +95,8 @@ ButtonParts MakeButton(Entity& parent, const std::string& name, Vector2 anchor, 
     faceRect.sizeDelta = Vector2(0, -lip);
     faceRect.anchoredPosition = Vector2(0, lip * 0.5f);
 
-    const bool both = spec.icon && !spec.label.empty();
-    if (spec.icon) {
+    const bool both = look.icon && !look.label.empty();
+    if (look.icon) {
         Entity& icon = face.CreateChild("Icon");
         const float side = std::min(size.y - lip, size.x) * (both ? 0.62f : 0.6f);
         if (both) {
@@ -105,10 +105,10 @@ ButtonParts MakeButton(Entity& parent, const std::string& name, Vector2 anchor, 
         } else {
             Place(icon, Vector2(0.5f), Vector2(0), Vector2(side));
         }
-        parts.icon = &AddImage(icon, IconSprite(*spec.icon), spec.labelColor);
+        parts.icon = &AddImage(icon, IconSprite(*look.icon), look.labelColor);
         parts.icon->preserveAspect = true;
     }
-    if (!spec.label.empty()) {
+    if (!look.label.empty()) {
         Entity& box = face.CreateChild("Text");
         RectTransform& boxRect = Fill(box);
         if (both) {
@@ -117,9 +117,9 @@ ButtonParts MakeButton(Entity& parent, const std::string& name, Vector2 anchor, 
             boxRect.anchoredPosition = Vector2(iconRoom * 0.5f, 0);
         }
         LabelStyle style;
-        style.size = spec.fontSize;
-        style.color = spec.labelColor;
-        parts.label = &AddLabel(box, "Label", spec.label, style);
+        style.size = look.fontSize;
+        style.color = look.labelColor;
+        parts.label = &AddLabel(box, "Label", look.label, style);
     }
     return parts;
 }

@@ -67,7 +67,7 @@ platform::Text& AddLabel(platform::Entity& parent, const std::string& name, cons
 
 /// A rounded, raised button of size, tinted color, with a centred label and/or an icon (the
 /// icon sits left of the label when both are given).
-struct ButtonSpec {
+struct ButtonLook {
     std::string label;
     std::optional<Icon> icon;
     platform::Color color = palette::kBlue;
@@ -83,7 +83,7 @@ struct ButtonParts {
     platform::Image* icon = nullptr;
 };
 ButtonParts MakeButton(platform::Entity& parent, const std::string& name, platform::Vector2 anchor,
-                       platform::Vector2 position, platform::Vector2 size, const ButtonSpec& spec);
+                       platform::Vector2 position, platform::Vector2 size, const ButtonLook& look);
 
 /// A modal popup: an inactive full-screen entity whose dimmed backdrop swallows taps, holding a
 /// white card of cardSize at the centre with a title across its top.

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace platform;
-using content::ui::ButtonSpec;
+using content::ui::ButtonLook;
 using content::ui::MakeButton;
 using content::ui::MakePopup;
 using content::ui::PopupParts;
@@ -32,7 +32,7 @@ class KeyShortcutTest : public testing_support::EngineFixture {
             Entity& canvas = content::ui::MakeCanvas(scene, "Canvas");
             std::vector<Button*> buttons;
             Button* under = MakeButton(canvas, "Pause", Vector2(0.5f), Vector2(0),
-                                       Vector2(200, 100), ButtonSpec{})
+                                       Vector2(200, 100), ButtonLook{})
                                 .button;
             under->onClick.AddListener([this] { journal += "pause;"; });
             buttons.push_back(under);
@@ -40,7 +40,7 @@ class KeyShortcutTest : public testing_support::EngineFixture {
                 PopupParts popup =
                     MakePopup(canvas, name, Vector2(600, 400), name, content::ui::palette::kBlue);
                 Button* close = MakeButton(*popup.card, "Close", Vector2(0.5f), Vector2(0),
-                                           Vector2(200, 100), ButtonSpec{})
+                                           Vector2(200, 100), ButtonLook{})
                                     .button;
                 Entity* root = popup.root;
                 const std::string label = name;
