@@ -18,8 +18,11 @@ void LoadingGame::Start() {
 
     if (image) {
         const platform::Ref<LoadingGame> self(this);
+        // Real time: a full-screen ad stops the game clock while it is up, and one still open
+        // when the bar is due must not hold the next scene back.
         platform::Tween::FillAmount(*image, 1.f, kBarSeconds)
             .SetEase(platform::Ease::Linear)
+            .SetUpdate(true)
             .OnComplete([self] {
                 if (self) self->AllowActivation();
             });

@@ -1,7 +1,8 @@
 #pragma once
 // The loading screen of the first scene. It loads the tutorial on a first start and the menu
 // afterwards, holding the new scene back until the progress bar is full (8.5 s) or, sooner,
-// until the app-open ad offered at 8 s is closed.
+// until the app-open ad offered at 8 s is closed. The bar fills on real time, the offer waits
+// on game time.
 #include <memory>
 
 #include "platform/core/Component.h"

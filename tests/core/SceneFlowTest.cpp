@@ -129,6 +129,18 @@ TEST_F(SceneFlowTest, an_app_open_ad_closed_before_the_bar_is_full_lets_the_menu
     EXPECT_EQ(ActiveSceneName(engine()), "GameMenu");
 }
 
+TEST_F(SceneFlowTest, an_app_open_ad_still_open_when_the_bar_is_full_does_not_hold_the_menu) {
+    PlayerPrefs::SetString("Tutorial", "done");
+    ExpectError("App open ad is not ready yet");
+    core_test::InertAdsManager(engine());
+    ASSERT_TRUE(engine().LoadSceneNow("Loading"));
+    RunFor(8.1f, 0.1f);
+    platform::Time::SetTimeScale(0);  // the ad card stops the game clock while it is up
+
+    RunFor(0.6f, 0.1f);
+    EXPECT_EQ(ActiveSceneName(engine()), "GameMenu");
+}
+
 TEST_F(SceneFlowTest, finishing_the_tutorial_sends_the_next_start_to_the_menu) {
     // First start: the tutorial runs and ends with time stopped.
     ASSERT_TRUE(engine().LoadSceneNow("Game_Tutorial"));
