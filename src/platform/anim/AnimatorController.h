@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationEvent.h"
 
 namespace platform {
@@ -67,9 +68,23 @@ struct AnimatorState {
     float speed = 1;          ///< playback rate; negative rates are treated as 0
     int speedParameter = -1;  ///< float parameter multiplying speed, or -1
     std::string clip;         ///< clip name reported by clip info; "" for an empty state
+    /// Keyframed poses sampled at the state's normalised time; null leaves the pose alone.
+    std::shared_ptr<const AnimationClip> motion;
+    /// Per track of motion, its index into AnimatorController::Bindings().
+    std::vector<int> trackBindings;
     std::vector<AnimatorTransition> transitions;       ///< checked in order
     std::vector<AnimationEvent> events;                ///< sorted by time
     std::vector<AnimatorBehaviourFactory> behaviours;  ///< one instance per animator each
+};
+
+/// A transform some state's clip animates, with what is animated on it. Animators resolve each
+/// to a Transform once, and again when the hierarchy changes.
+struct AnimatorBinding {
+    std::string path;       ///< below the animator's entity; "" for the entity itself
+    std::string firstClip;  ///< a clip that animates it, named in warnings
+    bool position = false;  ///< some clip animates its local position
+    bool rotation = false;  ///< some clip animates its local rotation
+    bool scale = false;     ///< some clip animates its local scale
 };
 
 /// A layer: its own state machine, with a blend weight.
@@ -90,6 +105,8 @@ class AnimatorController {
     const std::string& Name() const { return name_; }
     /// Layers in order; index 0 is the base layer.
     const std::vector<AnimatorLayer>& Layers() const { return layers_; }
+    /// Every transform the states' clips animate, each path once.
+    const std::vector<AnimatorBinding>& Bindings() const { return bindings_; }
     /// Declared parameters in order.
     const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
     /// Index of the layer with this name, or -1.
@@ -104,6 +121,7 @@ class AnimatorController {
     std::string name_;
     std::vector<AnimatorLayer> layers_;
     std::vector<AnimatorParameter> parameters_;
+    std::vector<AnimatorBinding> bindings_;
     std::unordered_map<int, int> parameterByHash_;
 };
 

@@ -144,6 +144,19 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::Clip(std::string clipName)
     return *this;
 }
 
+AnimatorControllerBuilder& AnimatorControllerBuilder::Clip(
+    std::shared_ptr<const AnimationClip> clip) {
+    AnimatorState* s = CurrentState("Clip");
+    if (!s) return *this;
+    if (!clip) {
+        Problem("state '" + s->name + "' was given no clip");
+        return *this;
+    }
+    s->clip = clip->Name();
+    s->motion = std::move(clip);
+    return *this;
+}
+
 AnimatorControllerBuilder& AnimatorControllerBuilder::AddEvent(float time, std::string function,
                                                                int i, float f, std::string text) {
     AnimatorState* s = CurrentState("Event");
@@ -364,6 +377,26 @@ std::shared_ptr<AnimatorController> AnimatorControllerBuilder::Build() {
         else
             layer.states[from].transitions.push_back(t.transition);
     }
+
+    // One binding per animated path, shared by every state whose clip keys it.
+    for (auto& d : layers_)
+        for (AnimatorState& s : d.layer.states) {
+            if (!s.motion) continue;
+            for (const TransformTrack& track : s.motion->Tracks()) {
+                auto& bindings = c->bindings_;
+                auto it = std::find_if(bindings.begin(), bindings.end(),
+                                       [&](const AnimatorBinding& b) { return b.path == track.path; });
+                if (it == bindings.end()) {
+                    it = bindings.emplace(bindings.end());
+                    it->path = track.path;
+                    it->firstClip = s.motion->Name();
+                }
+                it->position |= !track.position.Empty();
+                it->rotation |= !track.rotation.Empty();
+                it->scale |= !track.scale.Empty();
+                s.trackBindings.push_back(static_cast<int>(it - bindings.begin()));
+            }
+        }
 
     for (auto& d : layers_) c->layers_.push_back(std::move(d.layer));
     parameters_.clear();

@@ -15,7 +15,7 @@ namespace platform {
 ///         .Float("Speed")
 ///         .Layer("Base Layer")
 ///             .State("Idle", 2.f).Loop()
-///             .State("Walk", 1.f).Loop().Event(0.5f, "OnFootstep", 1)
+///             .State("Walk", 1.f).Loop().Clip(walkClip).Event(0.5f, "OnFootstep", 1)
 ///             .Transition("Idle", "Walk").Greater("Speed", 0.1f).Duration(0.25f)
 ///         .Build();
 ///
@@ -50,6 +50,9 @@ class AnimatorControllerBuilder {
     AnimatorControllerBuilder& SpeedParameter(std::string parameter);
     /// The clip name the current state reports in clip info.
     AnimatorControllerBuilder& Clip(std::string clipName);
+    /// The keyframed clip the current state plays (its name is reported in clip info); the
+    /// clip is stretched over the state's length. Null is refused with an error.
+    AnimatorControllerBuilder& Clip(std::shared_ptr<const AnimationClip> clip);
     /// An event without argument at a normalised time of the current state.
     AnimatorControllerBuilder& Event(float normalizedTime, std::string function);
     /// An event with an int argument.

@@ -103,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown_default_state_falls_back_to_the_first",
                 [](auto& b) { b.DefaultState("Zed"); }, "default state 'Zed'",
                 [](const AnimatorController& c) { EXPECT_EQ(c.Layers()[0].defaultState, 0); }},
+        BadCase{"a_null_clip_is_refused",
+                [](auto& b) { b.Clip(std::shared_ptr<const AnimationClip>()); }, "was given no clip",
+                [](const AnimatorController& c) {
+                    EXPECT_FALSE(c.Layers()[0].states[1].motion);
+                    EXPECT_TRUE(c.Bindings().empty());
+                }},
         BadCase{"state_without_length_gets_one_second", [](auto& b) { b.State("C", 0.f); },
                 "needs a length above 0",
                 [](const AnimatorController& c) {
