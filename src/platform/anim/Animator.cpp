@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 
 namespace platform {
 namespace {
@@ -82,6 +83,7 @@ void Animator::OnDisable() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     if (controller == controller_) return;
     controller_ = std::move(controller);
+    boundVersion_ = 0;
     ResetToDefaults();
     MakeBehaviours();
 }
@@ -310,6 +312,8 @@ void Animator::Step(float deltaSeconds) {
     SyncBehaviours();
     if (!StillLive() || generation != generation_) return;
 
+    ApplyPose();
+
     struct Update {
         int layer, state;
         AnimatorStateInfo info;
@@ -507,6 +511,151 @@ void Animator::SyncBehaviours() {
     }
     WarnOnce("Animator on '" + Name() +
              "': state behaviours kept switching states; the rest waits for the next step");
+}
+
+// ---- Posing ------------------------------------------------------------------------------
+
+namespace {
+
+Vector3 Blend(const Vector3& a, const Vector3& b, float t) {
+    return t >= 1 ? b : a + (b - a) * t;
+}
+
+Quaternion Blend(const Quaternion& a, const Quaternion& b, float t) {
+    return t >= 1 ? b : glm::slerp(a, b, t);  // the shorter way
+}
+
+/// Seconds into the state's clip at its normalised time.
+float ClipTime(const AnimatorState& s, double normalized) {
+    const double n = s.loop ? normalized - std::floor(normalized) : std::clamp(normalized, 0.0, 1.0);
+    return static_cast<float>(n) * s.motion->Length();
+}
+
+}  // namespace
+
+std::uint32_t Animator::NextStamp() {
+    if (++stamp_ == 0) {
+        std::fill(fromMark_.begin(), fromMark_.end(), 0u);
+        std::fill(toMark_.begin(), toMark_.end(), 0u);
+        std::fill(writeMark_.begin(), writeMark_.end(), 0u);
+        stamp_ = 1;
+    }
+    return stamp_;
+}
+
+void Animator::Bind() {
+    const auto& bindings = controller_->Bindings();
+    const std::size_t n = bindings.size();
+    Transform& self = GetEntity().GetTransform();
+    targets_.assign(n, nullptr);
+    for (std::size_t b = 0; b < n; ++b) {
+        const AnimatorBinding& binding = bindings[b];
+        targets_[b] = binding.path.empty() ? &self : self.Find(binding.path);
+        if (!targets_[b])
+            WarnOnce("Animator on '" + Name() + "': clip '" + binding.firstClip + "' animates '" +
+                     binding.path + "', which is not below it; skipped");
+    }
+    pose_.resize(n);
+    fadeFrom_.resize(n);
+    fromMark_.assign(n * 3, 0u);
+    toMark_.assign(n * 3, 0u);
+    writeMark_.assign(n * 3, 0u);
+    stamp_ = 0;
+    boundVersion_ = Transform::HierarchyVersion();
+}
+
+void Animator::ApplyPose() {
+    const auto& bindings = controller_->Bindings();
+    if (bindings.empty()) return;
+    if (boundVersion_ != Transform::HierarchyVersion()) Bind();
+    for (std::size_t b = 0; b < bindings.size(); ++b)
+        if (const Transform* t = targets_[b])
+            pose_[b] = {t->LocalPosition(), t->LocalRotation(), t->LocalScale()};
+
+    // Calls f(index, member of Pose, curve) for each animated property of a track.
+    auto eachProperty = [](const TransformTrack& track, auto&& f) {
+        if (!track.position.Empty()) f(0, &Pose::position, track.position);
+        if (!track.rotation.Empty()) f(1, &Pose::rotation, track.rotation);
+        if (!track.scale.Empty()) f(2, &Pose::scale, track.scale);
+    };
+    // Calls f(binding, track) for each track of the state's clip that has a transform.
+    auto eachTrack = [this](const AnimatorState& s, auto&& f) {
+        if (!s.motion) return;
+        const auto& tracks = s.motion->Tracks();
+        for (std::size_t k = 0; k < tracks.size(); ++k) {
+            const auto b = static_cast<std::size_t>(s.trackBindings[k]);
+            if (targets_[b]) f(b, tracks[k]);
+        }
+    };
+
+    const std::uint32_t written = NextStamp();
+    for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
+        const Layer& l = layers_[li];
+        const float w = l.weight;
+        if (!(w > 0) || l.current.state < 0) continue;
+        const AnimatorState& from = StateOf(li, l.current);
+        if (!l.fading) {
+            if (!from.motion) continue;
+            const float time = ClipTime(from, l.current.time);
+            eachTrack(from, [&](std::size_t b, const TransformTrack& track) {
+                eachProperty(track, [&](int k, auto member, const auto& curve) {
+                    Pose& p = pose_[b];
+                    p.*member = Blend(p.*member, curve.Evaluate(time), w);
+                    writeMark_[b * 3 + k] = written;
+                });
+            });
+            continue;
+        }
+
+        // A cross-fade: the layer's pose goes from the old state's to the new one's by the
+        // fade's progress; a property only one of them keys fades against the layers below.
+        const AnimatorState& to = StateOf(li, l.next);
+        const float fade = std::clamp(l.fadeElapsed / l.fadeDuration, 0.f, 1.f);
+        const std::uint32_t fromStamp = NextStamp();
+        if (from.motion) {
+            const float time = ClipTime(from, l.current.time);
+            eachTrack(from, [&](std::size_t b, const TransformTrack& track) {
+                eachProperty(track, [&](int k, auto member, const auto& curve) {
+                    fadeFrom_[b].*member = curve.Evaluate(time);
+                    fromMark_[b * 3 + k] = fromStamp;
+                });
+            });
+        }
+        const std::uint32_t toStamp = NextStamp();
+        if (to.motion) {
+            const float time = ClipTime(to, l.next.time);
+            eachTrack(to, [&](std::size_t b, const TransformTrack& track) {
+                eachProperty(track, [&](int k, auto member, const auto& curve) {
+                    const std::size_t i = b * 3 + k;
+                    Pose& p = pose_[b];
+                    const auto start = fromMark_[i] == fromStamp ? fadeFrom_[b].*member : p.*member;
+                    p.*member = Blend(p.*member, Blend(start, curve.Evaluate(time), fade), w);
+                    toMark_[i] = toStamp;
+                    writeMark_[i] = written;
+                });
+            });
+        }
+        if (from.motion) {
+            eachTrack(from, [&](std::size_t b, const TransformTrack& track) {
+                eachProperty(track, [&](int k, auto member, const auto&) {
+                    const std::size_t i = b * 3 + k;
+                    if (toMark_[i] == toStamp) return;
+                    Pose& p = pose_[b];
+                    p.*member = Blend(p.*member, Blend(fadeFrom_[b].*member, p.*member, fade), w);
+                    writeMark_[i] = written;
+                });
+            });
+        }
+    }
+
+    for (std::size_t b = 0; b < bindings.size(); ++b) {
+        Transform* t = targets_[b];
+        if (!t) continue;
+        const Pose& p = pose_[b];
+        if (writeMark_[b * 3] == written) t->SetLocalPosition(p.position);
+        if (writeMark_[b * 3 + 1] == written) t->SetLocalRotation(p.rotation);
+        if (writeMark_[b * 3 + 2] == written) t->SetLocalScale(p.scale);
+    }
 }
 
 // ---- Parameters --------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 namespace platform {
 
 class AnimatorSystem;
+class Transform;
 
 /// Which clock advances an animator.
 enum class AnimatorUpdateMode {
@@ -29,7 +30,12 @@ enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 
 /// Plays an AnimatorController on its entity: per layer a current state (and, while
 /// cross-fading, a next one), parameters, events sent to the entity's AnimationEventReceivers
-/// and state behaviours. Stepped by AnimatorSystem after the frame's routines. Play, CrossFade
+/// and state behaviours. After each step it poses the transforms its states' clips animate:
+/// layer by layer, a state's clip sampled at its normalised time (wrapped when looping), a
+/// cross-fade blending the two states' poses by its progress, and each layer replacing what the
+/// layers below made of a property by its weight. Properties no playing clip keys keep their
+/// values, so a state without a clip leaves the pose alone; a clip path that names no
+/// transform is warned about once and skipped. Stepped by AnimatorSystem after the frame's routines. Play, CrossFade
 /// and the setters apply at once and may be called at any time, also from event handlers and
 /// behaviours; state behaviours hear of the change at the next step. Every playing state fires
 /// its events whatever its layer's weight, both states of a cross-fade included.
@@ -229,6 +235,19 @@ class Animator : public Component {
     /// Runs one behaviour hook, logging exceptions.
     void CallBehaviour(const char* hook, const std::function<void()>& call);
 
+    // Posing (after each step).
+    struct Pose {
+        Vector3 position{0};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1};
+    };
+    /// Resolves the controller's bindings to transforms below the entity.
+    void Bind();
+    /// Samples the playing clips and writes the blended local poses.
+    void ApplyPose();
+    /// Bumps the marking stamp, clearing every mark when it wraps.
+    std::uint32_t NextStamp();
+
     // Changes.
     void ResetToDefaults();
     void MakeBehaviours();
@@ -273,6 +292,13 @@ class Animator : public Component {
     std::uint64_t nextSerial_ = 1;
     std::uint64_t generation_ = 0;  ///< bumped by every controller change or reset
     mutable std::unordered_set<std::string> warned_;
+    std::vector<Transform*> targets_;  ///< per controller binding; null when missing
+    std::vector<Pose> pose_;           ///< per binding: the pose being blended
+    std::vector<Pose> fadeFrom_;       ///< per binding: the fading-out state's samples
+    /// Per binding and property (position, rotation, scale): stamps of what was sampled.
+    std::vector<std::uint32_t> fromMark_, toMark_, writeMark_;
+    std::uint32_t stamp_ = 0;
+    std::uint64_t boundVersion_ = 0;  ///< Transform::HierarchyVersion() at the last Bind; 0: none
     AnimatorSystem* system_ = nullptr;
 };
 

@@ -30,6 +30,11 @@ Entity& Entity::CreateChild(std::string name) {
     return child;
 }
 
+void Entity::SetName(std::string name) {
+    name_ = std::move(name);
+    Transform::HierarchyChanged();
+}
+
 Entity* Entity::ParentEntity() const {
     return transform_->Parent() ? &transform_->Parent()->GetEntity() : nullptr;
 }

@@ -238,6 +238,8 @@ void Engine::DestroyNow(Entity& root) {
         }
     }
     Transform& rt = root.GetTransform();
+    // Whole trees going take every path below them along; a child going changes its parent's.
+    if (rt.parent_) Transform::HierarchyChanged();
     auto& siblings = rt.SiblingList();
     std::erase(siblings, &rt);
     rt.parent_ = nullptr;

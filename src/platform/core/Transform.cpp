@@ -133,6 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion wr = Rotation();
     const Vector3 ws = LossyScale();
 
+    HierarchyChanged();
     std::erase(SiblingList(), this);
     Scene& from = e.GetScene();
     Scene& to = parent ? parent->GetEntity().GetScene() : from;
@@ -178,6 +179,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    HierarchyChanged();
     auto& list = SiblingList();
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

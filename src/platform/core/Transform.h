@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -87,12 +88,17 @@ class Transform : public Component {
     bool IsChildOf(const Transform& other) const;
     /// Detaches every child to the scene root (keeping world poses).
     void DetachChildren();
+    /// Grows whenever a path below some entity may now lead elsewhere (a parent, sibling order
+    /// or name changed, or an entity that had a parent went); caches of Find compare it.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
   private:
     friend class Entity;
     friend class Scene;
     friend class Engine;
     std::vector<Transform*>& SiblingList();
+    static void HierarchyChanged() { ++hierarchyVersion_; }
+    static inline std::uint64_t hierarchyVersion_ = 1;
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
