@@ -106,6 +106,7 @@ namespace {
 struct MapButtonCase {
     const char* scene;
     const char* startEvent;
+    friend void PrintTo(const MapButtonCase& c, std::ostream* os) { *os << c.scene; }
 };
 
 class EveryMapButton : public scenarios::ScenarioFixture,
