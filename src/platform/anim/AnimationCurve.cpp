@@ -21,8 +21,9 @@ T Near(const T& /*a*/, const T& b) {
     return b;
 }
 template <>
-Quaternion Near<Quaternion>(const Quaternion& a, const Quaternion& b) {
-    return glm::dot(a, b) < 0 ? -b : b;
+inline Quaternion Near<Quaternion>(const Quaternion& a, const Quaternion& b) {
+    const float d = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+    return d < 0 ? Quaternion(-b.w, -b.x, -b.y, -b.z) : b;
 }
 
 template <class T>
@@ -30,9 +31,11 @@ T Finish(const T& v) {
     return v;
 }
 template <>
-Quaternion Finish<Quaternion>(const Quaternion& q) {
-    const float len = glm::length(q);
-    return len > 1e-12f ? q / len : Quaternion(1, 0, 0, 0);
+inline Quaternion Finish<Quaternion>(const Quaternion& q) {
+    const float sq = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+    if (!(sq > 1e-24f)) return Quaternion(1, 0, 0, 0);
+    const float inv = 1.f / std::sqrt(sq);
+    return Quaternion(q.w * inv, q.x * inv, q.y * inv, q.z * inv);
 }
 
 template <class T>

@@ -517,12 +517,19 @@ void Animator::SyncBehaviours() {
 
 namespace {
 
-Vector3 Blend(const Vector3& a, const Vector3& b, float t) {
+inline Vector3 Blend(const Vector3& a, const Vector3& b, float t) {
     return t >= 1 ? b : a + (b - a) * t;
 }
 
-Quaternion Blend(const Quaternion& a, const Quaternion& b, float t) {
-    return t >= 1 ? b : glm::slerp(a, b, t);  // the shorter way
+// Normalised lerp the shorter way: what pose blending needs at a fraction of slerp's cost (the
+// two meet at the halfway point and at the ends).
+inline Quaternion Blend(const Quaternion& a, const Quaternion& b, float t) {
+    if (t >= 1) return b;
+    const float s = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z < 0 ? -t : t;
+    const float u = 1 - t;
+    const Quaternion q(u * a.w + s * b.w, u * a.x + s * b.x, u * a.y + s * b.y, u * a.z + s * b.z);
+    const float sq = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+    return sq > 1e-24f ? q * (1.f / std::sqrt(sq)) : b;
 }
 
 /// Seconds into the state's clip at its normalised time.
