@@ -25,4 +25,8 @@ platform::Routine Character::DelayRun() {
     if (Movement::ins) Movement::ins->speedCrouching *= 1.f / kRunBoostFactor;
 }
 
+void Character::AxisLookCamera(platform::Vector2 _axisLook) {
+    axisLook = _axisLook * sensitivity;
+}
+
 }  // namespace Solvane::Frontline

@@ -2,6 +2,7 @@
 // The player character of the shooter framework. Only the members the game flow uses so far
 // are here: the live instance, the look sensitivity and the run boost of a rewarded ad.
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -20,6 +21,11 @@ class Character : public platform::Component {
     /// 15 seconds of game time later. Two boosts within 15 seconds stack and unwind each on
     /// its own clock.
     void OnRun();
+
+    /// Look input passed in by the jetpack flight (and the drag tool), scaled by sensitivity.
+    platform::Vector2 axisLook{0};
+    /// Sets the look input to _axisLook x sensitivity.
+    void AxisLookCamera(platform::Vector2 _axisLook);
 
     void Awake() override;
 

@@ -4,6 +4,7 @@
 #include "audio/SFXManager.h"
 #include "content/scenes/Services.h"
 #include "content/sound/GameSounds.h"
+#include "content/templates/JetpackBox.h"
 #include "content/ui/MenuLayout.h"
 #include "content/worlds/Worlds.h"
 #include "core/Fps_Init.h"
@@ -167,6 +168,10 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.world = worlds::BuildWorld(setup.sceneName, scene, worlds::SpectatorMode::MapCamera);
     parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
+
+    // The first pickup spot of every map holds a jetpack box.
+    if (!parts.world.pickupSpots.empty())
+        templates::BuildJetpackBoxes(scene, {parts.world.pickupSpots.front()});
 
     EnsureServices(scene);
     scene.CreateEntity("PoolingManager").AddComponent<PoolingManager>();

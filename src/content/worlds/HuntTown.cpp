@@ -177,6 +177,7 @@ void BuildHuntTown(MapContext& m) {
                       {-kRing, 0, kRing}, {kRing, 0, -kRing}, {-kRing, 0, -kRing},
                       {7, 0, -7},         {0, 0, 75},         {-75, 0, 0}};
     info.npcSpawns = info.waypoints;
+    info.pickupSpots = {{-6, 0, -8}};
     info.overviewAt = {-80, 60, -120};
     info.overviewLookAt = {0, 0, 0};
 

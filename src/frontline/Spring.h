@@ -1,0 +1,47 @@
+#pragma once
+// A damped spring that pulls a 3-vector towards a target. Each evaluation integrates the
+// frame's scaled delta time in sub-steps of at most stepSize, so the result barely depends on
+// the frame rate.
+#include <cstdint>
+
+#include "frontline/HeldForce.h"
+#include "frontline/SpringSettings.h"
+#include "platform/core/Math.h"
+
+namespace Solvane {
+
+class Spring {
+  public:
+    /// Damping 16, stiffness 169, mass 1, speed 1.
+    Spring();
+    explicit Spring(const SpringSettings& settings);
+
+    SpringSettings settings;
+    platform::Vector3 initialVelocity{0};  ///< velocity after a reset
+    platform::Vector3 start{0};            ///< value after a reset
+    platform::Vector3 end{0};              ///< the target
+    platform::Vector3 currentValue{0};
+    platform::Vector3 currentVelocity{0};
+    platform::Vector3 currentAcceleration{0};
+    float stepSize = 1.f / 61.f;  ///< longest sub-step, seconds
+    bool isFirstEvaluate = true;  ///< the next evaluation starts with a reset
+    std::int32_t hFrames = 0;     ///< evaluations counted for the held force
+    HeldForce heldForce;
+
+    /// Value back to start, velocity to initialVelocity, no acceleration.
+    void Reset();
+    void UpdateEndValue(const platform::Vector3& value);
+    /// Sets the target and the current velocity.
+    void UpdateEndValue(const platform::Vector3& value, const platform::Vector3& velocity);
+    /// An extra target offset for force.frames evaluations (it acts during frames - 1).
+    void SetHeldForce(const HeldForce& force);
+    /// Integrates this frame's scaled delta time and returns the value.
+    platform::Vector3 Evaluate();
+    /// Stores settings, then Evaluate().
+    platform::Vector3 Evaluate(const SpringSettings& newSettings);
+
+  private:
+    platform::Vector3 Integrate(float dt);
+};
+
+}  // namespace Solvane
