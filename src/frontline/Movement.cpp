@@ -5,7 +5,6 @@
 #include "frontline/Character.h"
 #include "frontline/CharacterBehaviour.h"
 #include "frontline/IGameModeService.h"
-#include "frontline/Log.h"
 #include "frontline/ServiceLocator.h"
 #include "modes/ManagerHunt.h"
 #include "platform/core/Time.h"
@@ -47,11 +46,8 @@ void Movement::Start() {
 }
 
 void Movement::Update() {
-    if (!controller) {
-        if (!warnedMissing_) Log::ReferenceError(this, &GetEntity());
-        warnedMissing_ = true;
-        return;
-    }
+    // Without a capsule there is nothing to move (a player entity made only for the game flow).
+    if (!controller) return;
     isGrounded = controller->IsGrounded();
     if (isGrounded && !wasGrounded) {
         jumping = false;

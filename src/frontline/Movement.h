@@ -100,7 +100,6 @@ class Movement : public MovementBehaviour {
   private:
     void MoveCharacter();
     platform::Routine TryUncrouch();
-    bool warnedMissing_ = false;
 };
 
 }  // namespace Solvane::Frontline
