@@ -64,12 +64,13 @@ void Curve<T>::AddKey(float time, const T& value, KeyTangent tangent) {
 }
 
 template <class T>
-T Curve<T>::Evaluate(float time) const {
+T Curve<T>::Evaluate(float time, float period) const {
     if (keys_.empty()) return Zero<T>();
     if (!(time > keys_.front().time)) return Finish(keys_.front().value);
     if (time >= keys_.back().time) return Finish(keys_.back().value);
     const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                        [](float t, const Keyframe<T>& k) { return t < k.time; });
+    const std::size_t n = keys_.size();
     const std::size_t i = static_cast<std::size_t>(next - keys_.begin()) - 1;
     const Keyframe<T>& k0 = keys_[i];
     const Keyframe<T>& k1 = keys_[i + 1];
@@ -84,17 +85,27 @@ T Curve<T>::Evaluate(float time) const {
             break;
     }
     // Cubic Hermite; a key's slope is the chord between its neighbours (Catmull-Rom on uneven
-    // spacing), flat at the first and last key so a two-key curve eases in and out.
+    // spacing). At the ends the neighbour comes from the other end of a loop (skipping a last
+    // key that repeats the first a period later), else the slope is flat so that a two-key
+    // curve eases in and out.
+    const bool loops = period > 0 && n > 2;
+    const bool seam = loops && keys_.back().time - keys_.front().time >= period - 1e-4f;
     const T a = k0.value;
     const T b = Near(a, k1.value);
     T m0 = a * 0.f, m1 = a * 0.f;
     if (i > 0) {
         const Keyframe<T>& kp = keys_[i - 1];
         m0 = (b - Near(a, kp.value)) * (span / (k1.time - kp.time));
+    } else if (loops) {
+        const Keyframe<T>& kp = keys_[seam ? n - 2 : n - 1];
+        m0 = (b - Near(a, kp.value)) * (span / (k1.time - (kp.time - period)));
     }
-    if (i + 2 < keys_.size()) {
+    if (i + 2 < n) {
         const Keyframe<T>& kn = keys_[i + 2];
         m1 = (Near(b, kn.value) - a) * (span / (kn.time - k0.time));
+    } else if (loops) {
+        const Keyframe<T>& kn = keys_[seam ? 1 : 0];
+        m1 = (Near(b, kn.value) - a) * (span / (kn.time + period - k0.time));
     }
     const float u2 = u * u, u3 = u2 * u;
     const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u;

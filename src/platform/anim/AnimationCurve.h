@@ -9,7 +9,7 @@ namespace platform {
 enum class KeyTangent {
     Constant,  ///< holds the key's value until the next key
     Linear,    ///< straight line to the next key (slerp for rotations)
-    Smooth,    ///< cubic Hermite with automatic Catmull-Rom tangents; flat at the first and last key
+    Smooth,    ///< cubic Hermite, automatic Catmull-Rom slopes; flat at the ends unless looped
 };
 
 /// A key of a curve: a value at a time in seconds of its clip.
@@ -35,8 +35,11 @@ class Curve {
     bool Empty() const { return keys_.empty(); }
     /// Time of the last key (0 without keys).
     float EndTime() const { return keys_.empty() ? 0.f : keys_.back().time; }
-    /// The value at time seconds; T's zero (identity for rotations) without keys.
-    T Evaluate(float time) const;
+    /// The value at time seconds; T's zero (identity for rotations) without keys. With a period
+    /// above 0 the curve is one cycle of a loop that long: smooth keys at its ends take their
+    /// slopes across the seam, so a cycle whose first and last keys match turns without a
+    /// pause.
+    T Evaluate(float time, float period = 0) const;
 
   private:
     std::vector<Keyframe<T>> keys_;

@@ -534,8 +534,14 @@ inline Quaternion Blend(const Quaternion& a, const Quaternion& b, float t) {
 
 /// Seconds into the state's clip at its normalised time.
 float ClipTime(const AnimatorState& s, double normalized) {
-    const double n = s.loop ? normalized - std::floor(normalized) : std::clamp(normalized, 0.0, 1.0);
+    const double n =
+        s.loop ? normalized - std::floor(normalized) : std::clamp(normalized, 0.0, 1.0);
     return static_cast<float>(n) * s.motion->Length();
+}
+
+/// The loop period a looping state's curves are evaluated with; 0 for a single play.
+float Period(const AnimatorState& s) {
+    return s.loop ? s.motion->Length() : 0.f;
 }
 
 }  // namespace
@@ -603,11 +609,11 @@ void Animator::ApplyPose() {
         const AnimatorState& from = StateOf(li, l.current);
         if (!l.fading) {
             if (!from.motion) continue;
-            const float time = ClipTime(from, l.current.time);
+            const float time = ClipTime(from, l.current.time), period = Period(from);
             eachTrack(from, [&](std::size_t b, const TransformTrack& track) {
                 eachProperty(track, [&](int k, auto member, const auto& curve) {
                     Pose& p = pose_[b];
-                    p.*member = Blend(p.*member, curve.Evaluate(time), w);
+                    p.*member = Blend(p.*member, curve.Evaluate(time, period), w);
                     writeMark_[b * 3 + k] = written;
                 });
             });
@@ -620,23 +626,24 @@ void Animator::ApplyPose() {
         const float fade = std::clamp(l.fadeElapsed / l.fadeDuration, 0.f, 1.f);
         const std::uint32_t fromStamp = NextStamp();
         if (from.motion) {
-            const float time = ClipTime(from, l.current.time);
+            const float time = ClipTime(from, l.current.time), period = Period(from);
             eachTrack(from, [&](std::size_t b, const TransformTrack& track) {
                 eachProperty(track, [&](int k, auto member, const auto& curve) {
-                    fadeFrom_[b].*member = curve.Evaluate(time);
+                    fadeFrom_[b].*member = curve.Evaluate(time, period);
                     fromMark_[b * 3 + k] = fromStamp;
                 });
             });
         }
         const std::uint32_t toStamp = NextStamp();
         if (to.motion) {
-            const float time = ClipTime(to, l.next.time);
+            const float time = ClipTime(to, l.next.time), period = Period(to);
             eachTrack(to, [&](std::size_t b, const TransformTrack& track) {
                 eachProperty(track, [&](int k, auto member, const auto& curve) {
                     const std::size_t i = b * 3 + k;
                     Pose& p = pose_[b];
                     const auto start = fromMark_[i] == fromStamp ? fadeFrom_[b].*member : p.*member;
-                    p.*member = Blend(p.*member, Blend(start, curve.Evaluate(time), fade), w);
+                    p.*member =
+                        Blend(p.*member, Blend(start, curve.Evaluate(time, period), fade), w);
                     toMark_[i] = toStamp;
                     writeMark_[i] = written;
                 });

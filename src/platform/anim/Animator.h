@@ -35,10 +35,11 @@ enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 /// cross-fade blending the two states' poses by its progress, and each layer replacing what the
 /// layers below made of a property by its weight. Properties no playing clip keys keep their
 /// values, so a state without a clip leaves the pose alone; a clip path that names no
-/// transform is warned about once and skipped. Stepped by AnimatorSystem after the frame's routines. Play, CrossFade
-/// and the setters apply at once and may be called at any time, also from event handlers and
-/// behaviours; state behaviours hear of the change at the next step. Every playing state fires
-/// its events whatever its layer's weight, both states of a cross-fade included.
+/// transform is warned about once and skipped. Stepped by AnimatorSystem after the frame's
+/// routines. Play, CrossFade and the setters apply at once and may be called at any time, also from
+/// event handlers and behaviours; state behaviours hear of the change at the next step. Every
+/// playing state fires its events whatever its layer's weight, both states of a cross-fade
+/// included.
 class Animator : public Component {
   public:
     /// "No time given" for Play and CrossFade: a state already playing is not restarted.

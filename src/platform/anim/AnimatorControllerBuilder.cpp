@@ -384,8 +384,9 @@ std::shared_ptr<AnimatorController> AnimatorControllerBuilder::Build() {
             if (!s.motion) continue;
             for (const TransformTrack& track : s.motion->Tracks()) {
                 auto& bindings = c->bindings_;
-                auto it = std::find_if(bindings.begin(), bindings.end(),
-                                       [&](const AnimatorBinding& b) { return b.path == track.path; });
+                auto it =
+                    std::find_if(bindings.begin(), bindings.end(),
+                                 [&](const AnimatorBinding& b) { return b.path == track.path; });
                 if (it == bindings.end()) {
                     it = bindings.emplace(bindings.end());
                     it->path = track.path;

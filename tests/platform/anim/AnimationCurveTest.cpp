@@ -14,6 +14,7 @@ struct CurveCase {
     KeyTangent tangent;
     float time;
     float expected;
+    float period = 0;  // evaluated as one cycle of a loop this long
 };
 
 // Keys (0, 0) (1, 2) (3, 3) (4, 0), all with the same tangent mode. Smooth values by hand:
@@ -21,6 +22,11 @@ struct CurveCase {
 // segment of span s at u=0.5 the Hermite weights are 1/2, s/8, 1/2, -s/8.
 //   t=0.5: 0/2 + 0 + 2/2 - 1/8                   = 0.875
 //   t=2:   2/2 + 2*1/8 + 3/2 - 2*(-2/3)/8        = 2.9166667
+//   t=3.5: 3/2 + (-2/3)/8 + 0/2 - 0               = 1.4166667
+// As a loop of period 4 the last key repeats the first, so the end slopes come across the
+// seam: at t=0 (2-3)/(1-(-1)) = -0.5, at t=4 (2-3)/(5-3) = -0.5.
+//   t=0.5: 0/2 - 0.5/8 + 2/2 - 1/8                = 0.8125
+//   t=3.5: 3/2 + (-2/3)/8 + 0/2 + 0.5/8           = 1.4791667
 class CurveValue : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurveValue, MatchesTheHandComputedValue) {
@@ -31,21 +37,26 @@ TEST_P(CurveValue, MatchesTheHandComputedValue) {
     curve.AddKey(0, 0, c.tangent);
     curve.AddKey(4, 0, c.tangent);
     curve.AddKey(1, 2, c.tangent);
-    EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f);
+    EXPECT_NEAR(curve.Evaluate(c.time, c.period), c.expected, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurveValue,
-    ::testing::Values(CurveCase{"constant_holds_the_earlier_key", KeyTangent::Constant, 2.9f, 2},
-                      CurveCase{"constant_at_a_key_takes_it", KeyTangent::Constant, 1, 2},
-                      CurveCase{"linear_first_segment", KeyTangent::Linear, 0.25f, 0.5f},
-                      CurveCase{"linear_uneven_segment", KeyTangent::Linear, 2, 2.5f},
-                      CurveCase{"smooth_eases_out_of_the_first_key", KeyTangent::Smooth, 0.5f,
-                                0.875f},
-                      CurveCase{"smooth_inner_segment", KeyTangent::Smooth, 2, 2.9166667f},
-                      CurveCase{"smooth_passes_through_keys", KeyTangent::Smooth, 3, 3},
-                      CurveCase{"before_the_first_key_holds_it", KeyTangent::Linear, -1, 0},
-                      CurveCase{"after_the_last_key_holds_it", KeyTangent::Smooth, 9, 0}),
+    ::testing::Values(
+        CurveCase{"constant_holds_the_earlier_key", KeyTangent::Constant, 2.9f, 2},
+        CurveCase{"constant_at_a_key_takes_it", KeyTangent::Constant, 1, 2},
+        CurveCase{"linear_first_segment", KeyTangent::Linear, 0.25f, 0.5f},
+        CurveCase{"linear_uneven_segment", KeyTangent::Linear, 2, 2.5f},
+        CurveCase{"smooth_eases_out_of_the_first_key", KeyTangent::Smooth, 0.5f, 0.875f},
+        CurveCase{"smooth_inner_segment", KeyTangent::Smooth, 2, 2.9166667f},
+        CurveCase{"smooth_passes_through_keys", KeyTangent::Smooth, 3, 3},
+        CurveCase{"smooth_eases_into_the_last_key", KeyTangent::Smooth, 3.5f, 1.4166667f},
+        CurveCase{"looping_slope_at_the_start_comes_across_the_seam", KeyTangent::Smooth, 0.5f,
+                  0.8125f, 4},
+        CurveCase{"looping_slope_at_the_end_comes_across_the_seam", KeyTangent::Smooth, 3.5f,
+                  1.4791667f, 4},
+        CurveCase{"before_the_first_key_holds_it", KeyTangent::Linear, -1, 0},
+        CurveCase{"after_the_last_key_holds_it", KeyTangent::Smooth, 9, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Curve, AKeyAtAnExistingTimeReplacesItAndBadTimesAreIgnored) {

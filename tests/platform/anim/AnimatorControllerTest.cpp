@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto& b) { b.DefaultState("Zed"); }, "default state 'Zed'",
                 [](const AnimatorController& c) { EXPECT_EQ(c.Layers()[0].defaultState, 0); }},
         BadCase{"a_null_clip_is_refused",
-                [](auto& b) { b.Clip(std::shared_ptr<const AnimationClip>()); }, "was given no clip",
+                [](auto& b) { b.Clip(std::shared_ptr<const AnimationClip>()); },
+                "was given no clip",
                 [](const AnimatorController& c) {
                     EXPECT_FALSE(c.Layers()[0].states[1].motion);
                     EXPECT_TRUE(c.Bindings().empty());

@@ -82,11 +82,8 @@ TEST_P(AnimatorPoseWrap, SamplesAtTheStatesNormalisedTime) {
     auto clip = std::make_shared<AnimationClip>("Slide");
     clip->Position("Arms", 0, {0, 0, 0}, KeyTangent::Linear).Position("Arms", 2, {4, 0, 0});
     // The clip is stretched over a 4 s state: 2.5 s in is 0.625 of it, 1.25 s of the clip.
-    SpawnFigure(AnimatorControllerBuilder("W")
-                    .State("A", 4.f)
-                    .Loop(GetParam().loop)
-                    .Clip(clip)
-                    .Build());
+    SpawnFigure(
+        AnimatorControllerBuilder("W").State("A", 4.f).Loop(GetParam().loop).Clip(clip).Build());
     Quarters(10);
     EXPECT_NEAR(arms_->LocalPosition().x, 2.5f, 1e-5f);
     Quarters(8);  // 4.5 s: a loop is 0.125 into its second cycle, a single play holds its end
