@@ -167,14 +167,17 @@ const std::vector<ActionDefault>& DefaultActions() {
         {"Aim", InputActionType::Button, "Mouse Right, Gamepad LeftTrigger"},
         {"Run", InputActionType::Button, "LeftShift, Gamepad LeftStickPress"},
         {"Jump", InputActionType::Button, "Space, Gamepad South"},
-        {"Crouch", InputActionType::Button, "C, Gamepad East"},
+        {"Crouch", InputActionType::Button, "LeftControl, C, Gamepad East"},
+        {"Jetpack", InputActionType::Button, "Q, Gamepad RightShoulder"},
         {"Reload", InputActionType::Button, "R, Gamepad West"},
         {"Inspect", InputActionType::Button, "F, Gamepad DpadUp"},
         {"Holster", InputActionType::Button, "H, Gamepad DpadDown"},
-        {"Throw Grenade", InputActionType::Button, "G, Gamepad RightShoulder"},
+        {"Throw Grenade", InputActionType::Button, "G, Gamepad DpadRight"},
         {"Melee", InputActionType::Button, "V, Gamepad LeftShoulder"},
         {"Inventory Next", InputActionType::Vector2, "Mouse Scroll, E, Gamepad North"},
-        {"Lock Cursor", InputActionType::Button, "Escape, Gamepad Start"},
+        // Escape is the pause button's key: pausing frees the pointer and resuming takes it
+        // back, so the lock toggle of the character gets a key of its own.
+        {"Lock Cursor", InputActionType::Button, "F10, Gamepad Start"},
         {"Tutorial", InputActionType::Button, "F1, Gamepad Back"},
     };
     return table;

@@ -13,6 +13,8 @@
 #include "core/LimitFramerate.h"
 #include "core/PopupRate.h"
 #include "core/SensivitySetting.h"
+#include "frontline/Character.h"
+#include "frontline/Movement.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
 #include "modes/ManagerSurvival.h"
@@ -24,6 +26,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -96,13 +101,15 @@ void BuildModeManager(Scene& scene, MapMode mode) {
     }
 }
 
-GameManager& BuildGameManager(Scene& scene, const ui::GameCanvasParts& canvas) {
+GameManager& BuildGameManager(Scene& scene, const ui::GameCanvasParts& canvas,
+                              const templates::PlayerRigParts& player) {
     Entity& e = scene.CreateEntity("GameManager");
     GameManager& game = e.AddComponent<GameManager>();
     game.adsPopup = Ref<Entity>(*canvas.adsPopup.root);
     game.popupNotAds = Ref<Entity>(*canvas.noAdsPopup.root);
     game.popopRate = Ref<Entity>(*canvas.ratePopup.root);
-    // The player's movement and the reward's weapon box come with the player rig.
+    game.movement = Ref<Solvane::Frontline::Movement>(*player.movement);
+    // The reward's weapon box comes with the weapon boxes of the map.
 
     const Ref<GameManager> g(game);
     canvas.watchAd->onClick.AddListener([g] {
@@ -127,7 +134,8 @@ GameManager& BuildGameManager(Scene& scene, const ui::GameCanvasParts& canvas) {
     return game;
 }
 
-void BindCanvasComponents(const ui::GameCanvasParts& canvas) {
+void BindCanvasComponents(const ui::GameCanvasParts& canvas,
+                          const templates::PlayerRigParts& player) {
     IsFightCanvas& fight = canvas.canvas->AddComponent<IsFightCanvas>();
     fight.fightButton = Ref<Entity>(*canvas.fightButton);
     canvas.fight->onClick.AddListener([] {
@@ -157,17 +165,34 @@ void BindCanvasComponents(const ui::GameCanvasParts& canvas) {
 
     SensivitySetting& sensitivity = canvas.pausePanel.root->AddComponent<SensivitySetting>();
     sensitivity.slider = Ref<Slider>(*canvas.sensitivity);
-    // The character is the player rig's; it is bound when the rig stands in the map.
+    sensitivity.character = Ref<Solvane::Frontline::Character>(*player.character);
+}
+
+// The player stands at the map's start; its camera sees the map as the spectator's does.
+templates::PlayerRigParts BuildPlayer(Scene& scene, const worlds::WorldInfo& world) {
+    Entity& root = scene.CreateEntity("Player");
+    root.GetTransform().SetPositionAndRotation(world.playerSpawn,
+                                               math::Euler(0, world.playerYaw, 0));
+    templates::PlayerRigParts player = templates::BuildPlayerRig(root);
+    if (Entity* spectator = scene.Find("Spectator Camera"))
+        if (const Camera* look = spectator->GetComponent<Camera>()) {
+            player.cameraWorld->SetBackgroundColor(look->BackgroundColor());
+            player.cameraWorld->SetFarClipPlane(look->FarClipPlane());
+        }
+    return player;
 }
 
 }  // namespace
 
 MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     MapSceneParts parts;
-    // Until the player rig stands in the maps, the spectator camera is the map's camera.
-    parts.world = worlds::BuildWorld(setup.sceneName, scene, worlds::SpectatorMode::MapCamera);
+    parts.world = worlds::BuildWorld(setup.sceneName, scene, worlds::SpectatorMode::Standby);
+    parts.player = BuildPlayer(scene, parts.world);
     parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
+    parts.controls = ui::BuildTouchControls(*canvas.canvas);
+    ui::SetShown(parts.controls,
+                 scene.GetEngine().System<Settings>().GetBool(kShowTouchControlsSetting, true));
 
     // The first pickup spot of every map holds a jetpack box.
     if (!parts.world.pickupSpots.empty())
@@ -176,8 +201,8 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     EnsureServices(scene);
     scene.CreateEntity("PoolingManager").AddComponent<PoolingManager>();
     BuildModeManager(scene, setup.mode);
-    parts.game = &BuildGameManager(scene, canvas);
-    BindCanvasComponents(canvas);
+    parts.game = &BuildGameManager(scene, canvas, parts.player);
+    BindCanvasComponents(canvas, parts.player);
 
     parts.sound = &BuildSoundFront(scene, setup);
     BindSound(*parts.sound, canvas);

@@ -3,7 +3,9 @@
 // wired together as the scene editor would.
 #include <string>
 
+#include "content/templates/PlayerRig.h"
 #include "content/ui/GameCanvas.h"
+#include "content/ui/TouchControls.h"
 #include "content/worlds/Worlds.h"
 
 namespace platform {
@@ -27,11 +29,17 @@ struct MapSceneSetup {
 struct MapSceneParts {
     worlds::WorldInfo world;
     ui::GameCanvasParts canvas;
+    ui::TouchControlsParts controls;
+    templates::PlayerRigParts player;
     GameManager* game = nullptr;
     SFXManager* sound = nullptr;
 };
 
-/// Builds the world of the map, its managers and its canvas into scene.
+/// Settings entry that shows (true, the default) or hides the on-screen controls.
+inline constexpr const char* kShowTouchControlsSetting = "input.showTouchControls";
+
+/// Builds the world of the map, the player at its start, its managers and its canvas with the
+/// on-screen controls into scene.
 MapSceneParts BuildMapScene(platform::Scene& scene, const MapSceneSetup& setup);
 
 }  // namespace content::scenes

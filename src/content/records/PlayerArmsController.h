@@ -1,0 +1,27 @@
+#pragma once
+// The animator controller of the first-person arms and their weapon: the locomotion layer, the
+// overlay layer of shots, the holster layer, the actions layer (reloads, inspect) and the two
+// arm layers of the grenade throw and the knife. Every action state ends with the event that
+// tells the character the action is over; the reloads fill the weapon at the frame the new
+// magazine seats.
+#include <memory>
+
+namespace platform {
+class AnimatorController;
+class Assets;
+}  // namespace platform
+
+namespace content::records {
+
+/// Asset name of the controller in the engine's assets.
+inline constexpr const char* kPlayerArmsController = "Player Arms";
+
+/// Normalised times of the events the reload and throw states send (also what tests check).
+inline constexpr float kReloadFillTime = 0.62f;    ///< the new magazine seats
+inline constexpr float kReloadEndTime = 0.94f;     ///< the arms are back at rest
+inline constexpr float kGrenadeReleaseTime = 0.45f;
+
+/// The controller, made once per engine and kept in assets under kPlayerArmsController.
+std::shared_ptr<platform::AnimatorController> PlayerArmsController(platform::Assets& assets);
+
+}  // namespace content::records

@@ -1,0 +1,243 @@
+#include "content/templates/PlayerRig.h"
+
+#include <memory>
+#include <string>
+
+#include "content/records/PlayerArmsController.h"
+#include "core/Layers.h"
+#include "frontline/Character.h"
+#include "frontline/Movement.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace content::templates {
+
+using namespace platform;
+
+namespace {
+
+// Eye height of a standing player above the feet.
+constexpr float kEyeHeight = 1.62f;
+// The depth camera's view: narrower than the world's so the arms look their size.
+constexpr float kArmsFieldOfView = 55.f;
+
+struct Palette {
+    std::shared_ptr<Material> sleeve, cuff, skin, gunDark, gunMid, magazine, sightDot, blade;
+};
+
+std::shared_ptr<Material> Shared(Assets& assets, const std::string& name, Color color,
+                                 Color emission = Color::Black()) {
+    const std::string key = "rig/" + name;
+    if (auto m = assets.Get<Material>(key)) return m;
+    auto m = std::make_shared<Material>(key, color);
+    m->emissionColor = emission;
+    return assets.Add<Material>(key, m);
+}
+
+Palette MakePalette(Assets& assets) {
+    Palette p;
+    p.sleeve = Shared(assets, "sleeve", Color(0.3f, 0.36f, 0.24f));
+    p.cuff = Shared(assets, "cuff", Color(0.16f, 0.18f, 0.15f));
+    p.skin = Shared(assets, "skin", Color(0.86f, 0.65f, 0.52f));
+    p.gunDark = Shared(assets, "gun dark", Color(0.17f, 0.18f, 0.2f));
+    p.gunMid = Shared(assets, "gun mid", Color(0.36f, 0.37f, 0.4f));
+    p.magazine = Shared(assets, "magazine", Color(0.24f, 0.2f, 0.15f));
+    p.sightDot = Shared(assets, "sight dot", Color(1, 0.2f, 0.15f), Color(0.9f, 0.1f, 0.05f));
+    p.blade = Shared(assets, "blade", Color(0.78f, 0.8f, 0.84f));
+    return p;
+}
+
+// A drawn part: a primitive child of parent at a local pose, sized in metres.
+Entity& Part(Entity& parent, const std::string& name, PrimitiveType type, Vector3 position,
+             Vector3 size, std::shared_ptr<Material> material, Vector3 euler = Vector3(0)) {
+    Entity& e = parent.CreateChild(name);
+    Transform& t = e.GetTransform();
+    t.SetLocalPosition(position);
+    t.SetLocalEulerAngles(euler);
+    t.SetLocalScale(size);
+    e.AddComponent<MeshRenderer>(Mesh::Primitive(type), std::move(material));
+    return e;
+}
+
+// A cylinder of radius and length metres laid along the parent's +z, starting at from.
+Entity& Rod(Entity& parent, const std::string& name, float from, float length, float radius,
+            std::shared_ptr<Material> material) {
+    return Part(parent, name, PrimitiveType::Cylinder, Vector3(0, 0, from + length / 2),
+                Vector3(2 * radius, length / 2, 2 * radius), std::move(material),
+                Vector3(90, 0, 0));
+}
+
+// An empty joint of the arm at a local position, turned so that its +z points at the world
+// direction given in the pivot's space.
+Entity& Joint(Entity& parent, const std::string& name, Vector3 localPosition,
+              const Quaternion& parentRotation, Vector3 direction, Quaternion& rotationOut) {
+    Entity& e = parent.CreateChild(name);
+    rotationOut = math::LookRotation(direction);
+    e.GetTransform().SetLocalPosition(localPosition);
+    e.GetTransform().SetLocalRotation(math::Inverse(parentRotation) * rotationOut);
+    return e;
+}
+
+struct ArmPose {
+    Vector3 shoulder, elbow, hand;  ///< in the pivot's space (the camera's, at rest)
+    Vector3 handForward;            ///< where the fingers point
+};
+
+// Upper arm in the sleeve, forearm with the cuff, a hand with fingers and thumb.
+std::array<Transform*, 3> BuildArm(Entity& pivot, const std::string& side, const ArmPose& pose,
+                                   const Palette& p, bool left) {
+    Quaternion upperRot, foreRot, handRot;
+    const Vector3 upperVec = pose.elbow - pose.shoulder;
+    const Vector3 foreVec = pose.hand - pose.elbow;
+    Entity& upper = Joint(pivot, side + " Upper Arm", pose.shoulder, math::Identity(),
+                          upperVec, upperRot);
+    const float upperLength = math::Magnitude(upperVec);
+    Rod(upper, "Sleeve", -0.04f, upperLength + 0.06f, 0.062f, p.sleeve);
+
+    Entity& fore = Joint(upper, side + " Forearm", Vector3(0, 0, upperLength), upperRot, foreVec,
+                         foreRot);
+    const float foreLength = math::Magnitude(foreVec);
+    Rod(fore, "Sleeve", 0, foreLength * 0.62f, 0.056f, p.sleeve);
+    Rod(fore, "Cuff", foreLength * 0.58f, 0.05f, 0.06f, p.cuff);
+    Rod(fore, "Wrist", foreLength * 0.6f, foreLength * 0.42f, 0.036f, p.skin);
+
+    Entity& hand =
+        Joint(fore, side + " Hand", Vector3(0, 0, foreLength), foreRot, pose.handForward, handRot);
+    const float thumbSide = left ? 1.f : -1.f;
+    Part(hand, "Palm", PrimitiveType::Cube, Vector3(0, 0, 0.035f), Vector3(0.085f, 0.04f, 0.09f),
+         p.skin);
+    Part(hand, "Fingers", PrimitiveType::Cube, Vector3(0, -0.012f, 0.1f),
+         Vector3(0.08f, 0.032f, 0.05f), p.skin, Vector3(25, 0, 0));
+    Part(hand, "Thumb", PrimitiveType::Capsule, Vector3(0.045f * thumbSide, 0.01f, 0.05f),
+         Vector3(0.026f, 0.035f, 0.026f), p.skin, Vector3(70, 25 * thumbSide, 0));
+    return {&upper.GetTransform(), &fore.GetTransform(), &hand.GetTransform()};
+}
+
+// A compact rifle of boxes and cylinders along +z, its grip at the origin's back.
+void BuildGun(Entity& weapon, const Palette& p, PlayerRigParts& parts) {
+    Part(weapon, "Receiver", PrimitiveType::Cube, Vector3(0, 0, 0), Vector3(0.065f, 0.095f, 0.34f),
+         p.gunDark);
+    Part(weapon, "Top Rail", PrimitiveType::Cube, Vector3(0, 0.055f, 0.02f),
+         Vector3(0.04f, 0.015f, 0.3f), p.gunMid);
+    Part(weapon, "Sight", PrimitiveType::Cube, Vector3(0, 0.085f, -0.03f),
+         Vector3(0.045f, 0.045f, 0.09f), p.gunDark);
+    Part(weapon, "Sight Dot", PrimitiveType::Sphere, Vector3(0, 0.088f, 0.017f),
+         Vector3(0.012f), p.sightDot);
+    Part(weapon, "Handguard", PrimitiveType::Cube, Vector3(0, -0.005f, 0.27f),
+         Vector3(0.072f, 0.078f, 0.22f), p.gunMid);
+    Entity& barrel = weapon.CreateChild("Barrel");
+    barrel.GetTransform().SetLocalPosition(Vector3(0, 0.012f, 0.3f));
+    Rod(barrel, "Tube", 0, 0.2f, 0.014f, p.gunDark);
+    Rod(barrel, "Flash Hider", 0.18f, 0.05f, 0.02f, p.gunDark);
+    Entity& muzzle = barrel.CreateChild("Muzzle");
+    muzzle.GetTransform().SetLocalPosition(Vector3(0, 0, 0.24f));
+    parts.muzzle = &muzzle;
+    Part(weapon, "Grip", PrimitiveType::Cube, Vector3(0, -0.09f, -0.11f),
+         Vector3(0.05f, 0.11f, 0.05f), p.gunDark, Vector3(-18, 0, 0));
+    Part(weapon, "Trigger Guard", PrimitiveType::Cube, Vector3(0, -0.065f, -0.05f),
+         Vector3(0.02f, 0.01f, 0.07f), p.gunMid);
+    Part(weapon, "Stock", PrimitiveType::Cube, Vector3(0, -0.015f, -0.27f),
+         Vector3(0.055f, 0.085f, 0.2f), p.gunMid);
+    Part(weapon, "Butt Pad", PrimitiveType::Cube, Vector3(0, -0.02f, -0.375f),
+         Vector3(0.06f, 0.11f, 0.02f), p.gunDark);
+    Entity& magazine = weapon.CreateChild("Magazine");
+    magazine.GetTransform().SetLocalPosition(Vector3(0, -0.06f, 0.07f));
+    Part(magazine, "Body", PrimitiveType::Cube, Vector3(0, -0.07f, 0.01f),
+         Vector3(0.045f, 0.15f, 0.075f), p.magazine, Vector3(12, 0, 0));
+    parts.magazine = &magazine;
+}
+
+void BuildCameras(Entity& root, PlayerRigParts& parts) {
+    Entity& holder = root.CreateChild("Camera Holder");
+    holder.GetTransform().SetLocalPosition(Vector3(0, kEyeHeight, 0));
+    parts.cameraHolder = &holder;
+
+    Entity& world = holder.CreateChild("Main Camera");
+    world.SetTag("MainCamera");
+    Camera& cameraWorld = world.AddComponent<Camera>();
+    cameraWorld.SetFieldOfView(kWorldFieldOfView);
+    cameraWorld.SetNearClipPlane(0.05f);
+    cameraWorld.SetCullingMask(~(1 << kArmsLayer));
+    parts.cameraWorld = &cameraWorld;
+    world.AddComponent<AudioListener>();
+
+    Entity& depth = world.CreateChild("Depth Camera");
+    Camera& cameraDepth = depth.AddComponent<Camera>();
+    cameraDepth.SetFieldOfView(kArmsFieldOfView);
+    cameraDepth.SetNearClipPlane(0.01f);
+    cameraDepth.SetFarClipPlane(5.f);
+    cameraDepth.SetClearFlags(Camera::ClearFlags::Depth);
+    cameraDepth.SetDepth(0.f);
+    cameraDepth.SetCullingMask(1 << kArmsLayer);
+    parts.cameraDepth = &cameraDepth;
+}
+
+void BuildArms(Entity& camera, PlayerRigParts& parts) {
+    Assets& assets = camera.GetEngine().GetAssets();
+    const Palette p = MakePalette(assets);
+
+    Entity& arms = camera.CreateChild("Arms");
+    parts.arms = &arms;
+    parts.armsAnimator = &arms.AddComponent<Animator>(records::PlayerArmsController(assets));
+    Entity& pivot = arms.CreateChild("Pivot");
+
+    Entity& weapon = pivot.CreateChild("Weapon");
+    weapon.GetTransform().SetLocalPosition(Vector3(0.16f, -0.18f, 0.6f));
+    weapon.GetTransform().SetLocalEulerAngles(Vector3(0, -3.f, 0));
+    weapon.GetTransform().SetLocalScale(Vector3(0.85f));
+    parts.weapon = &weapon;
+    BuildGun(weapon, p, parts);
+
+    // The right hand holds the grip, the left one the handguard; the shoulders are out of view.
+    parts.armRight = BuildArm(pivot, "Right",
+                              {Vector3(0.3f, -0.5f, 0.0f), Vector3(0.28f, -0.42f, 0.24f),
+                               Vector3(0.16f, -0.31f, 0.46f), Vector3(-0.25f, 0.45f, 1)},
+                              p, false);
+    parts.armLeft = BuildArm(pivot, "Left",
+                             {Vector3(-0.28f, -0.55f, 0.1f), Vector3(-0.06f, -0.42f, 0.5f),
+                              Vector3(0.11f, -0.27f, 0.8f), Vector3(0.5f, 0.3f, 0.5f)},
+                             p, true);
+
+    Entity& knife = parts.armLeft[2]->GetEntity().CreateChild("Knife");
+    knife.GetTransform().SetLocalPosition(Vector3(0, 0, 0.06f));
+    Part(knife, "Handle", PrimitiveType::Cube, Vector3(0, 0, 0), Vector3(0.025f, 0.03f, 0.1f),
+         p.gunDark);
+    Part(knife, "Blade", PrimitiveType::Cube, Vector3(0, 0.005f, 0.12f),
+         Vector3(0.008f, 0.035f, 0.15f), p.blade);
+    parts.knife = &knife;
+
+    arms.SetLayerRecursively(kArmsLayer);
+}
+
+}  // namespace
+
+PlayerRigParts BuildPlayerRig(Entity& root) {
+    PlayerRigParts parts;
+    parts.root = &root;
+    root.SetTag("Player");
+    root.SetLayer(GameLayer::player);
+
+    CharacterController& controller = root.AddComponent<CharacterController>();
+    controller.SetHeight(kPlayerHeight);
+    controller.SetRadius(kPlayerRadius);
+    controller.SetCenter(Vector3(0, kPlayerHeight / 2, 0));
+    parts.controller = &controller;
+
+    parts.movement = &root.AddComponent<Solvane::Frontline::Movement>();
+    parts.character = &root.AddComponent<Solvane::Frontline::Character>();
+
+    BuildCameras(root, parts);
+    BuildArms(parts.cameraWorld->GetEntity(), parts);
+    return parts;
+}
+
+}  // namespace content::templates

@@ -1,0 +1,160 @@
+#include "content/ui/TouchControls.h"
+
+#include <string>
+
+#include "content/ui/KeyShortcut.h"
+#include "content/ui/UiArt.h"
+#include "content/ui/UiKit.h"
+#include "platform/core/Entity.h"
+#include "platform/input/joystick/FixedJoystick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace content::ui {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kPlate{0.08f, 0.1f, 0.16f, 0.45f};
+constexpr Color kRing{1, 1, 1, 0.55f};
+const Vector2 kCentre{0.5f, 0.5f};
+
+// A round control of diameter at a position from the bottom-right corner (its centre).
+EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor,
+                           Vector2 centre, float diameter, const std::string& label, Color color,
+                           float fontSize) {
+    Entity& e = parent.CreateChild(name);
+    Place(e, anchor, centre, Vector2(diameter), kCentre);
+    const int d = int(diameter);
+    AddImage(e, ShapeSprite(Shape::Flat, d, d, d / 2), color, true);
+    Entity& rim = e.CreateChild("Rim");
+    Fill(rim);
+    AddImage(rim, ShapeSprite(Shape::Card, d, d, d / 2), Color(1, 1, 1, 0.35f));
+    LabelStyle style;
+    style.size = fontSize;
+    AddLabel(e, "Label", label, style);
+    return &e.AddComponent<EventTrigger>();
+}
+
+void BuildJoystick(Entity& root, TouchControlsParts& parts) {
+    // The touch area is the lower left of the screen; the ring sits at its usual place.
+    Entity& area = root.CreateChild("Movement Joystick");
+    Place(area, Vector2(0, 0), Vector2(0, 0), Vector2(760, 620));
+    Image& catcher = AddImage(area, nullptr, Color(0, 0, 0, 0), true);
+    (void)catcher;
+    Entity& background = area.CreateChild("Background");
+    RectTransform& bg = Place(background, Vector2(0, 0), Vector2(300, 270), Vector2(300), kCentre);
+    AddImage(background, ShapeSprite(Shape::Flat, 300, 300, 150), kPlate);
+    Entity& ring = background.CreateChild("Ring");
+    Fill(ring);
+    AddImage(ring, ShapeSprite(Shape::Card, 300, 300, 150), kRing);
+    Entity& handle = background.CreateChild("Handle");
+    RectTransform& knob = Place(handle, kCentre, Vector2(0), Vector2(130), kCentre);
+    AddImage(handle, ShapeSprite(Shape::Button, 130, 130, 65), Color(1, 1, 1, 0.85f));
+
+    FixedJoystick& joystick = area.AddComponent<FixedJoystick>();
+    joystick.background = Ref<RectTransform>(bg);
+    joystick.handle = Ref<RectTransform>(knob);
+    joystick.SetDeadZone(0.08f);
+    joystick.followInputAxes = true;  // the movement keys and a controller's stick
+    parts.joystick = &joystick;
+}
+
+void BuildLookPanel(Entity& root, TouchControlsParts& parts) {
+    Entity& panel = root.CreateChild("Look Panel");
+    Place(panel, Vector2(1, 0), Vector2(0, 0), Vector2(1060, 1080), Vector2(1, 0));
+    AddImage(panel, nullptr, Color(0, 0, 0, 0), true);
+    parts.lookPanel = &panel;
+}
+
+Entity& BuildCrosshair(Entity& canvas) {
+    Entity& cross = canvas.CreateChild("Crosshair");
+    Place(cross, kCentre, Vector2(0), Vector2(64), kCentre);
+    const Color white(1, 1, 1, 0.9f);
+    const struct {
+        Vector2 at, size;
+    } bars[] = {{{0, 20}, {5, 18}}, {{0, -20}, {5, 18}}, {{20, 0}, {18, 5}}, {{-20, 0}, {18, 5}}};
+    int i = 0;
+    for (const auto& bar : bars) {
+        Entity& b = cross.CreateChild("Bar " + std::to_string(i++));
+        Place(b, kCentre, bar.at, bar.size, kCentre);
+        AddImage(b, nullptr, white);
+    }
+    Entity& dot = cross.CreateChild("Dot");
+    Place(dot, kCentre, Vector2(0), Vector2(6), kCentre);
+    AddImage(dot, ShapeSprite(Shape::Flat, 6, 6, 3), white);
+    return cross;
+}
+
+void BuildButtons(Entity& root, TouchControlsParts& parts) {
+    const Vector2 corner(1, 0);
+    const Color action(0.12f, 0.14f, 0.2f, 0.5f);
+    parts.fire = RoundControl(root, "Fire Button", corner, Vector2(-380, 250), 230, "FIRE",
+                              Color(0.9f, 0.26f, 0.24f, 0.7f), 50);
+    parts.jump = RoundControl(root, "Jump Button", corner, Vector2(-150, 150), 170, "JUMP", action,
+                              38);
+    parts.crouch = RoundControl(root, "Crouch Button", corner, Vector2(-150, 350), 140, "CROUCH",
+                                action, 28);
+    parts.jetpack = RoundControl(root, "Jetpack Button", corner, Vector2(-150, 540), 150, "JET",
+                                 action, 36);
+    // The fuel left fills the button round its centre, under the rim and the label.
+    Entity& fuel = parts.jetpack->GetEntity().CreateChild("Fuel");
+    Fill(fuel);
+    fuel.GetTransform().SetAsFirstSibling();
+    Image& fill = AddImage(fuel, ShapeSprite(Shape::Flat, 150, 150, 75),
+                           Color(0.98f, 0.6f, 0.16f, 0.7f));
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Radial360;
+    parts.jetpackFuel = &fill;
+    parts.reload = RoundControl(root, "Reload Button", corner, Vector2(-600, 160), 130, "RELOAD",
+                                action, 26);
+    parts.aim = RoundControl(root, "Aim Button", corner, Vector2(-560, 420), 140, "AIM", action,
+                             34);
+}
+
+void BuildInventory(Entity& root, TouchControlsParts& parts) {
+    constexpr KeyCode kKeys[kInventorySlots] = {KeyCode::Alpha1, KeyCode::Alpha2,
+                                                KeyCode::Alpha3};
+    for (int i = 0; i < kInventorySlots; ++i) {
+        ButtonLook look;
+        look.label = std::to_string(i + 1);
+        look.color = Color(0.12f, 0.14f, 0.2f, 0.6f);
+        look.fontSize = 44;
+        look.radius = 20;
+        ButtonParts slot = MakeButton(root, "Slot " + std::to_string(i + 1), Vector2(0.5f, 1),
+                                      Vector2(float(i - 1) * 150.f, -150), Vector2(130, 90), look);
+        AddKeyShortcut(*slot.button, kKeys[i]);
+        parts.inventory.push_back(slot.button);
+    }
+}
+
+}  // namespace
+
+TouchControlsParts BuildTouchControls(Entity& canvas) {
+    TouchControlsParts parts;
+    // The crosshair stays when the controls are hidden.
+    BuildCrosshair(canvas).GetTransform().SetAsFirstSibling();
+    Entity& root = canvas.CreateChild("Touch Controls");
+    Fill(root);
+    root.GetTransform().SetAsFirstSibling();
+    parts.root = &root;
+    parts.group = &root.AddComponent<CanvasGroup>();
+    // The look panel first: the buttons over it take their own touches.
+    BuildLookPanel(root, parts);
+    BuildJoystick(root, parts);
+    BuildButtons(root, parts);
+    BuildInventory(root, parts);
+    return parts;
+}
+
+void SetShown(TouchControlsParts& controls, bool shown) {
+    controls.group->alpha = shown ? 1.f : 0.f;
+    controls.group->interactable = shown;
+    controls.group->blocksRaycasts = shown;
+}
+
+}  // namespace content::ui
