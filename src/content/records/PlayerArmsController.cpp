@@ -1,5 +1,7 @@
 #include "content/records/PlayerArmsController.h"
 
+#include "content/templates/ArmsPose.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorControllerBuilder.h"
 #include "platform/core/Assets.h"
@@ -9,6 +11,10 @@ namespace content::records {
 using namespace platform;
 
 namespace {
+
+namespace path = templates::arms_path;
+using templates::ArmPose;
+using Clip = std::shared_ptr<AnimationClip>;
 
 // State lengths in seconds: what the arms need to look unhurried on a phone.
 constexpr float kFire = 0.22f;
@@ -20,6 +26,213 @@ constexpr float kHolster = 0.45f;
 constexpr float kUnholster = 0.5f;
 constexpr float kGrenade = 1.15f;
 constexpr float kKnife = 0.85f;
+
+// ---- Clips ------------------------------------------------------------------------------
+// Every clip starts and ends at the model's rest pose, so whatever a layer leaves behind when
+// its state ends is the rest pose again. Key times are in seconds of the state's length.
+
+Clip NewClip(const std::string& name, float length) {
+    return std::make_shared<AnimationClip>(name, length);
+}
+
+// Keys the three joints of the left arm so that it points through pose.
+void LeftArm(AnimationClip& c, float time, const ArmPose& pose) {
+    const auto r = templates::ArmRotations(pose);
+    c.Rotation(path::kLeftUpper, time, r[0]).Rotation(path::kLeftFore, time, r[1]);
+    c.Rotation(path::kLeftHand, time, r[2]);
+}
+
+ArmPose LeftArmAt(Vector3 elbow, Vector3 hand, Vector3 forward) {
+    return {templates::kLeftArmRest.shoulder, elbow, hand, forward};
+}
+
+void Still(AnimationClip& c, const char* node, float time) {
+    c.Position(node, time, Vector3(0)).EulerRotation(node, time, Vector3(0));
+}
+
+Clip IdleClip() {
+    Clip c = NewClip("Idle", 3.f);
+    Still(*c, path::kBob, 0);
+    c->Position(path::kBob, 1.5f, Vector3(0, -0.005f, 0.002f))
+        .EulerRotation(path::kBob, 1.5f, Vector3(0.6f, 0, 0.3f));
+    Still(*c, path::kBob, 3.f);
+    return c;
+}
+
+// A step on each foot: the arms dip and sway with the stride.
+Clip StrideClip(const std::string& name, float length, float sway, float dip, Vector3 tilt) {
+    Clip c = NewClip(name, length);
+    const float q = length / 4;
+    for (int i = 0; i <= 4; ++i) {
+        const float side = (i == 1) ? 1.f : (i == 3) ? -1.f : 0.f;
+        const float down = (i % 2) ? dip : 0.f;
+        c->Position(path::kBob, q * float(i), Vector3(sway * side, -down, 0))
+            .EulerRotation(path::kBob, q * float(i), tilt + Vector3(down * 40, 0, -side * 2.f));
+    }
+    return c;
+}
+
+Clip FireClip() {
+    Clip c = NewClip("Fire", kFire);
+    Still(*c, path::kKick, 0);
+    c->Position(path::kKick, 0.03f, Vector3(0, 0.008f, -0.05f))
+        .EulerRotation(path::kKick, 0.03f, Vector3(-5, 0.5f, 0));
+    Still(*c, path::kKick, kFire);
+    return c;
+}
+
+Clip FireEmptyClip() {
+    Clip c = NewClip("Fire Empty", kFireEmpty);
+    Still(*c, path::kKick, 0);
+    c->Position(path::kKick, 0.04f, Vector3(0, 0, -0.012f));
+    c->EulerRotation(path::kKick, 0.04f, Vector3(-1, 0, 0));
+    Still(*c, path::kKick, kFireEmpty);
+    return c;
+}
+
+// The weapon drops out of view, turning away, and comes back.
+const Vector3 kHolsteredAt{0.05f, -0.45f, -0.1f};
+const Vector3 kHolsteredTurn{45, -10, -25};
+
+Clip HolsterClip() {
+    Clip c = NewClip("Holster", kHolster);
+    Still(*c, path::kLower, 0);
+    c->Position(path::kLower, kHolster, kHolsteredAt)
+        .EulerRotation(path::kLower, kHolster, kHolsteredTurn);
+    return c;
+}
+
+Clip HolsteredClip() {
+    Clip c = NewClip("Holstered", 1.f);
+    c->Position(path::kLower, 0, kHolsteredAt).EulerRotation(path::kLower, 0, kHolsteredTurn);
+    return c;
+}
+
+Clip UnholsterClip() {
+    Clip c = NewClip("Unholster", kUnholster);
+    c->Position(path::kLower, 0, kHolsteredAt).EulerRotation(path::kLower, 0, kHolsteredTurn);
+    Still(*c, path::kLower, kUnholster);
+    return c;
+}
+
+// The rifle rolls to show its magazine well; the left hand pulls the magazine down, brings the
+// new one up and seats it at fill. With empty, the rifle kicks back once more when the bolt
+// is released.
+Clip ReloadClip(const std::string& name, float length, float fill, bool empty) {
+    Clip c = NewClip(name, length);
+    const auto at = [length](float share) { return share * length; };
+    const Vector3 roll(-8, 12, 28);
+    Still(*c, path::kPivot, 0);
+    c->Position(path::kPivot, at(0.15f), Vector3(-0.04f, 0.02f, 0))
+        .EulerRotation(path::kPivot, at(0.15f), roll);
+    c->Position(path::kPivot, at(0.8f), Vector3(-0.04f, 0.02f, 0))
+        .EulerRotation(path::kPivot, at(0.8f), roll);
+    if (empty) {
+        c->Position(path::kPivot, at(0.84f), Vector3(-0.04f, 0.03f, -0.04f))
+            .EulerRotation(path::kPivot, at(0.84f), roll + Vector3(-6, 0, 0));
+    }
+    Still(*c, path::kPivot, at(kReloadEndTime));
+
+    const Vector3 magazineOut = templates::kMagazineRest + Vector3(0, -0.45f, 0.05f);
+    c->Position(path::kMagazine, 0, templates::kMagazineRest)
+        .Position(path::kMagazine, at(0.2f), templates::kMagazineRest)
+        .Position(path::kMagazine, at(0.3f), magazineOut, KeyTangent::Constant)
+        .Position(path::kMagazine, at(0.42f), magazineOut)
+        .Position(path::kMagazine, at(fill - 0.08f), templates::kMagazineRest + Vector3(0, -0.08f, 0))
+        .Position(path::kMagazine, at(fill), templates::kMagazineRest)
+        .Position(path::kMagazine, length, templates::kMagazineRest);
+
+    const ArmPose& rest = templates::kLeftArmRest;
+    const ArmPose onMagazine = LeftArmAt(Vector3(-0.1f, -0.45f, 0.38f), Vector3(0.1f, -0.3f, 0.6f),
+                                         Vector3(0.3f, 0.6f, 0.4f));
+    const ArmPose down = LeftArmAt(Vector3(-0.2f, -0.6f, 0.3f), Vector3(-0.05f, -0.6f, 0.45f),
+                                   Vector3(0.2f, -0.3f, 0.8f));
+    LeftArm(*c, 0, rest);
+    LeftArm(*c, at(0.18f), onMagazine);
+    LeftArm(*c, at(0.3f), down);
+    LeftArm(*c, at(0.45f), down);
+    LeftArm(*c, at(fill - 0.06f), onMagazine);
+    LeftArm(*c, at(fill + 0.04f), onMagazine);
+    LeftArm(*c, at(kReloadEndTime), rest);
+    return c;
+}
+
+// The rifle turned to one side, then the other, then back.
+Clip InspectClip() {
+    Clip c = NewClip("Inspect", kInspect);
+    const float t = kInspect;
+    Still(*c, path::kPivot, 0);
+    c->Position(path::kPivot, 0.25f * t, Vector3(-0.08f, 0.06f, 0))
+        .EulerRotation(path::kPivot, 0.25f * t, Vector3(-12, -30, 35));
+    c->Position(path::kPivot, 0.45f * t, Vector3(-0.08f, 0.06f, 0))
+        .EulerRotation(path::kPivot, 0.45f * t, Vector3(-12, -30, 35));
+    c->Position(path::kPivot, 0.65f * t, Vector3(-0.02f, 0.04f, 0.02f))
+        .EulerRotation(path::kPivot, 0.65f * t, Vector3(8, 20, -25));
+    c->Position(path::kPivot, 0.8f * t, Vector3(-0.02f, 0.04f, 0.02f))
+        .EulerRotation(path::kPivot, 0.8f * t, Vector3(8, 20, -25));
+    Still(*c, path::kPivot, 0.96f * t);
+    return c;
+}
+
+Clip BoltClip() {
+    Clip c = NewClip("Bolt", 0.6f);
+    Still(*c, path::kPivot, 0);
+    c->EulerRotation(path::kPivot, 0.25f, Vector3(-4, 5, 12));
+    c->Position(path::kPivot, 0.25f, Vector3(0, 0, -0.02f));
+    Still(*c, path::kPivot, 0.57f);
+    return c;
+}
+
+// The left arm winds back and throws; the right arm lowers the rifle out of its way.
+Clip GrenadeLeftClip() {
+    Clip c = NewClip("Grenade Throw Left", kGrenade);
+    const float t = kGrenade;
+    const ArmPose& rest = templates::kLeftArmRest;
+    LeftArm(*c, 0, rest);
+    LeftArm(*c, 0.12f * t,
+            LeftArmAt(Vector3(-0.4f, -0.4f, 0.25f), Vector3(-0.35f, -0.35f, 0.45f),
+                      Vector3(0, 0.5f, 1)));
+    LeftArm(*c, 0.35f * t,
+            LeftArmAt(Vector3(-0.45f, -0.25f, 0.05f), Vector3(-0.35f, 0.05f, 0.1f),
+                      Vector3(0.2f, 1, 0.3f)));
+    LeftArm(*c, kGrenadeReleaseTime * t,
+            LeftArmAt(Vector3(-0.25f, -0.2f, 0.45f), Vector3(-0.1f, -0.05f, 0.8f),
+                      Vector3(0.2f, 0.1f, 1)));
+    LeftArm(*c, 0.65f * t,
+            LeftArmAt(Vector3(-0.2f, -0.5f, 0.45f), Vector3(-0.05f, -0.45f, 0.75f),
+                      Vector3(0.2f, -0.4f, 1)));
+    LeftArm(*c, 0.92f * t, rest);
+    return c;
+}
+
+Clip LowerRifleClip(const std::string& name, float length, Vector3 offset, Vector3 turn,
+                    float until) {
+    Clip c = NewClip(name, length);
+    Still(*c, path::kPivot, 0);
+    c->Position(path::kPivot, 0.2f * length, offset).EulerRotation(path::kPivot, 0.2f * length, turn);
+    c->Position(path::kPivot, 0.7f * length, offset).EulerRotation(path::kPivot, 0.7f * length, turn);
+    Still(*c, path::kPivot, until * length);
+    return c;
+}
+
+// The left hand draws the knife and stabs forward.
+Clip KnifeLeftClip() {
+    Clip c = NewClip("Knife Attack Left", kKnife);
+    const float t = kKnife;
+    const ArmPose& rest = templates::kLeftArmRest;
+    const ArmPose drawn = LeftArmAt(Vector3(-0.35f, -0.45f, 0.2f), Vector3(-0.2f, -0.3f, 0.4f),
+                                    Vector3(0.3f, 0.1f, 1));
+    const ArmPose stab = LeftArmAt(Vector3(-0.25f, -0.35f, 0.45f), Vector3(-0.02f, -0.15f, 0.9f),
+                                   Vector3(0.15f, 0.05f, 1));
+    LeftArm(*c, 0, rest);
+    LeftArm(*c, 0.15f * t, drawn);
+    LeftArm(*c, 0.35f * t, stab);
+    LeftArm(*c, 0.55f * t, drawn);
+    LeftArm(*c, 0.9f * t, rest);
+    return c;
+}
+
+// ---- Controller -------------------------------------------------------------------------
 
 void Parameters(AnimatorControllerBuilder& b) {
     for (const char* f : {"Leaning Forward", "Movement", "Turning", "Horizontal", "Vertical",
@@ -41,12 +254,15 @@ void LocomotionLayer(AnimatorControllerBuilder& b) {
     b.Layer("Layer Base")
         .State("Idle", 3.f)
         .Loop()
+        .Clip(IdleClip())
         .State("Walk", 0.7f)
         .Loop()
         .SpeedParameter("Play Rate Locomotion")
+        .Clip(StrideClip("Walk", 0.7f, 0.012f, 0.012f, Vector3(0)))
         .State("Run", 0.5f)
         .Loop()
         .SpeedParameter("Play Rate Locomotion")
+        .Clip(StrideClip("Run", 0.5f, 0.025f, 0.025f, Vector3(12, -25, 10)))
         .Transition("Idle", "Walk")
         .Greater("Movement", 0.1f)
         .FixedDuration(0.2f)
@@ -66,8 +282,10 @@ void OverlayLayer(AnimatorControllerBuilder& b) {
         .State("Default", 1.f)
         .Loop()
         .State("Fire", kFire)
+        .Clip(FireClip())
         .Event(0.1f, "OnEjectCasing")
         .State("Fire Empty", kFireEmpty)
+        .Clip(FireEmptyClip())
         .Transition("Fire", "Default")
         .ExitTime(1.f)
         .Duration(0.1f)
@@ -83,10 +301,13 @@ void HolsterLayer(AnimatorControllerBuilder& b) {
         .State("Default", 1.f)
         .Loop()
         .State("Holster", kHolster)
+        .Clip(HolsterClip())
         .Event(1.f, "OnAnimationEndedHolster")
         .State("Holstered Idle", 1.f)
         .Loop()
+        .Clip(HolsteredClip())
         .State("Unholster", kUnholster)
+        .Clip(UnholsterClip())
         .Event(1.f, "OnAnimationEndedHolster")
         .Transition("Default", "Holster")
         .If("Holstered")
@@ -105,11 +326,13 @@ void ActionsLayer(AnimatorControllerBuilder& b) {
         .State("Default", 1.f)
         .Loop()
         .State("Reload", kReload)
+        .Clip(ReloadClip("Reload", kReload, kReloadFillTime, false))
         .Event(0.22f, "OnSetActiveMagazine", 0)
         .Event(0.4f, "OnSetActiveMagazine", 1)
         .Event(kReloadFillTime, "OnAmmunitionFill", 0)
         .Event(kReloadEndTime, "OnAnimationEndedReload")
         .State("Reload Empty", kReloadEmpty)
+        .Clip(ReloadClip("Reload Empty", kReloadEmpty, 0.55f, true))
         .Event(0.05f, "OnSlideBack", 1)
         .Event(0.2f, "OnSetActiveMagazine", 0)
         .Event(0.36f, "OnSetActiveMagazine", 1)
@@ -117,13 +340,16 @@ void ActionsLayer(AnimatorControllerBuilder& b) {
         .Event(0.78f, "OnSlideBack", 0)
         .Event(kReloadEndTime, "OnAnimationEndedReload")
         .State("Reload Open", kReload)
+        .Clip(ReloadClip("Reload Open", kReload, kReloadFillTime, false))
         .Event(0.22f, "OnSetActiveMagazine", 0)
         .Event(0.4f, "OnSetActiveMagazine", 1)
         .Event(kReloadFillTime, "OnAmmunitionFill", 0)
         .Event(kReloadEndTime, "OnAnimationEndedReload")
         .State("Inspect", kInspect)
+        .Clip(InspectClip())
         .Event(0.97f, "OnAnimationEndedInspect")
         .State("Bolt", 0.6f)
+        .Clip(BoltClip())
         .Event(0.95f, "OnAnimationEndedBolt");
     for (const char* s : {"Reload", "Reload Empty", "Reload Open", "Inspect", "Bolt"})
         b.Transition(s, "Default").ExitTime(1.f).Duration(0.05f);
@@ -136,9 +362,11 @@ void ArmLayers(AnimatorControllerBuilder& b) {
         .State("Default", 1.f)
         .Loop()
         .State("Grenade Throw", kGrenade)
+        .Clip(GrenadeLeftClip())
         .Event(kGrenadeReleaseTime, "OnGrenade")
         .Event(0.92f, "OnAnimationEndedGrenadeThrow")
         .State("Knife Attack", kKnife)
+        .Clip(KnifeLeftClip())
         .Event(0.08f, "OnSetActiveKnife", 1)
         .Event(0.85f, "OnSetActiveKnife", 0)
         .Event(0.9f, "OnAnimationEndedMelee")
@@ -152,7 +380,11 @@ void ArmLayers(AnimatorControllerBuilder& b) {
         .State("Default", 1.f)
         .Loop()
         .State("Grenade Throw", kGrenade)
+        .Clip(LowerRifleClip("Grenade Throw Right", kGrenade, Vector3(0.04f, -0.1f, -0.02f),
+                             Vector3(15, 10, -8), 0.92f))
         .State("Knife Attack", kKnife)
+        .Clip(LowerRifleClip("Knife Attack Right", kKnife, Vector3(0.06f, -0.08f, -0.02f),
+                             Vector3(10, 15, -12), 0.9f))
         .Transition("Grenade Throw", "Default")
         .ExitTime(1.f)
         .Duration(0.05f)

@@ -1,5 +1,7 @@
 #include "content/templates/PlayerRig.h"
 
+#include "content/templates/ArmsPose.h"
+
 #include <memory>
 #include <string>
 
@@ -76,42 +78,28 @@ Entity& Rod(Entity& parent, const std::string& name, float from, float length, f
                 Vector3(90, 0, 0));
 }
 
-// An empty joint of the arm at a local position, turned so that its +z points at the world
-// direction given in the pivot's space.
-Entity& Joint(Entity& parent, const std::string& name, Vector3 localPosition,
-              const Quaternion& parentRotation, Vector3 direction, Quaternion& rotationOut) {
-    Entity& e = parent.CreateChild(name);
-    rotationOut = math::LookRotation(direction);
-    e.GetTransform().SetLocalPosition(localPosition);
-    e.GetTransform().SetLocalRotation(math::Inverse(parentRotation) * rotationOut);
-    return e;
-}
-
-struct ArmPose {
-    Vector3 shoulder, elbow, hand;  ///< in the pivot's space (the camera's, at rest)
-    Vector3 handForward;            ///< where the fingers point
-};
-
 // Upper arm in the sleeve, forearm with the cuff, a hand with fingers and thumb.
 std::array<Transform*, 3> BuildArm(Entity& pivot, const std::string& side, const ArmPose& pose,
                                    const Palette& p, bool left) {
-    Quaternion upperRot, foreRot, handRot;
-    const Vector3 upperVec = pose.elbow - pose.shoulder;
-    const Vector3 foreVec = pose.hand - pose.elbow;
-    Entity& upper = Joint(pivot, side + " Upper Arm", pose.shoulder, math::Identity(),
-                          upperVec, upperRot);
-    const float upperLength = math::Magnitude(upperVec);
+    const std::array<Quaternion, 3> rotation = ArmRotations(pose);
+    const float upperLength = math::Distance(pose.shoulder, pose.elbow);
+    const float foreLength = math::Distance(pose.elbow, pose.hand);
+
+    Entity& upper = pivot.CreateChild(side + " Upper Arm");
+    upper.GetTransform().SetLocalPosition(pose.shoulder);
+    upper.GetTransform().SetLocalRotation(rotation[0]);
     Rod(upper, "Sleeve", -0.04f, upperLength + 0.06f, 0.062f, p.sleeve);
 
-    Entity& fore = Joint(upper, side + " Forearm", Vector3(0, 0, upperLength), upperRot, foreVec,
-                         foreRot);
-    const float foreLength = math::Magnitude(foreVec);
+    Entity& fore = upper.CreateChild(side + " Forearm");
+    fore.GetTransform().SetLocalPosition(Vector3(0, 0, upperLength));
+    fore.GetTransform().SetLocalRotation(rotation[1]);
     Rod(fore, "Sleeve", 0, foreLength * 0.62f, 0.056f, p.sleeve);
     Rod(fore, "Cuff", foreLength * 0.58f, 0.05f, 0.06f, p.cuff);
     Rod(fore, "Wrist", foreLength * 0.6f, foreLength * 0.42f, 0.036f, p.skin);
 
-    Entity& hand =
-        Joint(fore, side + " Hand", Vector3(0, 0, foreLength), foreRot, pose.handForward, handRot);
+    Entity& hand = fore.CreateChild(side + " Hand");
+    hand.GetTransform().SetLocalPosition(Vector3(0, 0, foreLength));
+    hand.GetTransform().SetLocalRotation(rotation[2]);
     const float thumbSide = left ? 1.f : -1.f;
     Part(hand, "Palm", PrimitiveType::Cube, Vector3(0, 0, 0.035f), Vector3(0.085f, 0.04f, 0.09f),
          p.skin);
@@ -150,7 +138,7 @@ void BuildGun(Entity& weapon, const Palette& p, PlayerRigParts& parts) {
     Part(weapon, "Butt Pad", PrimitiveType::Cube, Vector3(0, -0.02f, -0.375f),
          Vector3(0.06f, 0.11f, 0.02f), p.gunDark);
     Entity& magazine = weapon.CreateChild("Magazine");
-    magazine.GetTransform().SetLocalPosition(Vector3(0, -0.06f, 0.07f));
+    magazine.GetTransform().SetLocalPosition(kMagazineRest);
     Part(magazine, "Body", PrimitiveType::Cube, Vector3(0, -0.07f, 0.01f),
          Vector3(0.045f, 0.15f, 0.075f), p.magazine, Vector3(12, 0, 0));
     parts.magazine = &magazine;
@@ -188,24 +176,21 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     Entity& arms = camera.CreateChild("Arms");
     parts.arms = &arms;
     parts.armsAnimator = &arms.AddComponent<Animator>(records::PlayerArmsController(assets));
-    Entity& pivot = arms.CreateChild("Pivot");
+    // One node per layer of the animator, nested (see arms_path).
+    Entity& bob = arms.CreateChild("Bob");
+    Entity& kick = bob.CreateChild("Kick");
+    Entity& lower = kick.CreateChild("Lower");
+    Entity& pivot = lower.CreateChild("Pivot");
 
     Entity& weapon = pivot.CreateChild("Weapon");
-    weapon.GetTransform().SetLocalPosition(Vector3(0.16f, -0.18f, 0.6f));
+    weapon.GetTransform().SetLocalPosition(kWeaponRest);
     weapon.GetTransform().SetLocalEulerAngles(Vector3(0, -3.f, 0));
     weapon.GetTransform().SetLocalScale(Vector3(0.85f));
     parts.weapon = &weapon;
     BuildGun(weapon, p, parts);
 
-    // The right hand holds the grip, the left one the handguard; the shoulders are out of view.
-    parts.armRight = BuildArm(pivot, "Right",
-                              {Vector3(0.3f, -0.5f, 0.0f), Vector3(0.28f, -0.42f, 0.24f),
-                               Vector3(0.16f, -0.31f, 0.46f), Vector3(-0.25f, 0.45f, 1)},
-                              p, false);
-    parts.armLeft = BuildArm(pivot, "Left",
-                             {Vector3(-0.28f, -0.55f, 0.1f), Vector3(-0.06f, -0.42f, 0.5f),
-                              Vector3(0.11f, -0.27f, 0.8f), Vector3(0.5f, 0.3f, 0.5f)},
-                             p, true);
+    parts.armRight = BuildArm(pivot, "Right", kRightArmRest, p, false);
+    parts.armLeft = BuildArm(pivot, "Left", kLeftArmRest, p, true);
 
     Entity& knife = parts.armLeft[2]->GetEntity().CreateChild("Knife");
     knife.GetTransform().SetLocalPosition(Vector3(0, 0, 0.06f));
@@ -214,11 +199,19 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     Part(knife, "Blade", PrimitiveType::Cube, Vector3(0, 0.005f, 0.12f),
          Vector3(0.008f, 0.035f, 0.15f), p.blade);
     parts.knife = &knife;
+    knife.SetActive(false);  // the knife attack shows it
 
     arms.SetLayerRecursively(kArmsLayer);
 }
 
 }  // namespace
+
+std::array<Quaternion, 3> ArmRotations(const ArmPose& pose) {
+    const Quaternion upper = math::LookRotation(pose.elbow - pose.shoulder);
+    const Quaternion fore = math::LookRotation(pose.hand - pose.elbow);
+    const Quaternion hand = math::LookRotation(pose.handForward);
+    return {upper, math::Inverse(upper) * fore, math::Inverse(fore) * hand};
+}
 
 PlayerRigParts BuildPlayerRig(Entity& root) {
     PlayerRigParts parts;
