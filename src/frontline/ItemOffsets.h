@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Math.h"
+
+namespace Solvane::Frontline {
+
+/// Where a held item sits in each state (authored record).
+struct ItemOffsets {
+    platform::Vector3 standingLocation{0}, standingRotation{0};
+    platform::Vector3 aimingLocation{0}, aimingRotation{0};
+    platform::Vector3 runningLocation{0}, runningRotation{0};
+    platform::Vector3 crouchingLocation{0}, crouchingRotation{0};
+    platform::Vector3 actionLocation{0}, actionRotation{0};
+};
+
+}  // namespace Solvane::Frontline
