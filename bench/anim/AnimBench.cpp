@@ -10,8 +10,10 @@
 #include <string>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerBuilder.h"
+#include "platform/anim/AnimatorStateBehaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 
@@ -95,6 +97,46 @@ void BM_PoseAnimatorsCrossFading(benchmark::State& state) {
     Pose(state, true);
 }
 BENCHMARK(BM_PoseAnimatorsCrossFading)->Args({100, 30})->Unit(benchmark::kMicrosecond);
+
+class Listener : public Component, public AnimationEventReceiver {
+  public:
+    long long heard = 0;
+    void OnAnimationEvent(const AnimationEvent& e) override { heard += e.intParameter; }
+};
+
+class Watcher : public AnimatorStateBehaviour {
+  public:
+    double seen = 0;
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int) override {
+        seen += info.normalizedTime;
+    }
+};
+
+// N figures of 10 curves whose 0.25 s state fires an event with a long name about every frame
+// and runs a state behaviour every frame.
+void BM_PoseAnimatorsWithEventsAndBehaviours(benchmark::State& state) {
+    const int figures = static_cast<int>(state.range(0));
+    Engine engine;
+    AnimatorControllerBuilder builder("Events");
+    builder.State("A", 0.25f).Loop().Clip(MakeClip("A", 10, 0)).Behaviour<Watcher>();
+    for (int i = 0; i < 16; ++i)
+        builder.Event((i + 0.5f) / 16, "OnAnimationEventWithALongName", "a long string argument");
+    auto controller = builder.Build();
+    long long* heard = nullptr;
+    for (int f = 0; f < figures; ++f) {
+        Entity& e = Entity::Create("Figure");
+        for (int i = 0; i < 10; ++i) e.CreateChild("Bone" + std::to_string(i));
+        heard = &e.AddComponent<Listener>().heard;
+        e.AddComponent<Animator>(controller);
+    }
+    for (int i = 0; i < 3; ++i) engine.Step(1.f / 60);
+    const long long before = allocations.load();
+    for (auto _ : state) engine.Step(1.f / 60);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_PoseAnimatorsWithEventsAndBehaviours)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // The same frames with clip-less states: the engine's and the animators' stepping alone.
 void BM_StepAnimatorsWithoutClips(benchmark::State& state) {

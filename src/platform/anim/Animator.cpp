@@ -285,7 +285,10 @@ void Animator::Step(float deltaSeconds) {
     SyncBehaviours();
     if (!StillLive() || generation != generation_) return;
 
-    std::vector<PendingEvent> events;
+    // Keeps the authored events that events_ points to alive whatever a handler swaps in.
+    const std::shared_ptr<const AnimatorController> playing = controller_;
+    std::vector<PendingEvent>& events = events_;
+    events.clear();
     for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
         Layer& l = layers_[li];
         if (l.current.state < 0) continue;
@@ -314,20 +317,27 @@ void Animator::Step(float deltaSeconds) {
 
     ApplyPose();
 
-    struct Update {
-        int layer, state;
-        AnimatorStateInfo info;
-    };
-    std::vector<Update> updates;
+    std::vector<BehaviourUpdate>& updates = updates_;
+    updates.clear();
     for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
         const Layer& l = layers_[li];
         for (const Playback* p : {&l.current, l.fading ? &l.next : nullptr})
             if (p && p->state >= 0 && !behaviours_[li][p->state].empty())
                 updates.push_back({li, p->state, Info(li, *p)});
     }
-    for (const Update& u : updates)
+    // Hooks may play states but never step this animator, so updates_ stays as filled here.
+    for (const BehaviourUpdate& u : updates)
         for (const auto& b : behaviours_[u.layer][u.state]) {
-            CallBehaviour("OnStateUpdate", [&] { b->OnStateUpdate(*this, u.info, u.layer); });
+            // One captured reference keeps the std::function within its inline storage.
+            struct {
+                AnimatorStateBehaviour* behaviour;
+                Animator* animator;
+                const BehaviourUpdate* update;
+            } call{b.get(), this, &u};
+            CallBehaviour("OnStateUpdate", [&call] {
+                call.behaviour->OnStateUpdate(*call.animator, call.update->info,
+                                              call.update->layer);
+            });
             if (!StillLive() || generation != generation_) return;
         }
 }
@@ -356,10 +366,7 @@ void Animator::AdvancePlayback(int layer, Playback& p, double dt,
     const AnimatorStateInfo info = Info(layer, p);
     auto consider = [&](double pos, const AnimationEvent& e) {
         if (!(pos > lo || (inclusive && pos >= lo)) || pos > t1) return;
-        PendingEvent pe{t1 > t0 ? (pos - t0) / (t1 - t0) : 0.0, e};
-        pe.event.layerIndex = layer;
-        pe.event.animatorStateInfo = info;
-        events.push_back(std::move(pe));
+        events.push_back({t1 > t0 ? (pos - t0) / (t1 - t0) : 0.0, events.size(), &e, layer, info});
     };
     if (s.loop) {
         for (double k = std::floor(lo); k <= std::floor(t1); k += 1)
@@ -440,21 +447,27 @@ void Animator::StartTransition(int layer, const AnimatorTransition& t) {
 }
 
 void Animator::DispatchEvents(std::vector<PendingEvent>& events) {
-    std::stable_sort(events.begin(), events.end(),
-                     [](const PendingEvent& a, const PendingEvent& b) { return a.when < b.when; });
+    std::sort(events.begin(), events.end(), [](const PendingEvent& a, const PendingEvent& b) {
+        return a.when < b.when || (a.when == b.when && a.order < b.order);
+    });
     for (const PendingEvent& pe : events) {
-        std::vector<Ref<Component>> receivers;
-        for (Component* c : GetEntity().GetComponents<Component>())
-            if (dynamic_cast<AnimationEventReceiver*>(c)) receivers.emplace_back(c);
-        if (receivers.empty())
-            WarnOnce("Animator on '" + Name() + "': animation event '" + pe.event.functionName +
+        // Assigned into one kept event, so its strings reuse their storage.
+        dispatched_ = *pe.event;
+        dispatched_.layerIndex = pe.layer;
+        dispatched_.animatorStateInfo = pe.info;
+        receivers_.clear();
+        for (const auto& c : GetEntity().Components())
+            if (dynamic_cast<AnimationEventReceiver*>(c.get())) receivers_.emplace_back(c.get());
+        if (receivers_.empty())
+            WarnOnce("Animator on '" + Name() + "': animation event '" + dispatched_.functionName +
                      "' has no receiver");
-        for (const Ref<Component>& r : receivers) {
-            Component* c = r.Get();
+        for (std::size_t i = 0; i < receivers_.size(); ++i) {
+            Component* c = receivers_[i].Get();
             if (!c) continue;
             auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
+            const AnimationEvent& event = dispatched_;
             GetEngine().SafeCall(*c, "OnAnimationEvent",
-                                 [&] { receiver->OnAnimationEvent(pe.event); });
+                                 [receiver, &event] { receiver->OnAnimationEvent(event); });
             if (!StillLive()) return;
         }
     }

@@ -217,8 +217,15 @@ class Animator : public Component {
         float rotationWeight = 0;
     };
     struct PendingEvent {
-        double when;  ///< fraction of the step at which it was crossed
-        AnimationEvent event;
+        double when;                  ///< fraction of the step at which it was crossed
+        std::size_t order;            ///< breaks ties of when in the order found
+        const AnimationEvent* event;  ///< as authored in the controller's state
+        int layer;
+        AnimatorStateInfo info;  ///< of the state that fired it
+    };
+    struct BehaviourUpdate {
+        int layer, state;
+        AnimatorStateInfo info;
     };
 
     // Stepping (AnimatorSystem).
@@ -293,6 +300,11 @@ class Animator : public Component {
     std::uint64_t nextSerial_ = 1;
     std::uint64_t generation_ = 0;  ///< bumped by every controller change or reset
     mutable std::unordered_set<std::string> warned_;
+    // Scratch of Step, kept to spare allocations from frame to frame.
+    std::vector<PendingEvent> events_;
+    std::vector<Ref<Component>> receivers_;
+    AnimationEvent dispatched_;  ///< the event being dispatched
+    std::vector<BehaviourUpdate> updates_;
     std::vector<Transform*> targets_;  ///< per controller binding; null when missing
     std::vector<Pose> pose_;           ///< per binding: the pose being blended
     std::vector<Pose> fadeFrom_;       ///< per binding: the fading-out state's samples
