@@ -17,6 +17,8 @@ void CameraLook::Start() {
     auto& locator = ServiceLocator::Current();
     if (locator.Has<IGameModeService>())
         playerCharacter = locator.Get<IGameModeService>().GetPlayerCharacter();
+    // Without the service, the character the camera belongs to.
+    if (!playerCharacter) playerCharacter = GetComponentInParent<CharacterBehaviour>();
     if (playerCharacter) rotationCharacter = playerCharacter->GetTransform().LocalRotation();
     rotationCamera = GetTransform().LocalRotation();
 }

@@ -27,12 +27,17 @@ constexpr float kFlightLookFactor = 3.f;    ///< flight joystick axes to look in
 
 platform::Ref<Movement> Movement::ins;
 
-void Movement::Awake() {
+namespace {
+/// The game-mode service's player character, or nullptr.
+CharacterBehaviour* ServicePlayer() {
     auto& locator = ServiceLocator::Current();
-    if (locator.Has<IGameModeService>()) {
-        if (CharacterBehaviour* c = locator.Get<IGameModeService>().GetPlayerCharacter())
-            playerCharacter = c;
-    }
+    return locator.Has<IGameModeService>() ? locator.Get<IGameModeService>().GetPlayerCharacter()
+                                           : nullptr;
+}
+}  // namespace
+
+void Movement::Awake() {
+    playerCharacter = ServicePlayer();
     ins = this;
 }
 
@@ -41,6 +46,10 @@ void Movement::OnEnable() {
 }
 
 void Movement::Start() {
+    // A character added after the movement is not known to the service at creation yet: ask
+    // again, then take the one beside us.
+    if (!playerCharacter) playerCharacter = ServicePlayer();
+    if (!playerCharacter) playerCharacter = GetComponent<CharacterBehaviour>();
     controller = GetComponent<platform::CharacterController>();
     if (controller) standingHeight = controller->Height();
 }

@@ -396,6 +396,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, JetpackPickupTest,
                                            PickupCase{"layer_7", 7, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+TEST_F(PickupFixture, ABoxWithoutItsMovementFillsTheLiveOne) {
+    box->movement = nullptr;
+    movement->manaFly = 1;
+    WalkIn();
+    EXPECT_EQ(movement->manaFly, 5.f);
+    EXPECT_FALSE(boxEntity->ActiveSelf());
+}
+
 struct ReturnCase {
     const char* name;
     float timeScale;
