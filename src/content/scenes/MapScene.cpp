@@ -5,6 +5,7 @@
 #include "content/scenes/Services.h"
 #include "content/sound/GameSounds.h"
 #include "content/templates/JetpackBox.h"
+#include "content/ui/ActionHold.h"
 #include "content/ui/MenuLayout.h"
 #include "content/worlds/Worlds.h"
 #include "core/Fps_Init.h"
@@ -15,6 +16,7 @@
 #include "core/SensivitySetting.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "frontline/PowerFlyImage.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
 #include "modes/ManagerSurvival.h"
@@ -29,7 +31,10 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/input/joystick/FixedJoystick.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "spawn/PoolingManager.h"
@@ -40,6 +45,9 @@ using namespace platform;
 
 namespace {
 
+// How high above its floor the player is put, metres: a capsule that starts touching a floor
+// mesh is pushed through it.
+constexpr float kSpawnLift = 0.1f;
 // The frame rate a map is held to on a phone.
 constexpr int kMapFramerate = 60;
 
@@ -171,7 +179,8 @@ void BindCanvasComponents(const ui::GameCanvasParts& canvas,
 // The player stands at the map's start; its camera sees the map as the spectator's does.
 templates::PlayerRigParts BuildPlayer(Scene& scene, const worlds::WorldInfo& world) {
     Entity& root = scene.CreateEntity("Player");
-    root.GetTransform().SetPositionAndRotation(world.playerSpawn,
+    // A hair above the floor: the capsule settles onto it in the first frames.
+    root.GetTransform().SetPositionAndRotation(world.playerSpawn + Vector3(0, kSpawnLift, 0),
                                                math::Euler(0, world.playerYaw, 0));
     templates::PlayerRigParts player = templates::BuildPlayerRig(root);
     if (Entity* spectator = scene.Find("Spectator Camera"))
@@ -180,6 +189,34 @@ templates::PlayerRigParts BuildPlayer(Scene& scene, const worlds::WorldInfo& wor
             player.cameraWorld->SetFarClipPlane(look->FarClipPlane());
         }
     return player;
+}
+
+// The on-screen controls reach the player through its public operations; the desktop's keys
+// hold the same controls (ActionHold) or feed the same input actions.
+void BindPlayerControls(const ui::TouchControlsParts& controls,
+                        const templates::PlayerRigParts& player) {
+    using Solvane::Frontline::Movement;
+    Movement& movement = *player.movement;
+    movement.joystick = Ref<Joystick>(*controls.joystick);
+    const Ref<Movement> m(movement);
+
+    controls.jetpack->onPointerDown.AddListener([m](const PointerEventData&) {
+        if (m) m->OnFly();
+    });
+    controls.jetpack->onPointerUp.AddListener([m](const PointerEventData&) {
+        if (m) m->EndFly();
+    });
+    ui::AddActionHold(*controls.jetpack, "Player/Jetpack");
+    auto& gauge = controls.jetpackFuel->GetEntity().AddComponent<Solvane::Frontline::PowerFlyImage>();
+    gauge.imageFlyPower = Ref<Image>(*controls.jetpackFuel);
+    gauge.movement = m;
+
+    controls.jump->onPointerDown.AddListener([m](const PointerEventData&) {
+        if (m) m->Jump();
+    });
+    controls.crouch->onPointerDown.AddListener([m](const PointerEventData&) {
+        if (m) m->TryToggleCrouch();
+    });
 }
 
 }  // namespace
@@ -191,6 +228,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
     parts.controls = ui::BuildTouchControls(*canvas.canvas);
+    BindPlayerControls(parts.controls, parts.player);
     ui::SetShown(parts.controls,
                  scene.GetEngine().System<Settings>().GetBool(kShowTouchControlsSetting, true));
 

@@ -7,7 +7,11 @@
 
 #include "content/records/PlayerArmsController.h"
 #include "core/Layers.h"
+#include "content/worlds/Worlds.h"
+#include "frontline/CameraHeight.h"
+#include "frontline/CameraLook.h"
 #include "frontline/Character.h"
+#include "frontline/CharacterKinematics.h"
 #include "frontline/Movement.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
@@ -27,8 +31,8 @@ using namespace platform;
 
 namespace {
 
-// Eye height of a standing player above the feet.
-constexpr float kEyeHeight = 1.62f;
+// Eye height of a standing player above the feet (where the camera height eases to).
+constexpr float kEyeHeight = kPlayerHeight * Solvane::Frontline::CameraHeight::kEyeShare;
 // The depth camera's view: narrower than the world's so the arms look their size.
 constexpr float kArmsFieldOfView = 55.f;
 
@@ -157,6 +161,11 @@ void BuildCameras(Entity& root, PlayerRigParts& parts) {
     cameraWorld.SetCullingMask(~(1 << kArmsLayer));
     parts.cameraWorld = &cameraWorld;
     world.AddComponent<AudioListener>();
+    world.AddComponent<Solvane::Frontline::CameraLook>();
+
+    auto& height = holder.AddComponent<Solvane::Frontline::CameraHeight>();
+    height.characterController = Ref<CharacterController>(*parts.controller);
+    height.height = kEyeHeight;
 
     Entity& depth = world.CreateChild("Depth Camera");
     Camera& cameraDepth = depth.AddComponent<Camera>();
@@ -201,7 +210,32 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     parts.knife = &knife;
     knife.SetActive(false);  // the knife attack shows it
 
+    // The hands' places on the rifle, for the inverse kinematics: the animator's two weights
+    // hand the arms to it (0 while the clips move the arms themselves).
+    auto& ik = arms.AddComponent<Solvane::Frontline::CharacterKinematics>();
+    ik.characterAnimator = Ref<Animator>(*parts.armsAnimator);
+    const auto target = [&weapon](const Transform& hand, const char* name) {
+        Entity& t = weapon.CreateChild(name);
+        t.GetTransform().SetPositionAndRotation(hand.Position(), hand.Rotation());
+        return Ref<Transform>(t.GetTransform());
+    };
+    ik.armLeftTarget = target(*parts.armLeft[2], "Left Hand Target");
+    ik.armRightTarget = target(*parts.armRight[2], "Right Hand Target");
+    for (int i = 0; i < 3; ++i) {
+        ik.armLeftHierarchy[std::size_t(i)] = Ref<Transform>(*parts.armLeft[std::size_t(i)]);
+        ik.armRightHierarchy[std::size_t(i)] = Ref<Transform>(*parts.armRight[std::size_t(i)]);
+    }
+
     arms.SetLayerRecursively(kArmsLayer);
+}
+
+// Tuning of the movement: the framework's gravities are set for a jump of jumpForce metres.
+void TuneMovement(Solvane::Frontline::Movement& m) {
+    m.gravity = 22.f;
+    m.jumpGravity = 18.f;
+    m.jumpForce = 1.25f;  // metres of a jump from flat ground: onto a crate or a low wall
+    m.crouchHeight = 1.f;
+    m.crouchOverlapsMask = platform::LayerMask(worlds::kPlaceableLayers);
 }
 
 }  // namespace
@@ -226,6 +260,7 @@ PlayerRigParts BuildPlayerRig(Entity& root) {
     parts.controller = &controller;
 
     parts.movement = &root.AddComponent<Solvane::Frontline::Movement>();
+    TuneMovement(*parts.movement);
     parts.character = &root.AddComponent<Solvane::Frontline::Character>();
 
     BuildCameras(root, parts);

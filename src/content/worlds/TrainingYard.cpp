@@ -116,8 +116,11 @@ Surfaces MakeSurfaces(MapContext& m) {
 }
 
 // A check point: a striped ring on the ground with a light post beside it.
+// Height of a check point's pad above the yard.
+constexpr float kPadTop = 0.15f;
+
 void Checkpoint(WorldKit& k, const Surfaces& s, const std::string& name, Vector3 at) {
-    k.Pad(name, at + Vector3(0, 0.15f, 0), 4.5f, s.yard, s.marker, 0.15f);
+    k.Pad(name, at + Vector3(0, kPadTop, 0), 4.5f, s.yard, s.marker, kPadTop);
     k.Prop(at + Vector3(4.8f, 2.f, 0), {0.3f, 4.f, 0.3f}, s.fence);
     k.Prop(at + Vector3(4.8f, 4.3f, 0), {0.8f, 0.8f, 0.8f}, s.glow);
 }
@@ -187,7 +190,7 @@ void BuildTrainingYard(MapContext& m) {
     k.Building("Store", {48, -40}, {14, 10}, 4, s.barracks, s.roof, 0.5f);
 
     WorldInfo& info = m.info;
-    info.playerSpawn = kStart;
+    info.playerSpawn = kStart + Vector3(0, kPadTop, 0);  // on the start pad, not in it
     info.playerYaw = 0;
     info.checkpoints = {kStart, kJetpack, kWeapon, kRange, kField};
     info.npcSpawns = {kField + Vector3(-6, 0, 4), kField + Vector3(6, 0, 4),
