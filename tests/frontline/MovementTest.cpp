@@ -5,6 +5,7 @@
 #include "PlayerTestKit.h"
 #include "frontline/JeckpackHolderManager.h"
 #include "frontline/Jeckpack_Box.h"
+#include "modes/ManagerHunt.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -200,6 +201,7 @@ struct SpeedCase {
     bool crouched, aiming;
     float backwards;
     Vector3 velocity;  // wanted velocity, reached after a few seconds
+    bool hunt = false;
 };
 
 class GroundSpeedTest : public MovementTest, public ::testing::WithParamInterface<SpeedCase> {};
@@ -210,6 +212,7 @@ TEST_P(GroundSpeedTest, ReachesTheWantedSpeedOfItsState) {
     if (c.crouched) movement->Crouch(true);
     character->aiming = c.aiming;
     character->movement = c.input;
+    if (c.hunt) engine().ActiveScene().CreateEntity("hunt").AddComponent<ManagerHunt>();
     Frames(120, kDt);
     EXPECT_NEAR(movement->velocity.x, c.velocity.x, 1e-3f);
     EXPECT_NEAR(movement->velocity.z, c.velocity.z, 1e-3f);
@@ -223,7 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedCase{"diagonal_is_not_faster", {1, 1}, false, false, 1, {2.8284f, 0, 2.8284f}},
         SpeedCase{"backwards_at_half", {0, -1}, false, false, 0.5f, {0, 0, -2}},
         SpeedCase{"aiming", {0, 1}, false, true, 1, {0, 0, 3.2f}},
-        SpeedCase{"crouched_and_aiming_is_crouched", {0, 1}, true, true, 1, {0, 0, 3.5f}}),
+        SpeedCase{"crouched_and_aiming_is_crouched", {0, 1}, true, true, 1, {0, 0, 3.5f}},
+        SpeedCase{"hunt_forward_is_faster", {0, 1}, false, false, 1, {0, 0, 6}, true},
+        SpeedCase{"hunt_sideways_is_not", {1, 0}, false, false, 1, {4, 0, 0}, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- Crouch --------------------------------------------------------------------------------
