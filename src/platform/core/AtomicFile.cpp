@@ -112,6 +112,9 @@ bool KeepBackup(const std::string& path, std::string* error) {
         bakTmp = UniqueName(bak + ".tmp-");
         if (::link(path.c_str(), bakTmp.c_str()) == 0) {
             linked = true;
+        } else if (errno == ENOENT) {
+            // Another writer replaced path between the lookup and the link: back up its file.
+            if (!Exists(path)) return true;
         } else if (errno != EEXIST) {
             if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EOPNOTSUPP &&
                 errno != EMLINK) {

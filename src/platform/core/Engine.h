@@ -91,7 +91,8 @@ class Engine {
 
     /// The options the engine was made with.
     const EngineOptions& Options() const { return options_; }
-    /// Preferences and service files (XDG default filled in); not created until written.
+    /// Preferences and service files (XDG default filled in); made, and held for this running
+    /// copy, with the first system that keeps files (see FolderLocks).
     const std::string& DataDir() const { return dataDir_; }
     /// settings.json's folder (XDG default filled in).
     const std::string& ConfigDir() const { return configDir_; }

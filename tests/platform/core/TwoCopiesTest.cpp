@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,9 +58,13 @@ TEST_F(TwoCopiesTest, TwoProcessesWritingOneFileNeverFailNorShowAPartialFile) {
     auto writer = [&](char name) {
         return [&, name] {
             int failed = 0;
-            for (int i = 0; i < kWrites; ++i)
-                if (AtomicFile::Write(path, Contents(name, i)).result != WriteResult::Written)
+            for (int i = 0; i < kWrites; ++i) {
+                WriteOutcome out = AtomicFile::Write(path, Contents(name, i));
+                if (out.result != WriteResult::Written) {
+                    std::fprintf(stderr, "writer %c: %s\n", name, out.error.c_str());
                     ++failed;
+                }
+            }
             return failed;
         };
     };
