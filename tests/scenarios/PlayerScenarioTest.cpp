@@ -8,12 +8,15 @@
 
 #include "ScenarioFixture.h"
 #include "app/InputBindings.h"
+#include "content/scenes/MapScene.h"
 #include "frontline/Movement.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace {
 
@@ -98,6 +101,23 @@ TEST_F(PlayerScenario, HoldingTheJetpackKeyFliesUpUntilTheFuelIsGoneThenThePlaye
     Input::InjectKey(KeyCode::Q, false);
     Frames(1);
     EXPECT_FALSE(movement.isFly);
+}
+
+TEST_F(PlayerScenario, HiddenTouchControlsTakeNoTapsButTheKeysStillDriveThePlayer) {
+    BindDesktopDefaults();
+    engine().System<Settings>().SetBool(content::scenes::kShowTouchControlsSetting, false);
+    Open("Game_1");
+    RunFor(0.5f);
+    const float floor = Feet().y;
+    EXPECT_EQ(Find("Touch Controls").GetComponent<CanvasGroup>()->alpha, 0.f);
+    Tap("Jump Button");
+    RunFor(0.3f);
+    EXPECT_NEAR(Feet().y, floor, 0.01f) << "the hidden jump button is not there to tap";
+
+    Input::InjectKey(KeyCode::Q, true);
+    RunFor(0.5f);
+    Input::InjectKey(KeyCode::Q, false);
+    EXPECT_GT(Feet().y, floor + 1.f) << "the jetpack key holds the hidden jetpack button";
 }
 
 }  // namespace

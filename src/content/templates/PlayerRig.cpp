@@ -233,7 +233,7 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
 void TuneMovement(Solvane::Frontline::Movement& m) {
     m.gravity = 22.f;
     m.jumpGravity = 18.f;
-    m.jumpForce = 1.25f;  // metres of a jump from flat ground: onto a crate or a low wall
+    m.jumpForce = 1.6f;  // metres of a jump from flat ground: onto a locker or a low wall
     m.crouchHeight = 1.f;
     m.crouchOverlapsMask = platform::LayerMask(worlds::kPlaceableLayers);
 }
