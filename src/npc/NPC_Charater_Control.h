@@ -1,10 +1,148 @@
 #pragma once
-// The controller of one enemy, nextbot or ally. Only the fight flag exists so far; the state
-// machine that reads it comes with the NPCs themselves.
+// The brain of one enemy soldier, nextbot or ally. It thinks every 0.1 s of game time: while
+// told to fight it picks the nearest opponent it can reach over the navigation mesh (allies for
+// enemies and nextbots, falling back to the player; enemies and nextbots for allies), heads for
+// it and strikes within range; then it runs the actions of its state. It dies when its health
+// runs out and goes back to its pool: a nextbot at once, an enemy or ally after its return delay
+// in the mode maps, never in the sandboxes (the corpse stays until reused or raised). A stand-up
+// ends 2.25 s after it starts, with a fresh initialisation. The ground check runs every 0.5 s
+// while the NPC is active.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "core/Character_Data.h"
+#include "core/Enums.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/nav/NavMeshPath.h"
+#include "platform/physics/LayerMask.h"
+
+namespace platform {
+class Animator;
+class AudioSource;
+class Collider;
+class Entity;
+class NavMeshAgent;
+class Rigidbody;
+class Transform;
+}  // namespace platform
+
+class NPC_Attack;
 
 class NPC_Charater_Control : public platform::Component {
   public:
+    platform::Ref<platform::NavMeshAgent> navMesh;  ///< moves the NPC; speed set from `speed`
+    platform::Ref<platform::Transform> player;      ///< the player, taken at every Init
+    platform::Ref<platform::Rigidbody> rigidbody;   ///< gravity and kinematic switched by state
+    TitleNpc titleNpc = TitleNpc::enemy;            ///< side (the tool gun may change it)
+    StateNPC stateNPC = StateNPC::idle;             ///< current state
+    StateRagdoll stateRagdoll = StateRagdoll::notragdoll;  ///< the template has a ragdoll body
+    std::shared_ptr<const Character_Data> character_Data;  ///< the kind's record
+    platform::Ref<NPC_Attack> npc_Attack;                  ///< the melee hit on the same template
+    float health = 0;        ///< current health
+    float attack = 0;        ///< damage of one hit, copied from the record
+    float speed = 0;         ///< agent speed, metres per second, copied from the record
+    float maxdis = 1.f;      ///< length of the downward ground ray, metres
+    float maxAttackDis = 2.f;                            ///< attack range, metres
+    platform::LayerMask layerGround;                     ///< what the ground ray accepts
+    platform::LayerMask layerBullet;                     ///< colliding with these freezes the body
+    platform::Ref<platform::Animator> animator;          ///< plays the `Constant` states
     /// The NPC has been told to fight; only while set does it choose targets and chase them.
     bool isAttack = false;
+    platform::Ref<platform::Collider> colliderNpc;     ///< the body collider
+    platform::Ref<platform::Collider> reviveCollider;  ///< optional; only on a corpse
+    platform::Ref<platform::AudioSource> audioSource;  ///< own loop and attack sounds
+    platform::Ref<platform::Entity> defaultObj;        ///< the animated body
+    platform::Ref<platform::Entity> ragdollObj;        ///< optional ragdoll body, shown dragged
+    float nextUpdate = 0;        ///< seconds accumulated towards the next think
+    bool isImmortality = false;  ///< hits do nothing while set
+
+    /// (Re)initialises: player, health, attack and speed from the record, idle (move in the
+    /// hunt map), revive collider off, fight flag cleared, own sound started.
+    void Init();
+    /// Applies _dame; isHunt marks a kill that counts for the hunt's streak.
+    void HitHealth(float _dame, bool isHunt);
+    /// Hits the current opponent: the player's health, or the other NPC's HitHealth.
+    void HitAttackTarget(float dame);
+    /// The opponent is closer than maxAttackDis (false without one).
+    bool DisAttack() const;
+    /// Chooses a new opponent: the nearest reachable one; else an ally stops fighting and
+    /// idles, an enemy or nextbot takes the player.
+    void IsTargetAttack();
+    /// The nearest reachable living opponent closer than 1000 m, or nothing. Remembers its
+    /// controller as the last chosen one.
+    platform::Ref<platform::Transform> EmemyTarget();
+    /// A complete path joins the two points over every area.
+    bool IsPathValid(const platform::Vector3& startPoint, const platform::Vector3& endPoint) const;
+    /// The agent is active, enabled, on the mesh, and its path to destination is complete.
+    bool CanSetDestination(const platform::Vector3& destination);
+    /// A downward ray of length dis from pos hits layerGround.
+    bool IsCheckGround(float dis, const platform::Vector3& pos) const;
+    /// For the drag tool: ground within 0.5 m under pos.
+    bool MoveDrag(float speed, const platform::Vector3& pos) const;
+    /// The bit of obj's layer is set in mask.
+    static bool IsInLayerMask(const platform::Entity& obj, platform::LayerMask mask);
+    /// Hunt sight test: a non-ally sees the player within 20 m.
+    bool HuntMoveCheck() const;
+    /// Hands a dead NPC back to its pool (see the class comment).
+    void SetReturnNPC(float _delayEnemy);
+    void SetStateNPC(StateNPC state) { stateNPC = state; }
+
+    // The state actions; each is safe to repeat every tick.
+    void ActionIdle();
+    void ActionMove();
+    void ActionAttack();
+    void ActionDrag();
+    void ActionDie();
+    /// Plays "Standup", sets standup with 100 health and no fight flag; Init 2.25 s later.
+    void ActionStandup();
+
+    /// The current opponent (an NPC's transform or the player), for tests and overlays.
+    const platform::Ref<platform::Transform>& AttackTarget() const { return attackTartget; }
+
+    /// One state change noticed by the think, with the reason it was made.
+    struct Transition {
+        double time = 0;  ///< game time of the think that noticed it
+        StateNPC from = StateNPC::idle;
+        StateNPC to = StateNPC::idle;
+        const char* why = "";
+    };
+    /// The last few state changes, oldest first (at most kHistory).
+    static constexpr std::size_t kHistory = 8;
+    std::size_t HistoryCount() const { return historyCount_ < kHistory ? historyCount_ : kHistory; }
+    const Transition& History(std::size_t i) const;
+
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const platform::Collision& collision) override;
+
+  private:
+    void Think();
+    void TargetingStep();
+    void StateStep();
+    void HuntMove();
+    void ShowBody(bool ragdoll);
+    void EnableAnimatorForRagdoll(bool enabled);
+    void Play(std::string_view state);
+    void SetAgentEnabled(bool enabled);
+    void SetGravity(bool on);
+    bool OpponentGone() const;
+    void Note(StateNPC to, const char* why);
+    platform::Routine GroundCheck();
+    platform::Routine StandupDelay();
+
+    platform::Ref<platform::Transform> huntTaget;
+    platform::Ref<platform::Transform> attackTartget;
+    platform::Ref<NPC_Charater_Control> target_Control;
+
+    platform::NavMeshPath path_;  ///< reused by CanSetDestination
+    platform::RoutineHandle standup_;
+    bool started_ = false;
+    StateNPC seenState_ = StateNPC::idle;  ///< the state at the end of the last think
+    std::array<Transition, kHistory> history_{};
+    std::size_t historyCount_ = 0;
 };

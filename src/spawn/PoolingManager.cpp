@@ -1,9 +1,33 @@
 #include "spawn/PoolingManager.h"
 
+#include <algorithm>
+
+#include "audio/SFXManager.h"
 #include "npc/NPC_Charater_Control.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
+#include "platform/core/Transform.h"
 #include "platform/sdk/Analytics.h"
 
 platform::Ref<PoolingManager> PoolingManager::ins;
+
+namespace {
+// Calls fn(entity, controller) for every entry of every record of the lists.
+template <class Fn>
+void ForEachEntry(std::initializer_list<std::vector<DataPooling>*> lists, Fn fn) {
+    for (auto* list : lists)
+        for (DataPooling& record : *list)
+            for (std::size_t i = 0; i < record.npcPool.size() && i < record.npcControl.size(); ++i)
+                fn(record.npcPool[i], record.npcControl[i]);
+}
+
+void RemoveFirst(PoolingManager::EntityList& list, const platform::Entity& npc) {
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& e) { return e.Raw() == &npc; });
+    if (it != list.end()) list.erase(it);
+}
+}  // namespace
 
 void PoolingManager::Awake() {
     ins = this;
@@ -14,12 +38,130 @@ void PoolingManager::Awake() {
                                                 : nullptr);
 }
 
+void PoolingManager::SetStateSpawn(std::int32_t _state) {
+    if (auto state = FromInt<StateSpawn>(_state)) stateSpawn = *state;
+}
+
+void PoolingManager::Init(const platform::Vector3& pos) {
+    switch (stateSpawn) {
+        case StateSpawn::npc: InitCharacter(pos); break;
+        case StateSpawn::nextbox: InitNextBox(pos); break;
+        case StateSpawn::ally: InitAlly(pos); break;
+        case StateSpawn::objects:  // placed by the object pool, once the map has one
+        case StateSpawn::toolGun: break;
+    }
+}
+
+platform::Entity* PoolingManager::InitCharacter(const platform::Vector3& pos) {
+    platform::sdk::Analytics::LogEvent("SPAWNGUN_USE_ENEMY");
+    return Place(dataPoolings, id_data, pos, &npcpool);
+}
+
+platform::Entity* PoolingManager::InitNextBox(const platform::Vector3& pos) {
+    platform::sdk::Analytics::LogEvent("SPAWNGUN_USE_NEXTBOT");
+    return Place(dataPoolingNextBox, id_data, pos, &nextboxpool);
+}
+
+platform::Entity* PoolingManager::InitAlly(const platform::Vector3& pos) {
+    IsTargetAlly();
+    platform::sdk::Analytics::LogEvent("SPAWNGUN_USE_ALLY");
+    return Place(dataPoolingAlly, id_data, pos, &allypool);
+}
+
+platform::Entity* PoolingManager::InitModNpc(std::int32_t _id_data, const platform::Vector3& pos) {
+    return Place(dataPoolings, _id_data, pos, &npcpool);
+}
+
+platform::Entity* PoolingManager::InitModNextBot(std::int32_t _id_data,
+                                                 const platform::Vector3& pos) {
+    return Place(dataPoolingNextBox, _id_data, pos, nullptr);
+}
+
+platform::Entity* PoolingManager::Place(std::vector<DataPooling>& kinds, std::int32_t index,
+                                        const platform::Vector3& pos, EntityList* sideList) {
+    if (index < 0 || static_cast<std::size_t>(index) >= kinds.size()) {
+        platform::Log::Warning("PoolingManager: no kind " + std::to_string(index) + " to place");
+        return nullptr;
+    }
+    DataPooling& record = kinds[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < record.npcPool.size(); ++i) {
+        platform::Entity* npc = record.npcPool[i].Get();
+        if (!npc || npc->ActiveSelf()) continue;
+        npc->SetActive(true);
+        if (i < record.npcControl.size() && record.npcControl[i]) record.npcControl[i]->Init();
+        npc->GetTransform().SetPosition(pos);
+        return npc;
+    }
+    if (!record.npc_data || !record.npc_data->npc || !record.npc_data->npc->Valid()) {
+        platform::Log::Warning("PoolingManager: kind " + record.Name + " has no template");
+        return nullptr;
+    }
+    platform::Entity& clone =
+        platform::Instantiate(*record.npc_data->npc, pos, platform::Quaternion(1, 0, 0, 0),
+                              parentNPC.Get());
+    if (sideList) sideList->push_back(&clone);
+    record.npcPool.push_back(&clone);
+    record.npcControl.push_back(clone.GetComponent<NPC_Charater_Control>());
+    return &clone;
+}
+
+void PoolingManager::ReturnPoolNPC(platform::Entity& npc, float time) {
+    StartRoutine(ReturnAfter(&npc, time));
+}
+
+platform::Routine PoolingManager::ReturnAfter(platform::Ref<platform::Entity> npc, float time) {
+    if (time > 0)
+        co_await platform::Seconds{time};
+    else
+        co_await platform::NextFrame{};
+    if (npc) npc->SetActive(false);
+    if (SFXManager::ins) SFXManager::ins->PauseBgm();
+}
+
 void PoolingManager::InitNPCAttack(bool isbutton) {
     if (isbutton) platform::sdk::Analytics::LogEvent("BUTTON_FIGHT");
-    for (auto* list : {&dataPoolings, &dataPoolingNextBox, &dataPoolingAlly})
+    ForEachEntry({&dataPoolings, &dataPoolingNextBox, &dataPoolingAlly},
+                 [](const auto& npc, const auto& control) {
+                     if (npc && npc->ActiveInHierarchy() && control) control->isAttack = true;
+                 });
+}
+
+void PoolingManager::InitNPCDefault() {
+    for (auto* list : {&dataPoolings, &dataPoolingNextBox})
         for (DataPooling& record : *list)
-            for (std::size_t i = 0; i < record.npcPool.size() && i < record.npcControl.size(); ++i)
-                if (record.npcPool[i] && record.npcPool[i]->ActiveInHierarchy() &&
-                    record.npcControl[i])
-                    record.npcControl[i]->isAttack = true;
+            for (const auto& control : record.npcControl)
+                if (control) {
+                    control->ActionIdle();
+                    control->SetStateNPC(StateNPC::idle);
+                }
+}
+
+void PoolingManager::ReSpawnMap() {
+    for (auto* list : {&dataPoolings, &dataPoolingNextBox})
+        for (DataPooling& record : *list)
+            for (const auto& npc : record.npcPool)
+                if (npc) npc->SetActive(false);
+}
+
+bool PoolingManager::IsActiveAlly() const {
+    for (const DataPooling& record : dataPoolingAlly)
+        for (const auto& npc : record.npcPool)
+            if (npc && npc->ActiveInHierarchy()) return true;
+    return false;
+}
+
+void PoolingManager::IsTargetAlly() {
+    ForEachEntry({&dataPoolings, &dataPoolingNextBox}, [](const auto& npc, const auto& control) {
+        if (npc && npc->ActiveInHierarchy() && control) control->IsTargetAttack();
+    });
+}
+
+void PoolingManager::Init_Title(platform::Entity& npc, bool isAlly) {
+    if (isAlly) {
+        RemoveFirst(allypool, npc);
+        npcpool.push_back(&npc);
+    } else {
+        allypool.push_back(&npc);
+        RemoveFirst(npcpool, npc);
+    }
 }

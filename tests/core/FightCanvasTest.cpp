@@ -44,7 +44,10 @@ class FightCanvasTest : public testing_support::EngineFixture {
             pools.dataPoolingAlly.resize(1);
             for (const Npc& n : npcs) {
                 auto& e = s.CreateEntity("NPC");
-                e.AddComponent<NPC_Charater_Control>().isAttack = n.fighting;
+                // Held still: a thinking NPC would clear or change the flag this test sets.
+                auto& control = e.AddComponent<NPC_Charater_Control>();
+                control.isAttack = n.fighting;
+                control.SetEnabled(false);
                 e.SetActive(n.active);
                 auto& list = n.side == Side::enemy     ? pools.dataPoolings
                              : n.side == Side::nextbot ? pools.dataPoolingNextBox

@@ -1,0 +1,390 @@
+#include "npc/NPC_Charater_Control.h"
+
+#include "audio/ModSfxGame.h"
+#include "audio/SFXManager.h"
+#include "core/Constant.h"
+#include "core/Layers.h"
+#include "frontline/Character.h"
+#include "modes/Game_Tutorial_Manager.h"
+#include "modes/ManagerHunt.h"
+#include "modes/ManagerSurvival.h"
+#include "npc/NPC_Attack.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "spawn/PoolingManager.h"
+
+namespace {
+constexpr float kThinkEvery = 0.1f;         // game seconds between two thinks
+constexpr float kNoOpponentBeyond = 1000.f;  // metres: nobody this far or further is chosen
+constexpr float kSurvivalExtraDamage = 0.8f;  // survival hits take 1.8 times their damage
+constexpr float kReturnDelay = 2.f;           // seconds a corpse lies before going back
+constexpr float kSurvivalReturnDelay = 1.f;
+constexpr float kStandupHealth = 100.f;  // health while getting up
+constexpr float kStandupSeconds = 2.25f;
+constexpr float kGroundCheckEvery = 0.5f;  // game seconds between two ground checks
+constexpr float kDragGroundRay = 0.5f;     // metres under a dragged NPC that count as ground
+constexpr float kHuntSightRange = 20.f;    // metres an enemy sees the hunting player
+constexpr float kSurvivalHearingFactor = 2.f;
+
+bool InSurvival() { return static_cast<bool>(ManagerSurvival::ins); }
+bool InHunt() { return static_cast<bool>(ManagerHunt::ins); }
+bool InTutorial() { return static_cast<bool>(Game_Tutorial_Manager::ins); }
+
+bool IsActive(const platform::Ref<platform::Transform>& t) {
+    return t && t->GetEntity().ActiveInHierarchy();
+}
+}  // namespace
+
+// --- lifecycle -------------------------------------------------------------------------------
+
+void NPC_Charater_Control::OnEnable() {
+    if (InHunt()) stateNPC = StateNPC::move;
+    // A reused NPC gets its ground check back: deactivation stopped it, and an NPC that is
+    // never checked again would hang wherever the pool put it.
+    if (started_) StartRoutine(GroundCheck());
+}
+
+void NPC_Charater_Control::Start() {
+    started_ = true;
+    Init();
+    StartRoutine(GroundCheck());
+    if (InSurvival() && audioSource)
+        audioSource->SetMaxDistance(audioSource->MaxDistance() * kSurvivalHearingFactor);
+}
+
+void NPC_Charater_Control::Init() {
+    player = Solvane::Frontline::Character::ins
+                 ? platform::Ref<platform::Transform>(&Solvane::Frontline::Character::ins->GetTransform())
+                 : platform::Ref<platform::Transform>();
+    if (character_Data) {
+        health = character_Data->health;
+        attack = character_Data->attack;
+        speed = character_Data->speed;
+    }
+    if (navMesh) navMesh->speed = speed;
+    Note(StateNPC::idle, "initialised");
+    if (reviveCollider) reviveCollider->SetEnabled(false);
+    isAttack = false;
+    if (audioSource && audioSource->IsActiveAndEnabled()) audioSource->Play();
+    if (InHunt()) Note(StateNPC::move, "initialised in the hunt");
+}
+
+void NPC_Charater_Control::Update() {
+    nextUpdate += platform::Time::DeltaTime();
+    if (nextUpdate < kThinkEvery) return;
+    nextUpdate = 0;  // the remainder is dropped on purpose
+    Think();
+}
+
+void NPC_Charater_Control::Think() {
+    if (stateNPC != seenState_) Note(stateNPC, "set from outside");
+    if (isAttack) TargetingStep();
+    StateStep();
+}
+
+// --- choosing and chasing an opponent --------------------------------------------------------
+
+void NPC_Charater_Control::TargetingStep() {
+    const bool ally = titleNpc == TitleNpc::alliance;
+    if (!InHunt()) {
+        if (!IsActive(attackTartget)) IsTargetAttack();
+        if (target_Control && attackTartget == &target_Control->GetTransform() &&
+            target_Control->stateNPC == StateNPC::die)
+            IsTargetAttack();
+        if (attackTartget && CanSetDestination(attackTartget->Position()))
+            navMesh->SetDestination(attackTartget->Position());
+        if (ally && player && attackTartget == player) IsTargetAttack();
+        // Enemies and nextbots prefer allies to the player.
+        if (player && attackTartget == player && PoolingManager::ins &&
+            PoolingManager::ins->IsActiveAlly())
+            IsTargetAttack();
+    }
+    if (!attackTartget) return;
+    if (player && GetEntity().ActiveInHierarchy() &&
+        IsPathValid(GetTransform().Position(), player->Position()) && SFXManager::ins)
+        SFXManager::ins->PlayBgm();
+    // Only a standing NPC takes up the chase: a dragged, dying or rising one keeps its state.
+    if (stateNPC != StateNPC::idle && stateNPC != StateNPC::move && stateNPC != StateNPC::attack)
+        return;
+    if (DisAttack())
+        Note(StateNPC::attack, "opponent in range");
+    else
+        Note(StateNPC::move, "opponent out of range");
+}
+
+void NPC_Charater_Control::IsTargetAttack() {
+    if (auto found = EmemyTarget()) {
+        attackTartget = found;
+        return;
+    }
+    if (titleNpc == TitleNpc::alliance) {
+        isAttack = false;
+        Note(StateNPC::idle, "no opponent left");
+    } else {
+        attackTartget = player;
+    }
+}
+
+platform::Ref<platform::Transform> NPC_Charater_Control::EmemyTarget() {
+    if (!PoolingManager::ins) return {};
+    const PoolingManager& pools = *PoolingManager::ins;
+    const auto& first = titleNpc == TitleNpc::alliance ? pools.npcpool : pools.allypool;
+    static const std::vector<platform::Ref<platform::Entity>> none;
+    const auto& second = titleNpc == TitleNpc::alliance ? pools.nextboxpool : none;
+
+    const platform::Vector3 from = GetTransform().Position();
+    float best = kNoOpponentBeyond;
+    NPC_Charater_Control* bestControl = nullptr;
+    auto consider = [&](const platform::Ref<platform::Entity>& candidate) {
+        if (!candidate || !candidate->ActiveInHierarchy()) return;
+        auto* control = candidate->GetComponent<NPC_Charater_Control>();
+        if (!control || control->stateNPC == StateNPC::die) return;
+        const platform::Vector3 at = candidate->GetTransform().Position();
+        const float distance = platform::math::Distance(from, at);
+        // Strictly nearer only: of two at the same distance the earlier one stays.
+        if (distance < best && IsPathValid(from, at)) {
+            best = distance;
+            bestControl = control;
+        }
+    };
+    for (const auto& candidate : first) consider(candidate);
+    for (const auto& candidate : second) consider(candidate);
+    if (!bestControl) return {};
+    target_Control = bestControl;
+    return &bestControl->GetTransform();
+}
+
+bool NPC_Charater_Control::IsPathValid(const platform::Vector3& startPoint,
+                                       const platform::Vector3& endPoint) const {
+    return platform::NavMesh::IsReachable(startPoint, endPoint, platform::NavMesh::AllAreas);
+}
+
+bool NPC_Charater_Control::CanSetDestination(const platform::Vector3& destination) {
+    if (!navMesh || !navMesh->IsActiveAndEnabled() || !navMesh->IsOnNavMesh()) return false;
+    return navMesh->CalculatePath(destination, path_) &&
+           path_.Status() == platform::NavMeshPathStatus::PathComplete;
+}
+
+bool NPC_Charater_Control::DisAttack() const {
+    return attackTartget &&
+           platform::math::Distance(GetTransform().Position(), attackTartget->Position()) <
+               maxAttackDis;
+}
+
+void NPC_Charater_Control::HitAttackTarget(float dame) {
+    if (!attackTartget) return;
+    // The player's health takes the hit once it exists; an NPC opponent takes it here.
+    if (auto* other = attackTartget->GetEntity().GetComponent<NPC_Charater_Control>())
+        other->HitHealth(dame, false);
+}
+
+// --- the state step --------------------------------------------------------------------------
+
+void NPC_Charater_Control::StateStep() {
+    if (health <= 0 && stateNPC != StateNPC::die && stateNPC != StateNPC::standup) {
+        Note(StateNPC::die, "out of health");
+        ActionDie();
+        return;
+    }
+    switch (stateNPC) {
+        case StateNPC::idle: ActionIdle(); break;
+        case StateNPC::move: ActionMove(); break;
+        case StateNPC::attack: ActionAttack(); break;
+        case StateNPC::drag: ActionDrag(); break;
+        case StateNPC::die: ActionDie(); break;
+        case StateNPC::standup: break;
+    }
+    seenState_ = stateNPC;
+}
+
+bool NPC_Charater_Control::OpponentGone() const {
+    if (!IsActive(attackTartget)) return true;
+    return target_Control && attackTartget == &target_Control->GetTransform() &&
+           target_Control->stateNPC == StateNPC::die;
+}
+
+void NPC_Charater_Control::ActionIdle() {
+    SetAgentEnabled(false);
+    SetGravity(true);
+    if (colliderNpc) colliderNpc->SetEnabled(true);
+    if (reviveCollider) reviveCollider->SetEnabled(false);
+    if (npc_Attack) npc_Attack->isAttack = false;
+    Play(Constant::idle);
+    EnableAnimatorForRagdoll(true);
+    ShowBody(false);
+    isAttack = false;
+}
+
+void NPC_Charater_Control::ActionMove() {
+    if (InHunt()) {
+        HuntMove();
+    } else if (OpponentGone()) {
+        Note(StateNPC::idle, "opponent gone");
+    } else if (titleNpc == TitleNpc::alliance && player && attackTartget == player) {
+        Note(StateNPC::idle, "an ally never chases the player");
+    }
+    SetAgentEnabled(true);
+    SetGravity(true);
+    if (colliderNpc) colliderNpc->SetEnabled(true);
+    Play(Constant::run);
+    EnableAnimatorForRagdoll(true);
+}
+
+void NPC_Charater_Control::HuntMove() {
+    // Waypoints and targets come from the hunt manager; the NPC heads for the one it has.
+    if (huntTaget && navMesh && navMesh->IsOnNavMesh()) navMesh->SetDestination(huntTaget->Position());
+    if (titleNpc == TitleNpc::alliance && huntTaget) attackTartget = huntTaget;
+}
+
+void NPC_Charater_Control::ActionAttack() {
+    if (OpponentGone()) Note(StateNPC::idle, "opponent gone");
+    SetGravity(true);
+    if (colliderNpc) colliderNpc->SetEnabled(true);
+    if (npc_Attack) npc_Attack->isAttack = true;
+    Play(Constant::attack);
+    EnableAnimatorForRagdoll(true);
+    ShowBody(false);
+}
+
+void NPC_Charater_Control::ActionDrag() {
+    SetAgentEnabled(false);
+    SetGravity(false);
+    if (colliderNpc) colliderNpc->SetEnabled(false);
+    EnableAnimatorForRagdoll(false);
+    ShowBody(true);
+}
+
+void NPC_Charater_Control::ActionDie() {
+    SetAgentEnabled(false);
+    SetGravity(true);
+    if (colliderNpc) colliderNpc->SetEnabled(false);
+    if (reviveCollider) reviveCollider->SetEnabled(true);
+    if (npc_Attack) npc_Attack->isAttack = false;
+    Play(Constant::death);
+    EnableAnimatorForRagdoll(true);
+    ShowBody(false);
+    if (audioSource && audioSource->IsPlaying()) audioSource->Pause();
+}
+
+void NPC_Charater_Control::ActionStandup() {
+    Play(Constant::standup);
+    Note(StateNPC::standup, "raised");
+    health = kStandupHealth;
+    isAttack = false;
+    if (!GetEntity().ActiveInHierarchy()) return;
+    // A second raise while getting up starts the wait again.
+    StopRoutine(standup_);
+    standup_ = StartRoutine(StandupDelay());
+}
+
+platform::Routine NPC_Charater_Control::StandupDelay() {
+    co_await platform::Seconds{kStandupSeconds};
+    Init();
+}
+
+void NPC_Charater_Control::SetAgentEnabled(bool enabled) {
+    if (navMesh) navMesh->SetEnabled(enabled);
+}
+
+void NPC_Charater_Control::SetGravity(bool on) {
+    if (rigidbody) rigidbody->SetUseGravity(on);
+}
+
+void NPC_Charater_Control::Play(std::string_view state) {
+    if (animator && animator->IsActiveAndEnabled()) animator->Play(state);
+}
+
+void NPC_Charater_Control::EnableAnimatorForRagdoll(bool enabled) {
+    if (stateRagdoll == StateRagdoll::ragdoll && animator) animator->SetEnabled(enabled);
+}
+
+void NPC_Charater_Control::ShowBody(bool ragdoll) {
+    if (stateRagdoll != StateRagdoll::ragdoll || !ragdollObj) return;
+    ragdollObj->SetActive(ragdoll);
+    if (defaultObj) defaultObj->SetActive(!ragdoll);
+}
+
+void NPC_Charater_Control::Note(StateNPC to, const char* why) {
+    const StateNPC from = seenState_;
+    stateNPC = to;
+    seenState_ = to;
+    if (from == to) return;
+    history_[historyCount_ % kHistory] = {platform::Time::GameTimeAsDouble(), from, to, why};
+    ++historyCount_;
+}
+
+const NPC_Charater_Control::Transition& NPC_Charater_Control::History(std::size_t i) const {
+    const std::size_t oldest = historyCount_ > kHistory ? historyCount_ - kHistory : 0;
+    return history_[(oldest + i) % kHistory];
+}
+
+// --- damage, death and the pool --------------------------------------------------------------
+
+void NPC_Charater_Control::HitHealth(float _dame, bool isHunt) {
+    if (isImmortality || stateNPC == StateNPC::die) return;
+    health -= _dame;
+    if (InSurvival()) health -= kSurvivalExtraDamage * _dame;
+    if (!InHunt() && PoolingManager::ins) PoolingManager::ins->InitNPCAttack(false);
+    if (health > 0) return;
+
+    Note(StateNPC::die, "killed");
+    isAttack = false;
+    if (SFXManager::ins) SFXManager::ins->PLaySound("nextbot_kill");
+    if (isHunt && ModSfxGame::ins) ModSfxGame::ins->Check_kill();
+    SetReturnNPC(InSurvival() ? kSurvivalReturnDelay : kReturnDelay);
+}
+
+void NPC_Charater_Control::SetReturnNPC(float _delayEnemy) {
+    if (!PoolingManager::ins) return;
+    if (titleNpc == TitleNpc::nextbox) {
+        PoolingManager::ins->ReturnPoolNPC(GetEntity(), 0);
+        return;
+    }
+    // In the sandboxes an enemy or ally corpse stays where it fell.
+    if (InSurvival() || InHunt() || InTutorial())
+        PoolingManager::ins->ReturnPoolNPC(GetEntity(), _delayEnemy);
+}
+
+// --- ground, drag, sight and contacts --------------------------------------------------------
+
+platform::Routine NPC_Charater_Control::GroundCheck() {
+    for (;;) {
+        co_await platform::Seconds{kGroundCheckEvery};
+        if (rigidbody) rigidbody->SetIsKinematic(IsCheckGround(maxdis, GetTransform().Position()));
+    }
+}
+
+bool NPC_Charater_Control::IsCheckGround(float dis, const platform::Vector3& pos) const {
+    return platform::Physics::Raycast(pos, platform::Vector3(0, -1, 0), dis, layerGround)
+        .has_value();
+}
+
+bool NPC_Charater_Control::MoveDrag(float, const platform::Vector3& pos) const {
+    return IsCheckGround(kDragGroundRay, pos);
+}
+
+bool NPC_Charater_Control::IsInLayerMask(const platform::Entity& obj, platform::LayerMask mask) {
+    return mask.Contains(obj.Layer());
+}
+
+bool NPC_Charater_Control::HuntMoveCheck() const {
+    if (titleNpc == TitleNpc::alliance || !player) return false;
+    const platform::Vector3 from = GetTransform().Position();
+    const auto hit = platform::Physics::Raycast(from, player->Position() - from, kHuntSightRange);
+    return hit && hit->collider && hit->collider->GetEntity().Layer() == GameLayer::player;
+}
+
+void NPC_Charater_Control::OnCollisionEnter(const platform::Collision& collision) {
+    if (!collision.entity || !IsInLayerMask(*collision.entity, layerBullet) || !rigidbody) return;
+    rigidbody->SetVelocity(platform::Vector3(0));
+    rigidbody->SetIsKinematic(true);
+}
