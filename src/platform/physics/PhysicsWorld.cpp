@@ -30,6 +30,10 @@ PhysicsWorld::~PhysicsWorld() {
         rb->world_ = nullptr;
         rb->handle_ = nullptr;
     }
+    for (Joint* j : impl_->joints) {
+        j->world_ = nullptr;
+        j->link_ = nullptr;
+    }
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -45,6 +49,7 @@ void PhysicsWorld::FixedStep(float dt) {
         }
     }
     w.world.stepSimulation(dt, 0, dt);
+    w.HandleBrokenJoints();
     for (auto& h : w.handles) {
         if (h->kind != HandleKind::Body) continue;
         if (!h->Dynamic()) {

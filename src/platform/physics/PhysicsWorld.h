@@ -14,6 +14,7 @@ namespace platform {
 class Collider;
 class Rigidbody;
 class CharacterController;
+class Joint;
 struct PhysicsHandle;
 
 /// The physics world of one engine, on Bullet: bodies, colliders, the layer matrix, contact
@@ -79,6 +80,7 @@ class PhysicsWorld : public EngineSystem {
     // Counts, for tests and tools.
     std::size_t ColliderCount() const;  ///< colliders in the world
     std::size_t BodyCount() const;      ///< rigid bodies in the world
+    std::size_t JointCount() const;     ///< joints whose constraint is in the world
 
     // Used by the physics components (registration while active and enabled, property
     // changes, body state); not for game code. Body functions act on the body in the world.
@@ -89,6 +91,13 @@ class PhysicsWorld : public EngineSystem {
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void BodyChanged(Rigidbody& body);
+    /// A joint joins (built once both its bodies are in the world) or leaves.
+    void Register(Joint& joint);
+    void Unregister(Joint& joint);
+    /// A joint's setting changed: it is built again at the next step or query.
+    void JointChanged(Joint& joint);
+    /// True while the joint's constraint is in the world (pending changes applied first).
+    bool JointConnected(const Joint& joint) const;
     Vector3 BodyVelocity(const Rigidbody& body) const;
     void SetBodyVelocity(Rigidbody& body, const Vector3& v);
     Vector3 BodyAngularVelocity(const Rigidbody& body) const;

@@ -50,6 +50,10 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e), dispatcher(&config, this) {
 }
 
 PhysicsWorld::Impl::~Impl() {
+    for (auto& link : links) world.removeConstraint(link->constraint.get());
+    for (auto& link : links)
+        if (link->joint->link_ == link.get()) link->joint->link_ = nullptr;
+    links.clear();
     for (auto& h : handles) RemoveFromWorld(*h);
 }
 
@@ -74,6 +78,7 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
 
 void PhysicsWorld::Impl::DestroyHandle(PhysicsHandle& h) {
     moversDirty = true;
+    if (h.kind == HandleKind::Body) DropLinksOf(h);
     RemoveFromWorld(h);
     for (Collider* c : h.children)
         if (c->handle_ == &h) c->handle_ = nullptr;
@@ -306,6 +311,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
         h.Rigid()->setAngularVelocity(ToBt(w));
         if (sleeping) h.Rigid()->setActivationState(ISLAND_SLEEPING);
     }
+    MarkJointsOf(rb);
 }
 
 void PhysicsWorld::Impl::Attach(Collider& c) {
@@ -344,6 +350,7 @@ void PhysicsWorld::Impl::Flush() {
         for (Rigidbody* rb : bodies)
             if (rb->world_) RebuildBody(*rb);
     }
+    BuildDirtyJoints();
 }
 
 void PhysicsWorld::Impl::SyncHandle(PhysicsHandle& h) {
@@ -401,7 +408,7 @@ void PhysicsWorld::Impl::Sync() {
 
 void PhysicsWorld::Impl::SyncIfStale() {
     if (syncFrame != engine.Clock().frameCount || syncFixed != engine.Clock().fixedStepCount ||
-        !dirtyColliders.empty() || !dirtyBodies.empty()) {
+        Pending()) {
         Sync();
         return;
     }
@@ -412,7 +419,7 @@ void PhysicsWorld::Impl::SyncIfStale() {
         moversDirty = false;
     }
     for (PhysicsHandle* h : movers) SyncHandle(*h);
-    if (!dirtyColliders.empty() || !dirtyBodies.empty()) Flush();
+    if (Pending()) Flush();
 }
 
 }  // namespace platform

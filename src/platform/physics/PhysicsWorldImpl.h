@@ -15,6 +15,7 @@
 #include "platform/core/Entity.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -89,6 +90,15 @@ struct PhysicsHandle {
         if (kind != HandleKind::Body) return Vector3(0);
         return physics_detail::FromBt(Rigid()->getLinearVelocity());
     }
+};
+
+// The Bullet constraint of one joint and the two objects it ties (b is null for the world).
+struct JointLink {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    PhysicsHandle* a = nullptr;
+    PhysicsHandle* b = nullptr;
+    std::size_t slot = 0;  // index in Impl::links
 };
 
 namespace physics_detail {
@@ -214,8 +224,29 @@ struct PhysicsWorld::Impl {
 
     void Flush();
 
+    // --- joints (PhysicsJoints.cpp) ----------------------------------------------------------
+
+    void MarkJoint(Joint& j) {
+        if (dirtyJointSet.insert(&j).second) dirtyJoints.push_back(&j);
+    }
+    // Joints that tie rb, or that sit on its entity, are built again.
+    void MarkJointsOf(const Rigidbody& rb);
+    // Builds the constraint of a registered joint when both its bodies are in the world.
+    void BuildJoint(Joint& j);
+    void BuildDirtyJoints();
+    // Takes the joint's constraint out of the world and frees it.
+    void RemoveLink(Joint& j);
+    // A body object is about to go: its constraints go first, to be built again later.
+    void DropLinksOf(const PhysicsHandle& h);
+    // Joints whose constraint broke in the last step: taken out, reported, destroyed.
+    void HandleBrokenJoints();
+
     // Moves one object to its transform (see SyncPoses).
     void SyncHandle(PhysicsHandle& h);
+
+    bool Pending() const {
+        return !dirtyColliders.empty() || !dirtyBodies.empty() || !dirtyJoints.empty();
+    }
 
     // Static, trigger, controller and kinematic objects follow their transforms; dynamic
     // bodies whose transform was set by game code jump to it.
@@ -270,6 +301,10 @@ struct PhysicsWorld::Impl {
     std::unordered_set<Collider*> dirtyColliderSet;
     std::vector<Rigidbody*> dirtyBodies;
     std::unordered_set<Rigidbody*> dirtyBodySet;
+    std::vector<Joint*> joints;
+    std::vector<Joint*> dirtyJoints;
+    std::unordered_set<Joint*> dirtyJointSet;
+    std::vector<std::unique_ptr<JointLink>> links;
     std::vector<physics_detail::PairState> pairs, nextPairs;
     std::unordered_map<physics_detail::PairKey, std::size_t, physics_detail::PairKeyHash> pairIndex,
         nextIndex;
