@@ -20,6 +20,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Texture.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -277,13 +279,42 @@ struct CanvasDrawer::Impl {
         if (canvases.empty()) return;
         batch.Begin(
             glm::ortho(0.f, float(Screen::Width()), 0.f, float(Screen::Height()), -1.f, 1.f));
-        for (const Canvas* canvas : canvases) {
-            for (const Graphic* g : canvas->GraphicsInDrawOrder()) {
-                if (const auto* image = dynamic_cast<const Image*>(g))
-                    DrawImage(*image);
-                else if (const auto* label = dynamic_cast<const Text*>(g))
-                    DrawText(engine, *label);
-            }
+        for (const Canvas* canvas : canvases) DrawGraphics(engine, *canvas);
+        batch.Flush();
+    }
+
+    void DrawGraphics(Engine& engine, const Canvas& canvas) {
+        for (const Graphic* g : canvas.GraphicsInDrawOrder()) {
+            if (const auto* image = dynamic_cast<const Image*>(g))
+                DrawImage(*image);
+            else if (const auto* label = dynamic_cast<const Text*>(g))
+                DrawText(engine, *label);
+        }
+    }
+
+    void DrawWorld(Engine& engine, const Camera& camera, const Matrix4& viewProj) {
+        auto* events = engine.FindSystem<EventSystem>();
+        if (!events) return;
+        const Vector3 eye = camera.GetTransform().Position();
+        const Quaternion facing = camera.GetTransform().Rotation();
+        struct Item {
+            const Canvas* canvas;
+            float distance;
+        };
+        std::vector<Item> items;
+        for (const Canvas* c : events->WorldCanvases())
+            if (camera.SeesLayer(c->GetEntity().Layer()))
+                items.push_back({c, glm::distance(c->GetTransform().Position(), eye)});
+        // Blended panels: the farther ones first, so nearer ones cover them.
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+                return a.canvas->sortingOrder < b.canvas->sortingOrder;
+            return a.distance > b.distance;
+        });
+        for (const Item& it : items) {
+            batch.Begin(viewProj *
+                        it.canvas->PlaneToWorld(it.canvas->faceCamera ? &facing : nullptr));
+            DrawGraphics(engine, *it.canvas);
         }
         batch.Flush();
     }
@@ -297,6 +328,10 @@ void CanvasDrawer::Draw(Engine& engine, int, int) {
     impl_->Draw(engine);
 }
 
+void CanvasDrawer::DrawWorld(Engine& engine, const Camera& camera, const Matrix4& viewProj) {
+    impl_->DrawWorld(engine, camera, viewProj);
+}
+
 }  // namespace app::gl
 
 #else
@@ -306,5 +341,7 @@ struct CanvasDrawer::Impl {};
 CanvasDrawer::CanvasDrawer(TextureCache&, Batch&) {}
 CanvasDrawer::~CanvasDrawer() = default;
 void CanvasDrawer::Draw(platform::Engine&, int, int) {}
+void CanvasDrawer::DrawWorld(platform::Engine&, const platform::Camera&, const platform::Matrix4&) {
+}
 }  // namespace app::gl
 #endif

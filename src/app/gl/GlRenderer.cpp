@@ -535,7 +535,8 @@ struct GlRenderer::Impl {
             std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
                 return a->Depth() < b->Depth();
             });
-            for (const Camera* cam : cameras) RenderCamera(*world, *cam, settings, width, height);
+            for (const Camera* cam : cameras)
+                RenderCamera(engine, *world, *cam, settings, width, height);
         }
 
         glViewport(0, 0, width, height);
@@ -554,7 +555,7 @@ struct GlRenderer::Impl {
         }
     }
 
-    void RenderCamera(const RenderWorld& world, const Camera& cam,
+    void RenderCamera(Engine& engine, const RenderWorld& world, const Camera& cam,
                       const SceneRenderSettings& settings, int width, int height) {
         const Vector4 r = cam.Rect();
         const int x = int(std::lround(r.x * float(width))),
@@ -586,6 +587,7 @@ struct GlRenderer::Impl {
         DrawSprites(world, cam, camPos);
         DrawLines(world, cam, camPos);
         DrawParticles(world, cam);
+        canvas->DrawWorld(engine, cam, viewProj);
         glDepthMask(GL_TRUE);
     }
 };

@@ -22,6 +22,7 @@ void CollectGraphics(const Entity& e, std::vector<Graphic*>& out) {
 }  // namespace
 
 float Canvas::ScaleFactor() const {
+    if (IsWorldSpace()) return 1.f;
     if (scaleMode == ScaleMode::ConstantPixelSize) return std::max(scaleFactor, 1e-4f);
     const float rw = std::max(referenceResolution.x, 1.f),
                 rh = std::max(referenceResolution.y, 1.f);
@@ -32,9 +33,31 @@ float Canvas::ScaleFactor() const {
 }
 
 ScreenRect Canvas::CanvasRect() const {
+    if (IsWorldSpace()) {
+        const RectTransform* rt = GetEntity().GetComponent<RectTransform>();
+        return ScreenRect{Vector2(0),
+                          glm::max(rt ? rt->sizeDelta : referenceResolution, Vector2(0))};
+    }
     const float f = ScaleFactor();
     return ScreenRect{Vector2(0), Vector2(static_cast<float>(Screen::Width()) / f,
                                           static_cast<float>(Screen::Height()) / f)};
+}
+
+Matrix4 Canvas::PlaneToWorld(const Quaternion* facing) const {
+    const Transform& t = GetTransform();
+    const RectTransform* rt = GetEntity().GetComponent<RectTransform>();
+    const Vector2 pivot = rt ? rt->pivot : Vector2(0.5f);
+    const Vector2 origin = -CanvasRect().size * pivot;
+    const Matrix4 place =
+        facing ? math::TRS(t.Position(), *facing, t.LossyScale()) : t.LocalToWorldMatrix();
+    return place * math::TRS(Vector3(origin, 0), math::Identity(), Vector3(1));
+}
+
+std::array<Vector3, 4> Canvas::WorldCorners(const Quaternion* facing) const {
+    const Matrix4 m = PlaneToWorld(facing);
+    const Vector2 size = CanvasRect().size;
+    auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0, 1)); };
+    return {at(0, 0), at(0, size.y), at(size.x, size.y), at(size.x, 0)};
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -69,13 +69,22 @@ void EventSystem::Unregister(Canvas& canvas) {
 }
 
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
+    return RootCanvases(false);
+}
+
+std::vector<Canvas*> EventSystem::WorldCanvases() const {
+    return RootCanvases(true);
+}
+
+std::vector<Canvas*> EventSystem::RootCanvases(bool worldSpace) const {
     struct Keyed {
         Canvas* canvas;
         std::vector<int> path;
     };
     std::vector<Keyed> list;
     for (const Ref<Canvas>& r : canvases_)
-        if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas())
+        if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas() &&
+                                 (c->renderMode == Canvas::RenderMode::WorldSpace) == worldSpace)
             list.push_back({c, HierarchyPath(c->GetEntity(), engine_)});
     std::stable_sort(list.begin(), list.end(), [](const Keyed& a, const Keyed& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)

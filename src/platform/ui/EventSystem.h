@@ -33,8 +33,11 @@ class EventSystem : public EngineSystem {
 
     /// Every graphic hit at the screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
-    /// Root canvases that are active and enabled, in drawing order (bottom first).
+    /// Screen-space root canvases that are active and enabled, in drawing order (bottom
+    /// first); the only ones pointers reach.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
+    /// World-space root canvases that are active and enabled, by sorting order then hierarchy.
+    std::vector<Canvas*> WorldCanvases() const;
     /// True when the pointer (finger id, or -1 for the mouse) is over a raycast target.
     bool IsPointerOverUi(int pointerId) const;
     /// The data of a pointer that is down, or nullptr.
@@ -65,6 +68,7 @@ class EventSystem : public EngineSystem {
     void Release(PointerState& p, bool canceled);
     void Hover(PointerState& p);
     void ReleaseAll();
+    std::vector<Canvas*> RootCanvases(bool worldSpace) const;
 
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;

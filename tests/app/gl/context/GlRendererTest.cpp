@@ -371,3 +371,56 @@ TEST_F(GlRendererPixels, CanvasImagesFillAndFadeAndTextDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 1 m x 0.2 m green bar on a world-space canvas at z = -1, between the camera at z = -5 and
+// a 3 m red box at the origin.
+struct WorldBarCase {
+    const char* name;
+    bool wall;        // a blue wall at z = -2, nearer the camera than the bar
+    float turnY;      // the canvas's own turn about y, degrees (90 shows only its edge)
+    bool faceCamera;  // billboard
+    Rgb centre;
+};
+
+class WorldCanvasPixels : public GlRendererPixels,
+                          public ::testing::WithParamInterface<WorldBarCase> {};
+
+TEST_P(WorldCanvasPixels, ABarInTheWorldIsDrawnWithDepth) {
+    const WorldBarCase& c = GetParam();
+    AddCamera();
+    auto red = std::make_shared<Material>("red", Color::Red());
+    red->unlit = true;
+    AddCube(red).GetTransform().SetLocalScale({3, 3, 1});
+    if (c.wall) {
+        auto blue = std::make_shared<Material>("blue", Color::Blue());
+        blue->unlit = true;
+        AddCube(blue, {0, 0, -2}).GetTransform().SetLocalScale({4, 4, 0.1f});
+    }
+    Entity& root = engine().ActiveScene().CreateEntity("bar canvas");
+    root.GetTransform().SetPosition({0, 0, -1});
+    root.GetTransform().SetRotation(math::AngleAxis(c.turnY, math::kUp));
+    root.GetTransform().SetLocalScale(Vector3(0.01f));
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.renderMode = Canvas::RenderMode::WorldSpace;
+    canvas.faceCamera = c.faceCamera;
+    root.AddComponent<RectTransform>().sizeDelta = {100, 20};
+    Entity& bar = root.CreateChild("bar");
+    bar.AddComponent<RectTransform>().Stretch();
+    bar.AddComponent<Image>().color = Color::Green();
+    Render();
+    ExpectPixel(kW / 2, kH / 2, c.centre, 1, c.name);
+    // The bar is about 5 pixels tall here: just above it the box shows (or the wall).
+    ExpectPixel(kW / 2, kH / 2 + 8, c.wall ? Rgb{0, 0, 255} : Rgb{255, 0, 0}, 1, "above");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldCanvasPixels,
+    ::testing::Values(WorldBarCase{"in_front_of_the_box", false, 0, false, {0, 255, 0}},
+                      WorldBarCase{"hidden_behind_a_wall", true, 0, false, {0, 0, 255}},
+                      WorldBarCase{"edge_on_it_hides_nothing", false, 90, false, {255, 0, 0}},
+                      WorldBarCase{"edge_on_but_facing_the_camera", false, 90, true, {0, 255, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
