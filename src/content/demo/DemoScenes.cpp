@@ -13,6 +13,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterAudioDemo(engine);
     RegisterSoundsDemo(engine);
     RegisterRenderDemo(engine);
+    RegisterRagdollDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 

@@ -7,8 +7,8 @@ class Engine;
 namespace content {
 
 /// Registers the engine's own demo scenes ("demo/routines", "demo/ui", "demo/physics",
-/// "demo/navigation", "demo/animation", "demo/audio", "demo/sounds", "demo/render") with
-/// engine, and the view scenes of the maps ("world/Game_1" ...).
+/// "demo/navigation", "demo/animation", "demo/audio", "demo/sounds", "demo/render",
+/// "demo/ragdoll") with engine, and the view scenes of the maps ("world/Game_1" ...).
 void RegisterDemoScenes(platform::Engine& engine);
 
 // One per demo, each in its own file.
@@ -20,5 +20,6 @@ void RegisterAnimationDemo(platform::Engine& engine);
 void RegisterAudioDemo(platform::Engine& engine);
 void RegisterSoundsDemo(platform::Engine& engine);
 void RegisterRenderDemo(platform::Engine& engine);
+void RegisterRagdollDemo(platform::Engine& engine);
 
 }  // namespace content

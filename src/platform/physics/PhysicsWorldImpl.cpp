@@ -247,6 +247,16 @@ void PhysicsWorld::Impl::ApplyBodySettings(PhysicsHandle& h) {
         body.forceActivationState(ACTIVE_TAG);
     }
     body.setSleepingThresholds(0.1f, 0.1f);
+    float sweepRadius = 0;
+    if (!kinematic && rb.GetCollisionDetectionMode() == CollisionDetectionMode::Continuous) {
+        // Sweeps start once a step moves the body farther than its thinnest half-extent.
+        btVector3 lo, hi;
+        h.shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        sweepRadius = std::max(0.005f, std::min({half.x(), half.y(), half.z()}));
+    }
+    body.setCcdMotionThreshold(sweepRadius);
+    body.setCcdSweptSphereRadius(sweepRadius * 0.9f);
 }
 
 void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {

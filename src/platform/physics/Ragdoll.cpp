@@ -188,6 +188,8 @@ Ragdoll& Ragdoll::BuildHumanoid(Entity& root, const HumanoidRagdollSettings& set
         auto& body = e.AddComponent<Rigidbody>();
         body.SetMass(mass * spec.massShare);
         body.SetAngularDrag(0.3f);
+        // Limbs are thin and whip fast: swept, they do not pass through floors.
+        body.SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
         bone.entity = Ref<Entity>(e);
         bone.body = Ref<Rigidbody>(body);
         bone.shape = spec.shape;

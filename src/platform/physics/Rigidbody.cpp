@@ -67,6 +67,12 @@ void Rigidbody::SetAngularDrag(float drag) {
     if (world_) world_->BodyChanged(*this);
 }
 
+void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
+    if (collisionDetection_ == mode) return;
+    collisionDetection_ = mode;
+    if (world_) world_->BodyChanged(*this);
+}
+
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     constraints_ = constraints;
     if (world_) world_->BodyChanged(*this);

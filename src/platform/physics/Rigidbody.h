@@ -20,6 +20,12 @@ enum class ForceMode {
 /// Whether the transform of a dynamic body is smoothed between physics steps.
 enum class RigidbodyInterpolation { None, Interpolate };
 
+/// How contacts of a moving body are found.
+enum class CollisionDetectionMode {
+    Discrete,    ///< at the end of each step: a fast, small body may pass through thin things
+    Continuous,  ///< a body moving farther than its own thickness in a step is swept along it
+};
+
 /// Axes a body may not move along or turn about. Combine with |.
 enum class RigidbodyConstraints : std::uint32_t {
     None = 0,
@@ -79,6 +85,9 @@ class Rigidbody : public Component {
     /// Smoothing of the transform between steps.
     RigidbodyInterpolation Interpolation() const { return interpolation_; }
     void SetInterpolation(RigidbodyInterpolation mode) { interpolation_ = mode; }
+    /// How contacts are found (Discrete by default).
+    CollisionDetectionMode GetCollisionDetectionMode() const { return collisionDetection_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode mode);
     /// Frozen axes of motion and rotation.
     RigidbodyConstraints Constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints constraints);
@@ -131,6 +140,7 @@ class Rigidbody : public Component {
     float angularDrag_ = 0.05f;
     RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
     PhysicsWorld* world_ = nullptr;    ///< set while registered
     PhysicsHandle* handle_ = nullptr;  ///< owned by world_
 };

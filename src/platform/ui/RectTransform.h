@@ -30,7 +30,8 @@ struct ScreenRect {
 ///   anchor rectangle = P.min + P.size * anchorMin .. P.min + P.size * anchorMax
 ///   size             = anchor rectangle size + sizeDelta
 ///   pivot point      = anchor rectangle at `pivot` + anchoredPosition
-/// Only screen-space canvases are supported.
+/// On a world-space canvas the "screen" is the canvas plane: canvas units from the canvas
+/// rectangle's bottom left, with no screen scaling (Canvas::PlaneToWorld places it).
 class RectTransform : public Component {
   public:
     Vector2 anchorMin{0.5f, 0.5f};  ///< in [0, 1] of the parent rectangle

@@ -216,5 +216,31 @@ TEST_F(RigidbodyTest, InterpolatedBodyIsDrawnBetweenSteps) {
     EXPECT_NEAR(rb.Position().x, 0.02f, 1e-4f) << "the body itself is where the step left it";
 }
 
+TEST_F(RigidbodyTest, AFastSmallBodyPassesThroughAThinFloorUnlessSwept) {
+    // A 10 cm ball dropping at 40 m/s moves 80 cm per step onto a single-sided mesh floor.
+    struct Case {
+        platform::CollisionDetectionMode mode;
+        bool stays;
+    };
+    for (const Case c : {Case{platform::CollisionDetectionMode::Discrete, false},
+                         Case{platform::CollisionDetectionMode::Continuous, true}}) {
+        SCOPED_TRACE(c.stays ? "continuous" : "discrete");
+        platform::Entity& floor = Make("floor", Vector3(0));
+        floor.AddComponent<platform::MeshCollider>().SetMesh(
+            {Vector3(-5, 0, -5), Vector3(-5, 0, 5), Vector3(5, 0, 5), Vector3(5, 0, -5)},
+            {0, 1, 2, 0, 2, 3});
+        platform::Entity& ball = Make("ball", Vector3(0, 0.5f, 0));
+        ball.AddComponent<platform::SphereCollider>().SetRadius(0.05f);
+        Rigidbody& rb = Body(ball);
+        rb.SetCollisionDetectionMode(c.mode);
+        rb.SetVelocity(Vector3(0, -40, 0));
+        Steps(10);
+        EXPECT_EQ(rb.Position().y > 0, c.stays) << "height " << rb.Position().y;
+        platform::Destroy(floor);
+        platform::Destroy(ball);
+        Steps(1);
+    }
+}
+
 }  // namespace
 }  // namespace physics_test
