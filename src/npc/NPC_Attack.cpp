@@ -13,7 +13,6 @@ void NPC_Attack::Update() {
     const float now = platform::Time::GameTime();
     if (now < dameRate || !control->DisAttack()) return;
     control->HitAttackTarget(dame);
-    dameRate = now +
-               (control->character_Data ? control->character_Data->attack_rate : 0.f);
+    dameRate = now + (control->character_Data ? control->character_Data->attack_rate : 0.f);
     if (attackSfx && control->audioSource) control->audioSource->PlayOneShot(attackSfx);
 }

@@ -16,9 +16,9 @@ class NPC_Charater_Control;
 class NPC_Attack : public platform::Component {
   public:
     platform::Ref<NPC_Charater_Control> control;  ///< the owning controller
-    float dame = 0;       ///< damage of one hit, from the record on the first frame
-    float dameRate = 0;   ///< game time before which no further hit lands, seconds
-    bool isAttack = false;                        ///< the striking flag
+    float dame = 0;         ///< damage of one hit, from the record on the first frame
+    float dameRate = 0;     ///< game time before which no further hit lands, seconds
+    bool isAttack = false;  ///< the striking flag
     std::shared_ptr<platform::AudioClip> attackSfx;  ///< optional, played at each hit
     platform::LayerMask layerEnemy;                  ///< authored; nothing reads it
 

@@ -23,8 +23,8 @@
 #include "spawn/PoolingManager.h"
 
 namespace {
-constexpr float kThinkEvery = 0.1f;         // game seconds between two thinks
-constexpr float kNoOpponentBeyond = 1000.f;  // metres: nobody this far or further is chosen
+constexpr float kThinkEvery = 0.1f;           // game seconds between two thinks
+constexpr float kNoOpponentBeyond = 1000.f;   // metres: nobody this far or further is chosen
 constexpr float kSurvivalExtraDamage = 0.8f;  // survival hits take 1.8 times their damage
 constexpr float kReturnDelay = 2.f;           // seconds a corpse lies before going back
 constexpr float kSurvivalReturnDelay = 1.f;
@@ -32,12 +32,19 @@ constexpr float kStandupHealth = 100.f;  // health while getting up
 constexpr float kStandupSeconds = 2.25f;
 constexpr float kGroundCheckEvery = 0.5f;  // game seconds between two ground checks
 constexpr float kDragGroundRay = 0.5f;     // metres under a dragged NPC that count as ground
+constexpr float kGroundRaySkin = 0.05f;    // metres above the pivot where the ground ray starts
 constexpr float kHuntSightRange = 20.f;    // metres an enemy sees the hunting player
 constexpr float kSurvivalHearingFactor = 2.f;
 
-bool InSurvival() { return static_cast<bool>(ManagerSurvival::ins); }
-bool InHunt() { return static_cast<bool>(ManagerHunt::ins); }
-bool InTutorial() { return static_cast<bool>(Game_Tutorial_Manager::ins); }
+bool InSurvival() {
+    return static_cast<bool>(ManagerSurvival::ins);
+}
+bool InHunt() {
+    return static_cast<bool>(ManagerHunt::ins);
+}
+bool InTutorial() {
+    return static_cast<bool>(Game_Tutorial_Manager::ins);
+}
 
 bool IsActive(const platform::Ref<platform::Transform>& t) {
     return t && t->GetEntity().ActiveInHierarchy();
@@ -63,7 +70,8 @@ void NPC_Charater_Control::Start() {
 
 void NPC_Charater_Control::Init() {
     player = Solvane::Frontline::Character::ins
-                 ? platform::Ref<platform::Transform>(&Solvane::Frontline::Character::ins->GetTransform())
+                 ? platform::Ref<platform::Transform>(
+                       &Solvane::Frontline::Character::ins->GetTransform())
                  : platform::Ref<platform::Transform>();
     if (character_Data) {
         health = character_Data->health;
@@ -175,9 +183,8 @@ bool NPC_Charater_Control::CanSetDestination(const platform::Vector3& destinatio
 }
 
 bool NPC_Charater_Control::DisAttack() const {
-    return attackTartget &&
-           platform::math::Distance(GetTransform().Position(), attackTartget->Position()) <
-               maxAttackDis;
+    return attackTartget && platform::math::Distance(GetTransform().Position(),
+                                                     attackTartget->Position()) < maxAttackDis;
 }
 
 void NPC_Charater_Control::HitAttackTarget(float dame) {
@@ -196,12 +203,23 @@ void NPC_Charater_Control::StateStep() {
         return;
     }
     switch (stateNPC) {
-        case StateNPC::idle: ActionIdle(); break;
-        case StateNPC::move: ActionMove(); break;
-        case StateNPC::attack: ActionAttack(); break;
-        case StateNPC::drag: ActionDrag(); break;
-        case StateNPC::die: ActionDie(); break;
-        case StateNPC::standup: break;
+        case StateNPC::idle:
+            ActionIdle();
+            break;
+        case StateNPC::move:
+            ActionMove();
+            break;
+        case StateNPC::attack:
+            ActionAttack();
+            break;
+        case StateNPC::drag:
+            ActionDrag();
+            break;
+        case StateNPC::die:
+            ActionDie();
+            break;
+        case StateNPC::standup:
+            break;
     }
     seenState_ = stateNPC;
 }
@@ -218,8 +236,8 @@ void NPC_Charater_Control::ActionIdle() {
     if (colliderNpc) colliderNpc->SetEnabled(true);
     if (reviveCollider) reviveCollider->SetEnabled(false);
     if (npc_Attack) npc_Attack->isAttack = false;
-    Play(Constant::idle);
     EnableAnimatorForRagdoll(true);
+    Play(Constant::idle);
     ShowBody(false);
     isAttack = false;
 }
@@ -235,13 +253,14 @@ void NPC_Charater_Control::ActionMove() {
     SetAgentEnabled(true);
     SetGravity(true);
     if (colliderNpc) colliderNpc->SetEnabled(true);
-    Play(Constant::run);
     EnableAnimatorForRagdoll(true);
+    Play(Constant::run);
 }
 
 void NPC_Charater_Control::HuntMove() {
     // Waypoints and targets come from the hunt manager; the NPC heads for the one it has.
-    if (huntTaget && navMesh && navMesh->IsOnNavMesh()) navMesh->SetDestination(huntTaget->Position());
+    if (huntTaget && navMesh && navMesh->IsOnNavMesh())
+        navMesh->SetDestination(huntTaget->Position());
     if (titleNpc == TitleNpc::alliance && huntTaget) attackTartget = huntTaget;
 }
 
@@ -250,8 +269,8 @@ void NPC_Charater_Control::ActionAttack() {
     SetGravity(true);
     if (colliderNpc) colliderNpc->SetEnabled(true);
     if (npc_Attack) npc_Attack->isAttack = true;
-    Play(Constant::attack);
     EnableAnimatorForRagdoll(true);
+    Play(Constant::attack);
     ShowBody(false);
 }
 
@@ -269,8 +288,8 @@ void NPC_Charater_Control::ActionDie() {
     if (colliderNpc) colliderNpc->SetEnabled(false);
     if (reviveCollider) reviveCollider->SetEnabled(true);
     if (npc_Attack) npc_Attack->isAttack = false;
-    Play(Constant::death);
     EnableAnimatorForRagdoll(true);
+    Play(Constant::death);
     ShowBody(false);
     if (audioSource && audioSource->IsPlaying()) audioSource->Pause();
 }
@@ -364,7 +383,11 @@ platform::Routine NPC_Charater_Control::GroundCheck() {
 }
 
 bool NPC_Charater_Control::IsCheckGround(float dis, const platform::Vector3& pos) const {
-    return platform::Physics::Raycast(pos, platform::Vector3(0, -1, 0), dis, layerGround)
+    // The ray starts a hair above pos: an NPC standing on the floor has its pivot on the
+    // surface, and a ray that starts inside the floor finds nothing.
+    const platform::Vector3 from = pos + platform::Vector3(0, kGroundRaySkin, 0);
+    return platform::Physics::Raycast(from, platform::Vector3(0, -1, 0), dis + kGroundRaySkin,
+                                      layerGround)
         .has_value();
 }
 

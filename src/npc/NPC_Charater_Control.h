@@ -42,14 +42,14 @@ class NPC_Charater_Control : public platform::Component {
     StateRagdoll stateRagdoll = StateRagdoll::notragdoll;  ///< the template has a ragdoll body
     std::shared_ptr<const Character_Data> character_Data;  ///< the kind's record
     platform::Ref<NPC_Attack> npc_Attack;                  ///< the melee hit on the same template
-    float health = 0;        ///< current health
-    float attack = 0;        ///< damage of one hit, copied from the record
-    float speed = 0;         ///< agent speed, metres per second, copied from the record
-    float maxdis = 1.f;      ///< length of the downward ground ray, metres
-    float maxAttackDis = 2.f;                            ///< attack range, metres
-    platform::LayerMask layerGround;                     ///< what the ground ray accepts
-    platform::LayerMask layerBullet;                     ///< colliding with these freezes the body
-    platform::Ref<platform::Animator> animator;          ///< plays the `Constant` states
+    float health = 0;                                      ///< current health
+    float attack = 0;                 ///< damage of one hit, copied from the record
+    float speed = 0;                  ///< agent speed, metres per second, copied from the record
+    float maxdis = 1.f;               ///< length of the downward ground ray, metres
+    float maxAttackDis = 2.f;         ///< attack range, metres
+    platform::LayerMask layerGround;  ///< what the ground ray accepts
+    platform::LayerMask layerBullet;  ///< colliding with these freezes the body
+    platform::Ref<platform::Animator> animator;  ///< plays the `Constant` states
     /// The NPC has been told to fight; only while set does it choose targets and chase them.
     bool isAttack = false;
     platform::Ref<platform::Collider> colliderNpc;     ///< the body collider

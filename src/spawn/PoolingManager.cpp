@@ -23,8 +23,8 @@ void ForEachEntry(std::initializer_list<std::vector<DataPooling>*> lists, Fn fn)
 }
 
 void RemoveFirst(PoolingManager::EntityList& list, const platform::Entity& npc) {
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const auto& e) { return e.Raw() == &npc; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.Raw() == &npc; });
     if (it != list.end()) list.erase(it);
 }
 }  // namespace
@@ -44,11 +44,18 @@ void PoolingManager::SetStateSpawn(std::int32_t _state) {
 
 void PoolingManager::Init(const platform::Vector3& pos) {
     switch (stateSpawn) {
-        case StateSpawn::npc: InitCharacter(pos); break;
-        case StateSpawn::nextbox: InitNextBox(pos); break;
-        case StateSpawn::ally: InitAlly(pos); break;
+        case StateSpawn::npc:
+            InitCharacter(pos);
+            break;
+        case StateSpawn::nextbox:
+            InitNextBox(pos);
+            break;
+        case StateSpawn::ally:
+            InitAlly(pos);
+            break;
         case StateSpawn::objects:  // placed by the object pool, once the map has one
-        case StateSpawn::toolGun: break;
+        case StateSpawn::toolGun:
+            break;
     }
 }
 
@@ -96,9 +103,8 @@ platform::Entity* PoolingManager::Place(std::vector<DataPooling>& kinds, std::in
         platform::Log::Warning("PoolingManager: kind " + record.Name + " has no template");
         return nullptr;
     }
-    platform::Entity& clone =
-        platform::Instantiate(*record.npc_data->npc, pos, platform::Quaternion(1, 0, 0, 0),
-                              parentNPC.Get());
+    platform::Entity& clone = platform::Instantiate(
+        *record.npc_data->npc, pos, platform::Quaternion(1, 0, 0, 0), parentNPC.Get());
     if (sideList) sideList->push_back(&clone);
     record.npcPool.push_back(&clone);
     record.npcControl.push_back(clone.GetComponent<NPC_Charater_Control>());

@@ -30,19 +30,19 @@ class PoolingManager : public platform::Component {
     /// The last one created; never cleared, so test it before use.
     static platform::Ref<PoolingManager> ins;
 
-    std::int32_t id_data = 0;             ///< chosen kind within the current mode's list
+    std::int32_t id_data = 0;               ///< chosen kind within the current mode's list
     std::vector<DataPooling> dataPoolings;  ///< one record per enemy kind
     EntityList npcpool;  ///< every enemy, plus NPCs the virus tool turned to the enemy side
-    platform::Ref<platform::Transform> parentNPC;  ///< parent of every clone
-    std::vector<DataPooling> dataPoolingNextBox;   ///< one record per nextbot kind
-    EntityList nextboxpool;                        ///< every nextbot placed by the spawn button
+    platform::Ref<platform::Transform> parentNPC;      ///< parent of every clone
+    std::vector<DataPooling> dataPoolingNextBox;       ///< one record per nextbot kind
+    EntityList nextboxpool;                            ///< every nextbot placed by the spawn button
     platform::Ref<platform::Transform> parentNextBox;  ///< held for the scene; unused
     std::vector<DataPooling> dataPoolingAlly;          ///< one record per ally kind
     EntityList allypool;  ///< every ally, plus NPCs the virus tool turned to the player's side
     platform::Ref<platform::Transform> parentAlly;  ///< held for the scene; unused
     std::vector<std::shared_ptr<const platform::Sprite>> sprite_Tool_Gun;  ///< tool menu icons
-    std::vector<bool> ads_Tool_Gun;  ///< tools offered behind a rewarded ad
-    StateSpawn stateSpawn = StateSpawn::npc;      ///< what the spawn button places
+    std::vector<bool> ads_Tool_Gun;                    ///< tools offered behind a rewarded ad
+    StateSpawn stateSpawn = StateSpawn::npc;           ///< what the spawn button places
     platform::Ref<Switch_Gun_Box> default_change_gun;  ///< the switch the tool menu drives
 
     /// Registers as `ins`, then lines up each record's controller list with the instances the

@@ -71,44 +71,44 @@ inline std::shared_ptr<Character_Data> MakeKind(const std::string& name, TitleNp
     data->speed = stats.speed;
     data->attack_rate = stats.attack_rate;
     std::weak_ptr<const Character_Data> self = data;
-    data->npc = std::make_shared<platform::Template>(name, [side, stats, self](platform::Entity&
-                                                                                    root) {
-        root.SetLayer(side == TitleNpc::alliance ? 0 : 7);
-        auto& agent = root.AddComponent<platform::NavMeshAgent>();
-        agent.SetEnabled(false);
-        auto& body = root.AddComponent<platform::Rigidbody>();
-        body.SetIsKinematic(true);
-        auto& capsule = root.AddComponent<platform::CapsuleCollider>();
-        capsule.SetCenter({0, 1, 0});
-        capsule.SetHeight(2);
-        capsule.SetRadius(0.4f);
-        auto& corpse = root.CreateChild("Corpse").AddComponent<platform::BoxCollider>();
-        corpse.SetIsTrigger(true);
-        corpse.SetEnabled(false);
-        auto& animator = root.AddComponent<platform::Animator>(NpcAnimations());
-        auto& control = root.AddComponent<NPC_Charater_Control>();
-        auto& hit = root.AddComponent<NPC_Attack>();
-        hit.control = &control;
-        control.navMesh = &agent;
-        control.rigidbody = &body;
-        control.titleNpc = side;
-        control.character_Data = self.lock();
-        control.npc_Attack = &hit;
-        control.maxdis = 1.5f;
-        control.maxAttackDis = 2.f;
-        control.layerGround = 1u << kGround;
-        control.layerBullet = 1u << kBullet;
-        control.animator = &animator;
-        control.colliderNpc = &capsule;
-        control.reviveCollider = &corpse;
-        if (stats.ragdoll) {
-            control.stateRagdoll = StateRagdoll::ragdoll;
-            control.defaultObj = &root.CreateChild("Model");
-            auto& ragdoll = root.CreateChild("Ragdoll");
-            ragdoll.SetActive(false);
-            control.ragdollObj = &ragdoll;
-        }
-    });
+    data->npc =
+        std::make_shared<platform::Template>(name, [side, stats, self](platform::Entity& root) {
+            root.SetLayer(side == TitleNpc::alliance ? 0 : 7);
+            auto& agent = root.AddComponent<platform::NavMeshAgent>();
+            agent.SetEnabled(false);
+            auto& body = root.AddComponent<platform::Rigidbody>();
+            body.SetIsKinematic(true);
+            auto& capsule = root.AddComponent<platform::CapsuleCollider>();
+            capsule.SetCenter({0, 1, 0});
+            capsule.SetHeight(2);
+            capsule.SetRadius(0.4f);
+            auto& corpse = root.CreateChild("Corpse").AddComponent<platform::BoxCollider>();
+            corpse.SetIsTrigger(true);
+            corpse.SetEnabled(false);
+            auto& animator = root.AddComponent<platform::Animator>(NpcAnimations());
+            auto& control = root.AddComponent<NPC_Charater_Control>();
+            auto& hit = root.AddComponent<NPC_Attack>();
+            hit.control = &control;
+            control.navMesh = &agent;
+            control.rigidbody = &body;
+            control.titleNpc = side;
+            control.character_Data = self.lock();
+            control.npc_Attack = &hit;
+            control.maxdis = 1.5f;
+            control.maxAttackDis = 2.f;
+            control.layerGround = 1u << kGround;
+            control.layerBullet = 1u << kBullet;
+            control.animator = &animator;
+            control.colliderNpc = &capsule;
+            control.reviveCollider = &corpse;
+            if (stats.ragdoll) {
+                control.stateRagdoll = StateRagdoll::ragdoll;
+                control.defaultObj = &root.CreateChild("Model");
+                auto& ragdoll = root.CreateChild("Ragdoll");
+                ragdoll.SetActive(false);
+                control.ragdollObj = &ragdoll;
+            }
+        });
     return data;
 }
 
@@ -142,15 +142,21 @@ class NpcWorld : public testing_support::EngineFixture {
             };
             floor("Floor", {0, -0.5f, 0}, {40, 1, 40});
             floor("Island", {kIslandX, -0.5f, 0}, {10, 1, 10});
-            s.CreateEntity("Navigation").AddComponent<platform::NavMeshSettings>().settings.layerMask =
-                1u << kGround;
+            s.CreateEntity("Navigation")
+                .AddComponent<platform::NavMeshSettings>()
+                .settings.layerMask = 1u << kGround;
             switch (options.map) {
-                case Map::survival: s.CreateEntity("Survival").AddComponent<ManagerSurvival>(); break;
-                case Map::hunt: s.CreateEntity("Hunt").AddComponent<ManagerHunt>(); break;
+                case Map::survival:
+                    s.CreateEntity("Survival").AddComponent<ManagerSurvival>();
+                    break;
+                case Map::hunt:
+                    s.CreateEntity("Hunt").AddComponent<ManagerHunt>();
+                    break;
                 case Map::tutorial:
                     s.CreateEntity("Tutorial").AddComponent<Game_Tutorial_Manager>();
                     break;
-                case Map::sandbox: break;
+                case Map::sandbox:
+                    break;
             }
             if (options.player) {
                 auto& p = s.CreateEntity("Player");

@@ -62,7 +62,9 @@ struct ChoiceCase {
     std::vector<Candidate> candidates;
     int chosen;  ///< index into candidates, -1 for nothing
 };
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EmemyTargetTest : public NpcWorld, public testing::WithParamInterface<ChoiceCase> {};
 
@@ -72,9 +74,10 @@ TEST_P(EmemyTargetTest, picks_the_nearest_reachable_living_opponent) {
     auto& pools = Pools();
     std::vector<platform::Entity*> placed;
     for (const Candidate& k : c.candidates) {
-        platform::Entity* e = c.chooser == TitleNpc::alliance
-                                  ? (k.nextbot ? pools.InitNextBox(k.at) : pools.InitCharacter(k.at))
-                                  : pools.InitAlly(k.at);
+        platform::Entity* e =
+            c.chooser == TitleNpc::alliance
+                ? (k.nextbot ? pools.InitNextBox(k.at) : pools.InitCharacter(k.at))
+                : pools.InitAlly(k.at);
         placed.push_back(e);
     }
     auto* chooser = c.chooser == TitleNpc::alliance ? pools.InitAlly({0, 0, 0})

@@ -136,7 +136,9 @@ struct ModeCase {
     std::vector<std::string> events;
     std::size_t enemies, nextbots, allies;
 };
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpawnModeTest : public NpcWorld, public testing::WithParamInterface<ModeCase> {};
 
@@ -161,10 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"ally", 2, StateSpawn::ally, {"SPAWNGUN_USE_ALLY"}, 0, 0, 1},
         ModeCase{"objects_without_an_object_pool", 3, StateSpawn::objects, {}, 0, 0, 0},
         ModeCase{"tool_gun", 4, StateSpawn::toolGun, {}, 0, 0, 0},
-        ModeCase{"an_unknown_mode_keeps_the_last", 5, StateSpawn::npc, {"SPAWNGUN_USE_ENEMY"}, 1,
-                 0, 0},
-        ModeCase{"a_negative_mode_keeps_the_last", -1, StateSpawn::npc, {"SPAWNGUN_USE_ENEMY"}, 1,
-                 0, 0}),
+        ModeCase{
+            "an_unknown_mode_keeps_the_last", 5, StateSpawn::npc, {"SPAWNGUN_USE_ENEMY"}, 1, 0, 0},
+        ModeCase{"a_negative_mode_keeps_the_last",
+                 -1,
+                 StateSpawn::npc,
+                 {"SPAWNGUN_USE_ENEMY"},
+                 1,
+                 0,
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
