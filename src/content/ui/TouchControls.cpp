@@ -25,8 +25,8 @@ const Vector2 kCentre{0.5f, 0.5f};
 
 // A round control of diameter at a position from the bottom-right corner (its centre).
 EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor,
-                           Vector2 centre, float diameter, const std::string& label, Color color,
-                           float fontSize) {
+                           Vector2 centre, float diameter, Icon icon, const std::string& label,
+                           Color color, float fontSize) {
     Entity& e = parent.CreateChild(name);
     Place(e, anchor, centre, Vector2(diameter), kCentre);
     const int d = int(diameter);
@@ -34,9 +34,16 @@ EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anch
     Entity& rim = e.CreateChild("Rim");
     Fill(rim);
     AddImage(rim, ShapeSprite(Shape::Card, d, d, d / 2), Color(1, 1, 1, 0.35f));
+    // The icon in the upper part, a small word under it.
+    Entity& symbol = e.CreateChild("Icon");
+    Place(symbol, kCentre, Vector2(0, diameter * 0.1f), Vector2(diameter * 0.46f), kCentre);
+    AddImage(symbol, IconSprite(icon), Color(1, 1, 1, 0.95f));
+    Entity& word = e.CreateChild("Word");
+    Place(word, kCentre, Vector2(0, -diameter * 0.27f), Vector2(diameter, fontSize * 1.2f),
+          kCentre);
     LabelStyle style;
     style.size = fontSize;
-    AddLabel(e, "Label", label, style);
+    AddLabel(word, "Label", label, style);
     return &e.AddComponent<EventTrigger>();
 }
 
@@ -93,14 +100,14 @@ Entity& BuildCrosshair(Entity& canvas) {
 void BuildButtons(Entity& root, TouchControlsParts& parts) {
     const Vector2 corner(1, 0);
     const Color action(0.12f, 0.14f, 0.2f, 0.5f);
-    parts.fire = RoundControl(root, "Fire Button", corner, Vector2(-380, 250), 230, "FIRE",
-                              Color(0.9f, 0.26f, 0.24f, 0.7f), 50);
-    parts.jump = RoundControl(root, "Jump Button", corner, Vector2(-150, 150), 170, "JUMP", action,
-                              38);
-    parts.crouch = RoundControl(root, "Crouch Button", corner, Vector2(-150, 350), 140, "CROUCH",
-                                action, 28);
-    parts.jetpack = RoundControl(root, "Jetpack Button", corner, Vector2(-150, 540), 150, "JET",
-                                 action, 36);
+    parts.fire = RoundControl(root, "Fire Button", corner, Vector2(-380, 250), 230, Icon::Bullet, "FIRE",
+                              Color(0.9f, 0.26f, 0.24f, 0.7f), 34);
+    parts.jump = RoundControl(root, "Jump Button", corner, Vector2(-150, 150), 170, Icon::Jump, "JUMP",
+                              action, 28);
+    parts.crouch = RoundControl(root, "Crouch Button", corner, Vector2(-150, 350), 140, Icon::Crouch,
+                                "CROUCH", action, 22);
+    parts.jetpack = RoundControl(root, "Jetpack Button", corner, Vector2(-150, 540), 150, Icon::Jetpack,
+                                 "JETPACK", action, 22);
     // The fuel left fills the button round its centre, under the rim and the label.
     Entity& fuel = parts.jetpack->GetEntity().CreateChild("Fuel");
     Fill(fuel);
@@ -110,10 +117,10 @@ void BuildButtons(Entity& root, TouchControlsParts& parts) {
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     parts.jetpackFuel = &fill;
-    parts.reload = RoundControl(root, "Reload Button", corner, Vector2(-600, 160), 130, "RELOAD",
-                                action, 26);
-    parts.aim = RoundControl(root, "Aim Button", corner, Vector2(-560, 420), 140, "AIM", action,
-                             34);
+    parts.reload = RoundControl(root, "Reload Button", corner, Vector2(-600, 160), 130, Icon::Reload,
+                                "RELOAD", action, 22);
+    parts.aim = RoundControl(root, "Aim Button", corner, Vector2(-560, 420), 140, Icon::Aim, "AIM",
+                             action, 24);
 }
 
 void BuildInventory(Entity& root, TouchControlsParts& parts) {

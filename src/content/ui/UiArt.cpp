@@ -157,6 +157,39 @@ Painter PaintIcon(Icon icon) {
             p.Circle(82, 52, 8, kWhite);
             p.Arc(64, 104, 26, 235, 305, 9, kWhite);
             break;
+        case Icon::Bullet:
+            p.RoundedRect(44, 50, 40, 62, 6, kWhite);
+            p.Ellipse(64, 50, 20, 30, kWhite);
+            p.RoundedRect(40, 104, 48, 12, 4, kWhite);
+            break;
+        case Icon::Jump:
+            p.Polygon({{64, 14}, {108, 62}, {80, 62}, {80, 94}, {48, 94}, {48, 62}, {20, 62}},
+                      kWhite);
+            p.RoundedRect(24, 104, 80, 12, 6, kWhite);
+            break;
+        case Icon::Crouch:
+            p.Polygon({{64, 92}, {108, 46}, {80, 46}, {80, 12}, {48, 12}, {48, 46}, {20, 46}},
+                      kWhite);
+            p.RoundedRect(24, 104, 80, 12, 6, kWhite);
+            break;
+        case Icon::Jetpack:
+            p.Polygon({{64, 10}, {92, 58}, {100, 86}, {84, 112}, {64, 120}, {44, 112}, {28, 86},
+                       {36, 58}},
+                      kWhite);
+            p.PunchCircle(64, 92, 16);
+            break;
+        case Icon::Reload:
+            p.Arc(64, 64, 40, 30, 320, 14, kWhite);
+            p.Polygon({{112, 24}, {114, 68}, {74, 52}}, kWhite);
+            break;
+        case Icon::Aim:
+            p.Ring(64, 64, 42, 9, kWhite);
+            p.Line(64, 8, 64, 40, 9, kWhite);
+            p.Line(64, 88, 64, 120, 9, kWhite);
+            p.Line(8, 64, 40, 64, 9, kWhite);
+            p.Line(88, 64, 120, 64, 9, kWhite);
+            p.Circle(64, 64, 7, kWhite);
+            break;
     }
     return p;
 }
@@ -189,6 +222,18 @@ const char* IconName(Icon icon) {
             return "quit";
         case Icon::Sad:
             return "sad";
+        case Icon::Bullet:
+            return "bullet";
+        case Icon::Jump:
+            return "jump";
+        case Icon::Crouch:
+            return "crouch";
+        case Icon::Jetpack:
+            return "jetpack";
+        case Icon::Reload:
+            return "reload";
+        case Icon::Aim:
+            return "aim";
     }
     return "unknown";
 }

@@ -29,6 +29,13 @@ enum class Icon {
     Video,
     Quit,
     Sad,
+    // The player's on-screen controls.
+    Bullet,   ///< fire
+    Jump,     ///< an arrow up over a bar
+    Crouch,   ///< an arrow down onto a bar
+    Jetpack,  ///< a flame
+    Reload,   ///< a circling arrow
+    Aim,      ///< a crosshair
 };
 
 /// Shapes of the rounded sprites buttons and panels are made of.
