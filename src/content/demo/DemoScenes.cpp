@@ -14,6 +14,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterSoundsDemo(engine);
     RegisterRenderDemo(engine);
     RegisterRagdollDemo(engine);
+    RegisterNpcsDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 

@@ -8,7 +8,8 @@ namespace content {
 
 /// Registers the engine's own demo scenes ("demo/routines", "demo/ui", "demo/physics",
 /// "demo/navigation", "demo/animation", "demo/audio", "demo/sounds", "demo/render",
-/// "demo/ragdoll") with engine, and the view scenes of the maps ("world/Game_1" ...).
+/// "demo/ragdoll" and "demo/npcs" with every NPC kind on show) with engine, and the view
+/// scenes of the maps ("world/Game_1" ...).
 void RegisterDemoScenes(platform::Engine& engine);
 
 // One per demo, each in its own file.
@@ -21,5 +22,6 @@ void RegisterAudioDemo(platform::Engine& engine);
 void RegisterSoundsDemo(platform::Engine& engine);
 void RegisterRenderDemo(platform::Engine& engine);
 void RegisterRagdollDemo(platform::Engine& engine);
+void RegisterNpcsDemo(platform::Engine& engine);
 
 }  // namespace content

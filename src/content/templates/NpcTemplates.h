@@ -1,0 +1,42 @@
+#pragma once
+// The NPC templates. A soldier or ally is a figure of primitives on the standard skeleton under
+// "Body" (the animated body); a nextbot is its face picture under "Body/Face", which turns to
+// the camera. Every template has on its root the pieces the NPC controller drives: a navigation
+// agent (off until the NPC moves), a kinematic rigid body, the body capsule, a revive collider
+// that stays off until the NPC is a corpse, an audio source and the animator; above the head a
+// health bar ("HealthBar" with its "Fill"). Enemy and nextbot bodies are on layer 7, allies on
+// layer 11; an ally has its team mark above its head ("TeamMark") and the trigger of its melee
+// hit in its right hand ("Melee").
+#include <memory>
+#include <string>
+
+#include "content/templates/NpcLooks.h"
+#include "core/Enums.h"
+#include "platform/core/Template.h"
+
+namespace platform {
+class Assets;
+}
+
+namespace content::templates {
+
+/// Names of the parts found by name.
+inline constexpr const char* kNpcBody = "Body";
+inline constexpr const char* kNpcHealthBar = "HealthBar";
+inline constexpr const char* kNpcHealthFill = "HealthBar/Fill";
+inline constexpr const char* kNpcTeamMark = "Body/Hips/Spine/Head/TeamMark";
+inline constexpr const char* kNpcMelee = "Body/Hips/Spine/RightArm/Elbow/Melee";
+inline constexpr const char* kNpcFace = "Body/Face/Sprite";
+
+/// Height of the standard figure, metres, before its look's scale.
+inline constexpr float kFigureHeight = 1.9f;
+
+/// The builder of a soldier (side enemy) or ally (side alliance) template. Materials, sprites
+/// and the controller are made once, here, and shared by every clone.
+platform::Template::Builder SoldierBuilder(platform::Assets& assets, const std::string& kind,
+                                           const SoldierLook& look, TitleNpc side);
+/// The builder of a nextbot template.
+platform::Template::Builder NextbotBuilder(platform::Assets& assets, const std::string& kind,
+                                           const NextbotLook& look);
+
+}  // namespace content::templates
