@@ -183,3 +183,36 @@ TEST_F(NpcWorld, the_chase_music_rises_only_while_a_fighter_can_reach_the_player
 }
 
 }  // namespace
+
+namespace {
+
+using namespace npc_test;
+
+TEST_F(NpcWorld, a_striking_npc_hits_its_opponent_in_range_once_per_attack_rate) {
+    WorldOptions options;
+    options.ally.health = 1000;
+    options.ally.attack = 0;
+    options.enemy.speed = 0;
+    Build(options);
+    auto* enemy = Pools().InitCharacter({0, 0, 0});
+    auto* ally = Pools().InitAlly({1.5f, 0, 0});
+    Frames(1);
+    ASSERT_EQ(Control(enemy).character_Data->attack, 10);
+    ASSERT_EQ(Control(enemy).character_Data->attack_rate, 0.5f);
+    Pools().InitNPCAttack(true);
+    Thinks(1);
+    ASSERT_EQ(Control(enemy).stateNPC, StateNPC::attack) << "1.5 m is inside the 2 m range";
+    EXPECT_EQ(Control(ally).health, 990) << "the first blow lands at once";
+    RunFor(0.45f);
+    EXPECT_EQ(Control(ally).health, 990);
+    RunFor(0.1f);
+    EXPECT_EQ(Control(ally).health, 980) << "the next one half a second later";
+
+    // Out of range the flag stays set but no blow lands; the enemy cannot walk (speed 0).
+    ally->GetTransform().SetPosition({6, 0, 0});
+    RunFor(1.f);
+    EXPECT_TRUE(Control(enemy).npc_Attack->isAttack);
+    EXPECT_EQ(Control(ally).health, 980);
+}
+
+}  // namespace

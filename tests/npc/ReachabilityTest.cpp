@@ -45,8 +45,7 @@ TEST_P(ReachabilityTest, the_reachability_answer_matches_the_full_path_on_the_re
     EXPECT_GT(complete, static_cast<int>(points.size())) << "the map's places are joined";
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, ReachabilityTest,
-                         testing::ValuesIn(content::worlds::WorldNames()),
+INSTANTIATE_TEST_SUITE_P(Maps, ReachabilityTest, testing::ValuesIn(content::worlds::WorldNames()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
