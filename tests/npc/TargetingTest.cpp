@@ -49,7 +49,8 @@ TEST_F(TargetingTest, an_ally_with_no_enemy_left_goes_idle_and_stops_fighting) {
     EXPECT_NE(brain.AttackTarget(), brain.player) << "an ally never takes the player";
 }
 
-// One chooser at the origin; candidates of the other side placed around it.
+// One chooser (at the origin unless the case says otherwise); candidates of the other side
+// placed around it.
 struct Candidate {
     Vector3 at;
     bool active = true;
@@ -61,6 +62,7 @@ struct ChoiceCase {
     TitleNpc chooser;
     std::vector<Candidate> candidates;
     int chosen;  ///< index into candidates, -1 for nothing
+    Vector3 chooserAt{0, 0, 0};
 };
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
     *os << c.name;
@@ -80,8 +82,8 @@ TEST_P(EmemyTargetTest, picks_the_nearest_reachable_living_opponent) {
                 : pools.InitAlly(k.at);
         placed.push_back(e);
     }
-    auto* chooser = c.chooser == TitleNpc::alliance ? pools.InitAlly({0, 0, 0})
-                                                    : pools.InitCharacter({0, 0, 0});
+    auto* chooser = c.chooser == TitleNpc::alliance ? pools.InitAlly(c.chooserAt)
+                                                    : pools.InitCharacter(c.chooserAt);
     Frames(1);
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (c.candidates[i].dead) Control(placed[i]).stateNPC = StateNPC::die;
@@ -120,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         ChoiceCase{"an_unreachable_nearer_one_is_passed_over",
                    TitleNpc::enemy,
-                   {{{kIslandX, 0, 0}}, {{0, 0, 15}}},
-                   1},
+                   {{{kIslandX, 0, 0}}, {{-15, 0, 0}}},
+                   1,
+                   {18, 0, 0}},
         ChoiceCase{"only_unreachable_means_nothing", TitleNpc::enemy, {{{kIslandX, 0, 0}}}, -1},
         ChoiceCase{"nobody_there_means_nothing", TitleNpc::alliance, {}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
