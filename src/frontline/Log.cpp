@@ -15,8 +15,7 @@ void Log::kill(std::string_view toKill) {
     platform::Log::Error("You have been warned that: " + text);
 }
 
-void Log::ReferenceError(const platform::Component* behaviour,
-                         const platform::Entity* gameObject) {
+void Log::ReferenceError(const platform::Component* behaviour, const platform::Entity* gameObject) {
     const std::string type = behaviour ? SimpleTypeName(behaviour->TypeName()) : "Null";
     const std::string name = gameObject ? gameObject->Name() : "Null";
     kill("Component " + type + " on GameObject " + name +

@@ -17,7 +17,9 @@ std::unique_ptr<ServiceLocator>& LiveLocator() {
 constexpr const char* kClassName = "ServiceLocator";
 }  // namespace
 
-void ServiceLocator::Initialize() { LiveLocator() = std::make_unique<ServiceLocator>(); }
+void ServiceLocator::Initialize() {
+    LiveLocator() = std::make_unique<ServiceLocator>();
+}
 
 ServiceLocator& ServiceLocator::Current() {
     if (!LiveLocator()) Initialize();

@@ -1,11 +1,14 @@
 #include "content/scenes/GameScenes.h"
 
 #include "content/scenes/SceneBuilders.h"
+#include "frontline/Bootstraper.h"
 #include "platform/core/Engine.h"
 
 namespace content {
 
 void RegisterGameScenes(platform::Engine& engine) {
+    // The framework's services exist before the first scene's components wake.
+    Solvane::Frontline::Bootstraper::InstallOn(engine);
     engine.RegisterScene("Loading", scenes::BuildLoading);
     engine.RegisterScene("Game_Tutorial", scenes::BuildGame_Tutorial);
     engine.RegisterScene("GameMenu", scenes::BuildGameMenu);

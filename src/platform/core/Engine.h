@@ -139,6 +139,11 @@ class Engine {
     Scene& PersistentScene() { return *persistent_; }
     /// DontDestroyOnLoad: moves a root entity and its hierarchy to the persistent scene.
     void KeepAcrossLoads(Entity& root);
+    /// Runs fn once, just before the first scene of this engine is built (by LoadSceneNow, a
+    /// requested or an asynchronous load), so that what it makes exists before any scene
+    /// component wakes. Added once a scene has been built, fn runs at once. An exception is
+    /// logged and the load goes on.
+    void BeforeFirstSceneLoad(std::function<void()> fn);
 
     // Objects.
     /// Destroys at the end of this frame (or after delaySeconds of scaled time).
@@ -231,6 +236,8 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::vector<std::function<void()>> beforeFirstScene_;
+    bool sceneBuilt_ = false;  ///< a scene has been built (the start-up hooks have run)
 
     std::vector<Component*> running_;
     bool runningDirty_ = false;

@@ -85,6 +85,13 @@ namespace {
 void LogUnknownScene(const std::string& name) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
 }
+void RunStartupHook(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in a start-up hook: ") + e.what());
+    }
+}
 }  // namespace
 
 bool Engine::LoadSceneNow(const std::string& name) {
@@ -154,6 +161,11 @@ void Engine::ActivateScene(const std::string& name) {
         return;
     }
     Scene::Builder builder = it->second;
+    if (!sceneBuilt_) {
+        sceneBuilt_ = true;
+        auto hooks = std::move(beforeFirstScene_);
+        for (auto& fn : hooks) RunStartupHook(fn);
+    }
     for (EngineSystem* s : SortedSystems()) s->SceneUnloading(*active_);
     TearDownScene(*active_);
     // Runs queued up-front so nothing of the old scene lingers in the start queue.
@@ -171,6 +183,14 @@ void Engine::ActivateScene(const std::string& name) {
         Ref<Entity> r(root);
         if (Entity* e = r.Get(); e && !e->destroyQueued_) WakeHierarchy(*e);
     }
+}
+
+void Engine::BeforeFirstSceneLoad(std::function<void()> fn) {
+    if (!fn) return;
+    if (sceneBuilt_)
+        RunStartupHook(fn);
+    else
+        beforeFirstScene_.push_back(std::move(fn));
 }
 
 void Engine::KeepAcrossLoads(Entity& root) {
