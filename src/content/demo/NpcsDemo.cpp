@@ -1,7 +1,8 @@
 // "demo/npcs": every NPC kind stands on a floor, soldiers and allies in the front row and the
 // nextbots behind them, each running through its five animator states in turn (idle, run,
 // attack, death, stand-up), offset from its neighbours so every state is on show at once. The
-// health bars are shown at a different fill on each kind.
+// health bars are shown at a different fill on each kind. The NPCs' brains are switched off,
+// so nothing but the parade picks their states.
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "content/records/NpcKinds.h"
 #include "content/templates/NpcTemplates.h"
 #include "core/Constant.h"
+#include "npc/NPC_Attack.h"
+#include "npc/NPC_Charater_Control.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -84,7 +87,7 @@ void RegisterNpcsDemo(Engine& engine) {
     engine.RegisterScene("demo/npcs", [](Scene& scene) {
         Assets& assets = scene.GetEngine().GetAssets();
         records::RegisterNpcKinds(assets);
-        AddViewer(scene, Vector3(0, 3.3f, -9.8f), Vector3(0, 1.25f, 1.8f), Vector3(50, 35, 0));
+        AddViewer(scene, Vector3(0, 2.5f, -7.6f), Vector3(0, 1.25f, 1.8f), Vector3(50, 35, 0));
         SceneRenderSettings& look = RenderSettings::Of(scene);
         look.ambientLight = {0.36f, 0.38f, 0.42f, 1};
         look.fog = true;
@@ -110,6 +113,8 @@ void RegisterNpcsDemo(Engine& engine) {
             if (!record || !record->npc) continue;
             Entity& npc = Instantiate(*record->npc, at, math::Euler({0, 180, 0}));
             npc.SetName(std::string(kind.name));
+            if (auto* brain = npc.GetComponent<NPC_Charater_Control>()) brain->SetEnabled(false);
+            if (auto* hit = npc.GetComponent<NPC_Attack>()) hit->SetEnabled(false);
             npc.AddComponent<StateParade>().first = total % 5;
             ShowBar(npc, 1.f - 0.08f * float(total));
             ++total;

@@ -23,6 +23,7 @@ namespace {
 const std::array<NpcKind, 11> kKinds{{
     {.name = "Trooper",
      .side = TitleNpc::enemy,
+     .stateRagdoll = StateRagdoll::ragdoll,
      .record = {.id = 101, .health = 100, .attack = 10, .speed = 3.5f, .attack_rate = 1.f},
      .soldier = {.uniform = {0.36f, 0.42f, 0.2f},
                  .limbs = {0.26f, 0.3f, 0.16f},
@@ -33,6 +34,7 @@ const std::array<NpcKind, 11> kKinds{{
                  .weapon = Weapon::Club}},
     {.name = "Brute",
      .side = TitleNpc::enemy,
+     .stateRagdoll = StateRagdoll::ragdoll,
      .record = {.id = 102,
                 .stateAds = StateAds::ads,
                 .health = 260,
@@ -121,6 +123,7 @@ const std::array<NpcKind, 11> kKinds{{
                  .chasePitch = 0.72f}},
     {.name = "Guardian",
      .side = TitleNpc::alliance,
+     .stateRagdoll = StateRagdoll::ragdoll,
      .record = {.id = 301, .health = 180, .attack = 20, .speed = 3.8f, .attack_rate = 1.f},
      .soldier = {.uniform = {0.16f, 0.36f, 0.85f},
                  .limbs = {0.88f, 0.9f, 0.94f},
@@ -147,6 +150,7 @@ const std::array<NpcKind, 11> kKinds{{
                  .backpack = true}},
     {.name = "Paladin",
      .side = TitleNpc::alliance,
+     .stateRagdoll = StateRagdoll::ragdoll,
      .record = {.id = 303,
                 .stateAds = StateAds::ads,
                 .health = 240,
@@ -187,19 +191,24 @@ std::string NpcIconName(std::string_view kind) {
 
 void RegisterNpcKinds(Assets& assets) {
     if (!kKinds.empty() && assets.Has<Character_Data>(NpcAssetName(kKinds.front().name))) return;
-    RegisterGameSounds(assets);  // the nextbots' chase loops
+    RegisterGameSounds(assets);  // the nextbots' chase loops and the attack sounds
+    int order = 0;
     for (const NpcKind& k : kKinds) {
         const std::string name(k.name);
         auto record = std::make_shared<Character_Data>(k.record);
+        const bool ally = k.side == TitleNpc::alliance;
+        const NpcTuning tuning{.stateRagdoll = k.stateRagdoll,
+                               .record = record,
+                               .attackSound = ally ? 1 + order % 2 : 1 + order % 3};
+        ++order;
         if (k.side == TitleNpc::nextbox) {
-            record->npc =
-                assets.AddTemplate(NpcAssetName(name), NextbotBuilder(assets, name, k.nextbot));
+            record->npc = assets.AddTemplate(NpcAssetName(name),
+                                             NextbotBuilder(assets, name, k.nextbot, tuning));
             record->iconUi = art::NextbotIcon(assets, name, k.nextbot);
         } else {
-            record->npc = assets.AddTemplate(NpcAssetName(name),
-                                             SoldierBuilder(assets, name, k.soldier, k.side));
-            record->iconUi =
-                art::SoldierIcon(assets, name, k.soldier, k.side == TitleNpc::alliance);
+            record->npc = assets.AddTemplate(
+                NpcAssetName(name), SoldierBuilder(assets, name, k.soldier, k.side, tuning));
+            record->iconUi = art::SoldierIcon(assets, name, k.soldier, ally);
         }
         assets.Add<Character_Data>(NpcAssetName(name), std::move(record));
     }

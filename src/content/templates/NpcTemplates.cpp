@@ -6,8 +6,11 @@
 #include "content/art/NpcArt.h"
 #include "content/records/NpcAnimators.h"
 #include "content/sound/SoundNames.h"
+#include "content/worlds/Worlds.h"
 #include "core/Layers.h"
 #include "frontline/FaceCamera.h"
+#include "npc/NPC_Attack.h"
+#include "npc/NPC_Charater_Control.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -18,6 +21,8 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -32,9 +37,9 @@ namespace {
 
 using MaterialRef = std::shared_ptr<Material>;
 
-constexpr float kBarLift = 0.35f;       ///< bar centre above the head, metres
-constexpr float kBodyMass = 80.f;       ///< kilograms of the standard figure
-constexpr float kAllyLayerMark = 0.5f;  ///< team mark above the head joint, metres
+constexpr float kBarLift = 0.35f;  ///< bar centre above the head, metres
+constexpr float kBodyMass = 80.f;  ///< kilograms of the standard figure
+constexpr float kMarkLift = 0.7f;  ///< team mark above the head joint, metres
 
 Entity& Joint(Entity& parent, const std::string& name, const Vector3& position) {
     Entity& joint = parent.CreateChild(name);
@@ -192,7 +197,7 @@ void BuildFigure(Entity& body, const SoldierLook& look, const Paint& p, bool all
     if (ally) {
         Piece(head, "Halo", PrimitiveType::Cylinder, {0, 0.46f, 0},
               Tall(PrimitiveType::Cylinder, {0.34f, 0.025f, 0.34f}), p.halo);
-        Entity& markHolder = Joint(head, "TeamMark", {0, kAllyLayerMark + 0.2f, 0});
+        Entity& markHolder = Joint(head, "TeamMark", {0, kMarkLift, 0});
         markHolder.AddComponent<Solvane::Frontline::FaceCamera>();
         Entity& badge = markHolder.CreateChild("Badge");
         badge.GetTransform().SetLocalEulerAngles({0, 180, 0});
@@ -247,8 +252,15 @@ void AddHealthBar(Assets& assets, Entity& root, float height) {
     fillSprite.SetEnabled(false);
 }
 
+struct BodyPieces {
+    NavMeshAgent* agent = nullptr;
+    Rigidbody* body = nullptr;
+    CapsuleCollider* capsule = nullptr;
+    BoxCollider* revive = nullptr;
+};
+
 // The pieces every NPC root carries for its controller.
-void AddBodyPieces(Entity& root, float height, float radius, float mass) {
+BodyPieces AddBodyPieces(Entity& root, float height, float radius, float mass) {
     auto& agent = root.AddComponent<NavMeshAgent>();
     agent.radius = radius;
     agent.height = height;
@@ -272,6 +284,66 @@ void AddBodyPieces(Entity& root, float height, float radius, float mass) {
     revive.SetSize({radius * 2.4f, 0.4f, height});
     revive.SetIsTrigger(true);
     revive.SetEnabled(false);
+    return {&agent, &body, &capsule, &revive};
+}
+
+// The brain and the melee hit, wired to the parts of this clone.
+void AddController(Entity& root, TitleNpc side, const NpcTuning& tuning, const BodyPieces& parts,
+                   AudioSource& voice, Animator& animator, Entity& body, Entity* ragdoll,
+                   float reach, std::shared_ptr<AudioClip> attackSfx) {
+    auto& control = root.AddComponent<NPC_Charater_Control>();
+    auto& hit = root.AddComponent<NPC_Attack>();
+    hit.control = &control;
+    hit.attackSfx = std::move(attackSfx);
+    hit.layerEnemy = side == TitleNpc::alliance
+                         ? LayerMask(1u << GameLayer::enemyBody)
+                         : LayerMask(1u << GameLayer::convertedAlly | 1u << GameLayer::player);
+    control.navMesh = parts.agent;
+    control.rigidbody = parts.body;
+    control.titleNpc = side;
+    control.stateRagdoll = ragdoll ? tuning.stateRagdoll : StateRagdoll::notragdoll;
+    control.character_Data = tuning.record.lock();
+    control.npc_Attack = &hit;
+    control.maxdis = 1.f;
+    control.maxAttackDis = reach;
+    control.layerGround = LayerMask(1u << worlds::kGroundLayer);
+    control.layerBullet = LayerMask(LayerMask::GetMask("Bullet"));
+    control.animator = &animator;
+    control.colliderNpc = parts.capsule;
+    control.reviveCollider = parts.revive;
+    control.audioSource = &voice;
+    control.defaultObj = &body;
+    if (ragdoll) control.ragdollObj = ragdoll;
+}
+
+// The jointed body shown while the NPC is dragged, dressed in the kind's colours.
+Entity& AddRagdoll(Entity& root, const Paint& p, float height, float mass) {
+    Entity& holder = root.CreateChild(kNpcRagdoll);
+    const Ragdoll& ragdoll = Ragdoll::BuildHumanoid(holder, {height, mass});
+    for (const Ragdoll::Bone& bone : ragdoll.Bones()) {
+        Entity& e = *bone.entity;
+        PrimitiveType type = PrimitiveType::Cube;
+        Vector3 scale = bone.size;
+        if (bone.shape == ColliderShape::Sphere) type = PrimitiveType::Sphere;
+        if (bone.shape == ColliderShape::Capsule) type = PrimitiveType::Capsule;
+        scale = Tall(type, scale);
+        const std::string& n = e.Name();
+        const MaterialRef& m = bone.shape == ColliderShape::Sphere       ? p.skin
+                               : n.find("Leg") != std::string::npos      ? p.limbs
+                               : n.find("LowerArm") != std::string::npos ? p.limbs
+                                                                         : p.uniform;
+        Entity& mesh = e.CreateChild(n + " Mesh");
+        mesh.GetTransform().SetLocalScale(scale);
+        mesh.AddComponent<MeshRenderer>(Mesh::Primitive(type), m);
+    }
+    holder.SetActive(false);
+    return holder;
+}
+
+std::shared_ptr<AudioClip> AttackSound(Assets& assets, bool ally, int variation) {
+    return assets.Get<AudioClip>(
+        std::string(ally ? sound::names::kAllyAttack : sound::names::kNpcAttack) + "_" +
+        std::to_string(variation));
 }
 
 AudioSource& AddVoice(Entity& root) {
@@ -286,33 +358,42 @@ AudioSource& AddVoice(Entity& root) {
 }  // namespace
 
 Template::Builder SoldierBuilder(Assets& assets, const std::string& kind, const SoldierLook& look,
-                                 TitleNpc side) {
+                                 TitleNpc side, const NpcTuning& tuning) {
     const bool ally = side == TitleNpc::alliance;
     Paint paint = MakePaint(kind, look);
     auto controller = ally ? records::AllyController(assets) : records::SoldierController(assets);
     auto mark = ally ? art::AllyMark(assets) : nullptr;
-    return [&assets, look, ally, paint, controller, mark](Entity& root) {
+    auto attackSfx = AttackSound(assets, ally, tuning.attackSound);
+    return [&assets, look, side, ally, paint, controller, mark, tuning, attackSfx](Entity& root) {
         const float height = kFigureHeight * look.scale.y;
         const float radius = std::max(0.3f * look.scale.x * look.bulk, 0.22f);
+        const float mass = kBodyMass * look.scale.x * look.scale.y * look.bulk;
         Entity& body = root.CreateChild(kNpcBody);
         body.GetTransform().SetLocalScale(look.scale);
         BuildFigure(body, look, paint, ally, mark);
+        Entity* ragdoll = tuning.stateRagdoll == StateRagdoll::ragdoll
+                              ? &AddRagdoll(root, paint, height, mass)
+                              : nullptr;
         AddHealthBar(assets, root, height);
-        AddBodyPieces(root, height, radius, kBodyMass * look.scale.x * look.scale.y * look.bulk);
-        AddVoice(root);
-        root.AddComponent<Animator>(controller);
+        const BodyPieces parts = AddBodyPieces(root, height, radius, mass);
+        AudioSource& voice = AddVoice(root);
+        Animator& animator = root.AddComponent<Animator>(controller);
+        AddController(root, side, tuning, parts, voice, animator, body, ragdoll,
+                      1.4f + radius * 2.f, attackSfx);
         root.SetLayerRecursively(ally ? GameLayer::convertedAlly : GameLayer::enemyBody);
     };
 }
 
-Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const NextbotLook& look) {
+Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const NextbotLook& look,
+                                 const NpcTuning& tuning) {
     auto face = art::NextbotFace(assets, kind, look);
     auto controller = records::NextbotController(assets);
     auto chase = assets.Get<AudioClip>(std::string(sound::names::kNextbotChase) + "_" +
                                        std::to_string(look.chaseVariation));
     auto shadow = std::make_shared<Material>("npc/" + kind + "/shadow", Color{0, 0, 0, 0.45f});
     shadow->unlit = true;
-    return [&assets, look, face, controller, chase, shadow](Entity& root) {
+    auto attackSfx = AttackSound(assets, false, tuning.attackSound);
+    return [&assets, look, face, controller, chase, shadow, tuning, attackSfx](Entity& root) {
         Entity& body = root.CreateChild(kNpcBody);
         Piece(body, "Shadow", PrimitiveType::Cylinder, {0, 0.01f, 0},
               Tall(PrimitiveType::Cylinder, {look.size * 0.7f, 0.01f, look.size * 0.7f}), shadow);
@@ -323,7 +404,7 @@ Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const 
         picture.GetTransform().SetLocalEulerAngles({0, 180, 0});
         picture.AddComponent<SpriteRenderer>(face);
         AddHealthBar(assets, root, look.size);
-        AddBodyPieces(root, look.size, look.size * 0.35f, 120.f);
+        const BodyPieces parts = AddBodyPieces(root, look.size, look.size * 0.35f, 120.f);
         AudioSource& voice = AddVoice(root);
         voice.SetClip(chase);
         voice.SetLoop(true);
@@ -331,7 +412,9 @@ Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const 
         voice.SetMinDistance(2.f);
         voice.SetMaxDistance(45.f);
         voice.SetPlayOnAwake(true);
-        root.AddComponent<Animator>(controller);
+        Animator& animator = root.AddComponent<Animator>(controller);
+        AddController(root, TitleNpc::nextbox, tuning, parts, voice, animator, body, nullptr,
+                      1.2f + look.size * 0.4f, attackSfx);
         root.SetLayerRecursively(GameLayer::enemyBody);
     };
 }

@@ -16,6 +16,8 @@
 #include "content/templates/NpcTemplates.h"
 #include "core/Constant.h"
 #include "core/Layers.h"
+#include "npc/NPC_Attack.h"
+#include "npc/NPC_Charater_Control.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -30,8 +32,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -59,8 +63,10 @@ class NpcKindsTest : public testing_support::EngineFixture {
             for (const NpcKind& k : NpcKinds()) {
                 auto record = content::records::NpcRecord(engine().GetAssets(), k.name);
                 ASSERT_TRUE(record && record->npc);
-                npcs_[std::string(k.name)] =
-                    &Instantiate(*record->npc, {x, 0, 0}, math::Identity());
+                Entity& npc = Instantiate(*record->npc, {x, 0, 0}, math::Identity());
+                // The animation tests pick the states themselves.
+                if (!thinking_) npc.GetComponent<NPC_Charater_Control>()->SetEnabled(false);
+                npcs_[std::string(k.name)] = &npc;
                 x += 4;
             }
         });
@@ -98,6 +104,16 @@ class NpcKindsTest : public testing_support::EngineFixture {
     }
 
     std::map<std::string, Entity*> npcs_;
+    bool thinking_ = false;
+};
+
+// The same kinds with their brains running.
+class NpcKindsThinking : public NpcKindsTest {
+  protected:
+    void SetUp() override {
+        thinking_ = true;
+        NpcKindsTest::SetUp();
+    }
 };
 
 TEST_F(NpcKindsTest, EveryKindHasASaneRecordAndItsOwnIcon) {
@@ -177,6 +193,66 @@ TEST_F(NpcKindsTest, TheBodyPiecesTheControllerDrivesAreOnTheRootAndTheSidesLaye
         EXPECT_FLOAT_EQ(fill->GetEntity().GetComponent<SpriteRenderer>()->sprite->pivot.x, 0)
             << "the fill empties towards its left end";
     }
+}
+
+TEST_F(NpcKindsThinking, TheBrainIsWiredToTheClonesOwnPartsAndStandsIdleAtFullHealth) {
+    RunFor(0.5f);
+    for (const NpcKind& k : NpcKinds()) {
+        SCOPED_TRACE(std::string(k.name));
+        Entity& npc = Npc(k);
+        auto* control = npc.GetComponent<NPC_Charater_Control>();
+        auto* hit = npc.GetComponent<NPC_Attack>();
+        ASSERT_TRUE(control && hit);
+        EXPECT_EQ(control->titleNpc, k.side);
+        EXPECT_EQ(control->character_Data,
+                  content::records::NpcRecord(engine().GetAssets(), k.name));
+        EXPECT_EQ(control->navMesh.Get(), npc.GetComponent<NavMeshAgent>());
+        EXPECT_EQ(control->rigidbody.Get(), npc.GetComponent<Rigidbody>());
+        EXPECT_EQ(control->colliderNpc.Get(), npc.GetComponent<CapsuleCollider>());
+        EXPECT_EQ(control->reviveCollider.Get(), npc.GetComponent<BoxCollider>());
+        EXPECT_EQ(control->animator.Get(), npc.GetComponent<Animator>());
+        EXPECT_EQ(control->audioSource.Get(), npc.GetComponent<AudioSource>());
+        EXPECT_EQ(control->defaultObj.Get(),
+                  &npc.GetTransform().Find(content::templates::kNpcBody)->GetEntity());
+        EXPECT_EQ(control->npc_Attack.Get(), hit);
+        EXPECT_EQ(hit->control.Get(), control);
+        EXPECT_TRUE(hit->attackSfx);
+        EXPECT_GT(control->maxAttackDis, control->colliderNpc->Bounds().Size().x / 2)
+            << "reaches past its own body";
+
+        EXPECT_EQ(control->stateNPC, StateNPC::idle);
+        EXPECT_FLOAT_EQ(control->health, control->character_Data->health);
+        EXPECT_FLOAT_EQ(hit->dame, control->character_Data->attack);
+        EXPECT_EQ(npc.GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Idle"),
+                  true);
+    }
+}
+
+TEST_F(NpcKindsTest, RagdollKindsHaveAHiddenJointedBodyTheOthersNone) {
+    int ragdolls = 0;
+    for (const NpcKind& k : NpcKinds()) {
+        SCOPED_TRACE(std::string(k.name));
+        auto* control = Npc(k).GetComponent<NPC_Charater_Control>();
+        Transform* holder = Npc(k).GetTransform().Find(content::templates::kNpcRagdoll);
+        EXPECT_EQ(control->stateRagdoll, k.stateRagdoll);
+        if (k.stateRagdoll != StateRagdoll::ragdoll) {
+            EXPECT_FALSE(holder);
+            EXPECT_FALSE(control->ragdollObj);
+            continue;
+        }
+        ++ragdolls;
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(control->ragdollObj.Get(), &holder->GetEntity());
+        EXPECT_FALSE(holder->GetEntity().ActiveSelf()) << "shown only while dragged";
+        auto* ragdoll = holder->GetEntity().GetComponent<Ragdoll>();
+        ASSERT_TRUE(ragdoll);
+        for (const Ragdoll::Bone& bone : ragdoll->Bones()) {
+            ASSERT_TRUE(bone.entity);
+            EXPECT_TRUE(bone.entity->GetComponentInChildren<MeshRenderer>(true))
+                << bone.entity->Name() << " is invisible";
+        }
+    }
+    EXPECT_GE(ragdolls, 2);
 }
 
 TEST_F(NpcKindsTest, AlliesCarryTheTeamMarkAndASwingTriggerAndEnemiesNeither) {
