@@ -10,6 +10,7 @@ namespace platform {
 /// twist about Axis() by up to ±TwistLimit() degrees.
 class ConeTwistJoint : public Joint {
   public:
+    /// JointKind::ConeTwist.
     JointKind Kind() const override { return JointKind::ConeTwist; }
     /// Cone half-angle about SecondaryAxis(), degrees in [0, 180].
     float SwingLimit1() const { return swing1_; }

@@ -13,6 +13,7 @@ struct JointLimits {
 /// UseLimits() is set.
 class HingeJoint : public Joint {
   public:
+    /// JointKind::Hinge.
     JointKind Kind() const override { return JointKind::Hinge; }
     /// Whether the angle is held within Limits().
     bool UseLimits() const { return useLimits_; }

@@ -91,8 +91,9 @@ class PhysicsWorld : public EngineSystem {
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void BodyChanged(Rigidbody& body);
-    /// A joint joins (built once both its bodies are in the world) or leaves.
+    /// A joint joins; its constraint is built once both its bodies are in the world.
     void Register(Joint& joint);
+    /// A joint leaves; its constraint, if built, is taken out at once.
     void Unregister(Joint& joint);
     /// A joint's setting changed: it is built again at the next step or query.
     void JointChanged(Joint& joint);

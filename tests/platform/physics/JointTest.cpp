@@ -127,7 +127,14 @@ struct Pendulum {
     HingeJoint* hinge;
 };
 
-enum class Cut { DestroyHolder, DestroyWeight, DestroyWeightBody, DeactivateHolder, HolderRebuilt };
+enum class Cut {
+    DestroyHolder,
+    DestroyWeight,
+    DestroyWeightBody,
+    DeactivateHolder,
+    DisableJoint,
+    HolderRebuilt
+};
 
 struct CutCase {
     const char* name;
@@ -170,6 +177,9 @@ TEST_P(JointSides, LosingEitherBodyTakesTheJointOutSafely) {
         case Cut::DeactivateHolder:
             p.holder->SetActive(false);
             break;
+        case Cut::DisableJoint:
+            p.hinge->SetEnabled(false);
+            break;
         case Cut::HolderRebuilt:
             // Each switch builds the holder's body afresh.
             p.holder->GetComponent<Rigidbody>()->SetIsKinematic(false);
@@ -189,9 +199,12 @@ TEST_P(JointSides, LosingEitherBodyTakesTheJointOutSafely) {
         else
             EXPECT_NEAR(y, 2, 0.05f) << "the weight still hangs";
     }
-    if (c.cut == Cut::DeactivateHolder) {
+    if (c.cut == Cut::DeactivateHolder || c.cut == Cut::DisableJoint) {
         // Back again, the joint ties the fallen weight to its holder once more.
-        p.holder->SetActive(true);
+        if (c.cut == Cut::DeactivateHolder)
+            p.holder->SetActive(true);
+        else
+            p.hinge->SetEnabled(true);
         Steps(100);
         ASSERT_TRUE(hinge);
         EXPECT_TRUE(hinge->IsConnected());
@@ -206,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"DestroyingTheJointsOwnEntity", Cut::DestroyWeight, false},
                       CutCase{"DestroyingOnlyTheOwnBody", Cut::DestroyWeightBody, false},
                       CutCase{"DeactivatingTheConnectedBody", Cut::DeactivateHolder, true},
+                      CutCase{"DisablingTheJoint", Cut::DisableJoint, true},
                       CutCase{"RebuildingTheConnectedBody", Cut::HolderRebuilt, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
