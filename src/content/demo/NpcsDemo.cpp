@@ -1,7 +1,8 @@
 // "demo/npcs": every NPC kind stands on a floor, soldiers and allies in the front row and the
 // nextbots behind them, each running through its five animator states in turn (idle, run,
 // attack, death, stand-up), offset from its neighbours so every state is on show at once. The
-// health bars are shown at a different fill on each kind. The NPCs' brains are switched off,
+// health bars are shown at a different fill on each kind, and each kind's spawn-menu icon stands
+// in front of it. The NPCs' brains are switched off,
 // so nothing but the parade picks their states.
 #include <memory>
 #include <string>
@@ -16,9 +17,11 @@
 #include "npc/NPC_Attack.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Texture.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -117,6 +120,13 @@ void RegisterNpcsDemo(Engine& engine) {
             if (auto* hit = npc.GetComponent<NPC_Attack>()) hit->SetEnabled(false);
             npc.AddComponent<StateParade>().first = total % 5;
             ShowBar(npc, 1.f - 0.08f * float(total));
+            if (auto iconSprite = assets.Get<Sprite>(records::NpcIconName(kind.name))) {
+                // The kind's spawn-menu icon on a card at its feet.
+                Entity& icon = scene.CreateEntity(std::string(kind.name) + " Icon");
+                icon.GetTransform().SetPosition(at + Vector3(0, nextbot ? 0.5f : 0.3f, -1.1f));
+                icon.GetTransform().SetLocalScale(Vector3(0.55f));
+                icon.AddComponent<SpriteRenderer>(iconSprite);
+            }
             ++total;
         }
     });
