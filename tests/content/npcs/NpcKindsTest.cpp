@@ -14,6 +14,7 @@
 #include "content/records/NpcAnimators.h"
 #include "content/records/NpcKinds.h"
 #include "content/templates/NpcTemplates.h"
+#include "content/worlds/Worlds.h"
 #include "core/Constant.h"
 #include "core/Layers.h"
 #include "npc/NPC_Attack.h"
@@ -59,6 +60,13 @@ class NpcKindsTest : public testing_support::EngineFixture {
             cam.SetTag("MainCamera");
             cam.AddComponent<Camera>();
             cam.GetTransform().SetPosition({0, 2, -12});
+            if (thinking_) {
+                // A floor for the ground check and for falling bodies.
+                Entity& floor = s.CreateEntity("Floor");
+                floor.SetLayer(content::worlds::kGroundLayer);
+                floor.GetTransform().SetPosition({20, -0.5f, 0});
+                floor.AddComponent<BoxCollider>().SetSize({100, 1, 100});
+            }
             float x = 0;
             for (const NpcKind& k : NpcKinds()) {
                 auto record = content::records::NpcRecord(engine().GetAssets(), k.name);
@@ -226,6 +234,30 @@ TEST_F(NpcKindsThinking, TheBrainIsWiredToTheClonesOwnPartsAndStandsIdleAtFullHe
         EXPECT_EQ(npc.GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Idle"),
                   true);
     }
+}
+
+TEST_F(NpcKindsThinking, ADraggedRagdollKindSwapsToItsJointedBodyWhichFallsOnTheFloor) {
+    const NpcKind& trooper = *content::records::FindNpcKind("Trooper");
+    ASSERT_EQ(trooper.stateRagdoll, StateRagdoll::ragdoll);
+    RunFor(0.6f);  // a ground check has found the floor
+    auto* control = Npc(trooper).GetComponent<NPC_Charater_Control>();
+    ASSERT_TRUE(control->rigidbody->IsKinematic());
+    control->stateNPC = StateNPC::drag;
+    RunFor(2.f);
+    Entity& ragdoll = *control->ragdollObj;
+    EXPECT_TRUE(ragdoll.ActiveSelf());
+    EXPECT_FALSE(control->defaultObj->ActiveSelf());
+    const Ragdoll& body = *ragdoll.GetComponent<Ragdoll>();
+    const float hips = body.GetBone(HumanBone::Hips).entity->GetTransform().Position().y;
+    const float head = body.GetBone(HumanBone::Head).entity->GetTransform().Position().y;
+    EXPECT_LT(head, 0.6f) << "the limp body went down";
+    EXPECT_GT(hips, -0.05f) << "and lies on the floor, not through it";
+    EXPECT_LT(body.MaxJointGap(), 0.05f);
+
+    control->stateNPC = StateNPC::idle;
+    RunFor(0.2f);
+    EXPECT_FALSE(ragdoll.ActiveSelf());
+    EXPECT_TRUE(control->defaultObj->ActiveSelf());
 }
 
 TEST_F(NpcKindsTest, RagdollKindsHaveAHiddenJointedBodyTheOthersNone) {
