@@ -4,6 +4,7 @@
 #include "audio/SFXManager.h"
 #include "core/Constant.h"
 #include "core/Layers.h"
+#include "core/Player_Hp.h"
 #include "frontline/Character.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
@@ -189,7 +190,10 @@ bool NPC_Charater_Control::DisAttack() const {
 
 void NPC_Charater_Control::HitAttackTarget(float dame) {
     if (!attackTartget) return;
-    // The player's health takes the hit once it exists; an NPC opponent takes it here.
+    if (auto* playerHp = attackTartget->GetEntity().GetComponent<Player_Hp>()) {
+        playerHp->ChangeHp(dame);
+        return;
+    }
     if (auto* other = attackTartget->GetEntity().GetComponent<NPC_Charater_Control>())
         other->HitHealth(dame, false);
 }

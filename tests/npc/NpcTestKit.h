@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Character_Data.h"
+#include "core/Player_Hp.h"
 #include "frontline/Character.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
@@ -115,6 +116,7 @@ inline std::shared_ptr<Character_Data> MakeKind(const std::string& name, TitleNp
 struct WorldOptions {
     Map map = Map::sandbox;
     std::optional<platform::Vector3> player;  ///< where the player stands, if there is one
+    bool playerHealth = false;                ///< the player also has its health
     KindStats enemy, nextbot, ally;
 };
 
@@ -162,6 +164,12 @@ class NpcWorld : public testing_support::EngineFixture {
                 auto& p = s.CreateEntity("Player");
                 p.GetTransform().SetPosition(*options.player);
                 p.AddComponent<Solvane::Frontline::Character>();
+                if (options.playerHealth) {
+                    // The fall check looks for ground from a metre above the feet.
+                    auto& hp = p.AddComponent<Player_Hp>();
+                    hp.pos_fly_die = &p.CreateChild("Chest").GetTransform();
+                    hp.pos_fly_die->SetLocalPosition({0, 1, 0});
+                }
             }
             auto& pools = s.CreateEntity("Pools").AddComponent<PoolingManager>();
             pools.dataPoolings.push_back(
