@@ -23,7 +23,8 @@ class AHashes {
     static inline const int Lowered = platform::Animator::StringToHash("Lowered");
     static inline const int AlphaActionOffset =
         platform::Animator::StringToHash("Alpha Action Offset");
-    static inline const int AlphaIKHandLeft = platform::Animator::StringToHash("Alpha IK Hand Left");
+    static inline const int AlphaIKHandLeft =
+        platform::Animator::StringToHash("Alpha IK Hand Left");
     static inline const int AlphaIKHandRight =
         platform::Animator::StringToHash("Alpha IK Hand Right");
     static inline const int AimingAlpha = platform::Animator::StringToHash("Aiming");

@@ -27,14 +27,14 @@
 namespace Solvane::Frontline {
 
 namespace {
-constexpr float kRunBoostFactor = 2.f;     // crouched speed multiplier while boosted
-constexpr float kRunBoostSeconds = 15.f;   // game seconds the boost lasts
-constexpr float kCrossFadeShot = 0.05f;    // normalised fade into "Fire" / "Fire Empty"
+constexpr float kRunBoostFactor = 2.f;    // crouched speed multiplier while boosted
+constexpr float kRunBoostSeconds = 15.f;  // game seconds the boost lasts
+constexpr float kCrossFadeShot = 0.05f;   // normalised fade into "Fire" / "Fire Empty"
 constexpr float kCrossFadeThrowLeft = 0.15f;
-constexpr float kCrossFadeArms = 0.05f;    // right arm of a throw, both arms of a knife attack
-constexpr float kDampLeaning = 0.5f;       // seconds, "Leaning Forward"
-constexpr float kDampPlayRate = 0.2f;      // seconds, the locomotion play rates
-constexpr float kCrouchEase = 12.f;        // per second, the crouch weight's easing
+constexpr float kCrossFadeArms = 0.05f;  // right arm of a throw, both arms of a knife attack
+constexpr float kDampLeaning = 0.5f;     // seconds, "Leaning Forward"
+constexpr float kDampPlayRate = 0.2f;    // seconds, the locomotion play rates
+constexpr float kCrouchEase = 12.f;      // per second, the crouch weight's easing
 constexpr std::int32_t kRocketReloadRounds = 3;
 // The input map the desktop, game controller and tests drive.
 constexpr const char* kActionMap = "Player";
@@ -77,8 +77,10 @@ void Character::Update() {
         axisLook = m_cameraInputHandle->m_playerTouchVectorOutput * sensitivity;
 
     if (equippedWeaponScope) {
-        if (aiming && !wasAiming) equippedWeaponScope->OnAim();
-        else if (!aiming && wasAiming) equippedWeaponScope->OnAimStop();
+        if (aiming && !wasAiming)
+            equippedWeaponScope->OnAim();
+        else if (!aiming && wasAiming)
+            equippedWeaponScope->OnAimStop();
     }
 
     if (isfire && equippedWeapon) {
@@ -96,7 +98,8 @@ void Character::Update() {
     const float dt = platform::Time::DeltaTime();
     if (characterAnimator) aimingAlpha = characterAnimator->GetFloat(AHashes::AimingAlpha);
     const float crouchTarget = IsCrouching() ? 1.f : 0.f;
-    crouchingAlpha += (crouchTarget - crouchingAlpha) * platform::math::Clamp(kCrouchEase * dt, 0.f, 1.f);
+    crouchingAlpha +=
+        (crouchTarget - crouchingAlpha) * platform::math::Clamp(kCrouchEase * dt, 0.f, 1.f);
     const float runTarget = running ? 1.f : 0.f;
     runningAlpha += (runTarget - runningAlpha) * platform::math::Clamp(kCrouchEase * dt, 0.f, 1.f);
 
@@ -111,9 +114,10 @@ void Character::BindInput() {
     const platform::Ref<platform::Object> owner(this);
     auto bind = [&](const char* name, InputActionType type,
                     void (Character::*handler)(const platform::InputActionContext&)) {
-        map.AddAction(name, type).SubscribeAll(
-            [this, handler](const platform::InputActionContext& c) { (this->*handler)(c); },
-            owner);
+        map.AddAction(name, type)
+            .SubscribeAll(
+                [this, handler](const platform::InputActionContext& c) { (this->*handler)(c); },
+                owner);
     };
     bind("Move", InputActionType::Vector2, &Character::OnMove);
     bind("Look", InputActionType::Vector2, &Character::OnLook);
@@ -134,7 +138,8 @@ void Character::BindInput() {
 void Character::RefreshWeaponSetup() {
     equippedWeapon = inventory ? inventory->GetEquipped() : nullptr;
     if (!equippedWeapon) return;
-    if (characterAnimator) characterAnimator->SetController(equippedWeapon->GetAnimatorController());
+    if (characterAnimator)
+        characterAnimator->SetController(equippedWeapon->GetAnimatorController());
     weaponAttachmentManager = equippedWeapon->GetAttachmentManager();
     if (!weaponAttachmentManager) return;
     equippedWeaponScope = weaponAttachmentManager->GetEquippedScope();
@@ -213,8 +218,8 @@ void Character::Fire() {
     if (!equippedWeapon) return;
     shotsFired += 1;
     lastShotTime = platform::Time::GameTime();
-    const float spread = aiming && equippedWeaponScope ? equippedWeaponScope->GetMultiplierSpread()
-                                                       : 1.f;
+    const float spread =
+        aiming && equippedWeaponScope ? equippedWeaponScope->GetMultiplierSpread() : 1.f;
     equippedWeapon->Fire(spread);
     if (characterAnimator) characterAnimator->CrossFade("Fire", kCrossFadeShot, layerOverlay, 0);
     // The weapon may have been unequipped by the shot's own effects.
@@ -247,7 +252,7 @@ void Character::PlayNoShot() {
 
 void Character::PlayReloadAnimation() {
     if (!equippedWeapon) return;
-    const char* state = equippedWeapon->HasCycledReload()  ? "Reload Open"
+    const char* state = equippedWeapon->HasCycledReload() ? "Reload Open"
                         : equippedWeapon->HasAmmunition() ? "Reload"
                                                           : "Reload Empty";
     if (characterAnimator) characterAnimator->Play(state, layerActions, 0);
@@ -326,7 +331,8 @@ void Character::UpdateAnimator() {
     }
 
     const float dt = platform::Time::DeltaTime();
-    a.SetFloat(AHashes::LeaningForward, platform::math::Clamp(axisMovement.y, 0.f, 1.f), kDampLeaning, dt);
+    a.SetFloat(AHashes::LeaningForward, platform::math::Clamp(axisMovement.y, 0.f, 1.f),
+               kDampLeaning, dt);
     a.SetFloat(AHashes::Movement,
                std::min(std::abs(axisMovement.x) + std::abs(axisMovement.y), 1.f),
                dampTimeLocomotion, dt);
@@ -341,8 +347,8 @@ void Character::UpdateAnimator() {
         a.SetFloat(AHashes::PlayRateLocomotionForward, m.GetMultiplierForward(), kDampPlayRate, dt);
         a.SetFloat(AHashes::PlayRateLocomotionSideways, m.GetMultiplierSideways(), kDampPlayRate,
                    dt);
-        a.SetFloat(AHashes::PlayRateLocomotionBackwards, m.GetMultiplierBackwards(),
-                   kDampPlayRate, dt);
+        a.SetFloat(AHashes::PlayRateLocomotionBackwards, m.GetMultiplierBackwards(), kDampPlayRate,
+                   dt);
     }
 
     a.SetBool(AHashes::Aim, aiming);
@@ -368,8 +374,7 @@ void Character::Grenade() {
     if (!grenadePrefab.Valid() || !cameraWorld) return;
     if (!grenadesUnlimited) grenadeCount--;
     const platform::Transform& camera = cameraWorld->GetTransform();
-    platform::Instantiate(grenadePrefab,
-                          camera.Position() + camera.Forward() * grenadeSpawnOffset,
+    platform::Instantiate(grenadePrefab, camera.Position() + camera.Forward() * grenadeSpawnOffset,
                           camera.Rotation());
 }
 
@@ -440,9 +445,12 @@ void Character::OnTryInspect(const platform::InputActionContext& context) {
 
 void Character::OnTryAiming(const platform::InputActionContext& context) {
     if (!cursorLocked) return;
-    if (context.started() && holdToAim) holdingButtonAim = true;
-    else if (context.performed() && !holdToAim) holdingButtonAim = !holdingButtonAim;
-    else if (context.canceled() && holdToAim) holdingButtonAim = false;
+    if (context.started() && holdToAim)
+        holdingButtonAim = true;
+    else if (context.performed() && !holdToAim)
+        holdingButtonAim = !holdingButtonAim;
+    else if (context.canceled() && holdToAim)
+        holdingButtonAim = false;
 }
 
 void Character::OnTryHolster(const platform::InputActionContext& context) {
@@ -479,9 +487,12 @@ void Character::OnTryMelee(const platform::InputActionContext& context) {
 
 void Character::OnTryRun(const platform::InputActionContext& context) {
     if (!cursorLocked) return;
-    if (context.started() && holdToRun) holdingButtonRun = true;
-    else if (context.performed() && !holdToRun) holdingButtonRun = !holdingButtonRun;
-    else if (context.canceled() && holdToRun) holdingButtonRun = false;
+    if (context.started() && holdToRun)
+        holdingButtonRun = true;
+    else if (context.performed() && !holdToRun)
+        holdingButtonRun = !holdingButtonRun;
+    else if (context.canceled() && holdToRun)
+        holdingButtonRun = false;
 }
 
 void Character::OnTryJump(const platform::InputActionContext& context) {
@@ -491,8 +502,8 @@ void Character::OnTryJump(const platform::InputActionContext& context) {
 
 void Character::OnTryInventoryNext(const platform::InputActionContext& context) {
     if (!cursorLocked || !inventory || !context.performed()) return;
-    const bool previous = context.ValueType() == platform::InputActionType::Vector2 &&
-                          context.ReadVector2().y < 0;
+    const bool previous =
+        context.ValueType() == platform::InputActionType::Vector2 && context.ReadVector2().y < 0;
     const std::int32_t index = previous ? inventory->GetLastIndex() : inventory->GetNextIndex();
     if (index != inventory->GetEquippedIndex() && CanChangeWeapon()) StartRoutine(Equip(index));
 }
@@ -514,8 +525,10 @@ void Character::OnLook(const platform::InputActionContext& context) {
 }
 
 void Character::OnUpdateTutorial(const platform::InputActionContext& context) {
-    if (context.started()) tutorialTextVisible = true;
-    else if (context.canceled()) tutorialTextVisible = false;
+    if (context.started())
+        tutorialTextVisible = true;
+    else if (context.canceled())
+        tutorialTextVisible = false;
 }
 
 // ---- On-screen controls and other callers ---------------------------------------------------
@@ -553,8 +566,10 @@ platform::Routine Character::DelayRun() {
 void Character::OnInvetoryIndex(std::int32_t _index) {
     if (!cursorLocked || !inventory) return;
     // Routines and animations are frozen while paused: equip at once.
-    if (platform::Time::TimeScale() == 0) EpipPauseGame(_index);
-    else StartRoutine(Equip(_index));
+    if (platform::Time::TimeScale() == 0)
+        EpipPauseGame(_index);
+    else
+        StartRoutine(Equip(_index));
 }
 
 void Character::PlayReload() {
@@ -562,8 +577,9 @@ void Character::PlayReload() {
     PlayReloadAnimation();
     if (!cameraWorld || !equippedWeapon) return;
     const float aim = equippedWeapon->GetFieldOfViewMultiplierAim();
-    const float fov = fieldOfView * (1.f + (aim - 1.f) * platform::math::Clamp01(aimingAlpha)) *
-                      (1.f + (fieldOfViewRunningMultiplier - 1.f) * platform::math::Clamp01(runningAlpha));
+    const float fov =
+        fieldOfView * (1.f + (aim - 1.f) * platform::math::Clamp01(aimingAlpha)) *
+        (1.f + (fieldOfViewRunningMultiplier - 1.f) * platform::math::Clamp01(runningAlpha));
     cameraWorld->SetFieldOfView(fov);
 }
 

@@ -42,29 +42,29 @@ class Character : public CharacterBehaviour {
     /// The last character created; never cleared, so test it before use.
     static platform::Ref<Character> ins;
 
-    platform::Ref<LowerWeapon> lowerWeapon;        ///< optional
-    std::int32_t weaponIndexEquippedAtStart = 0;   ///< inventory index equipped on creation
-    platform::Ref<InventoryBehaviour> inventory;   ///< the weapon inventory
-    bool grenadesUnlimited = false;                ///< throws consume no grenades
-    std::int32_t grenadeTotal = 10;                ///< grenades at start
-    float grenadeSpawnOffset = 1.f;                ///< metres in front of the world camera
-    platform::Template grenadePrefab;              ///< cloned on each throw
-    platform::Ref<platform::Entity> knife;         ///< hidden on first frame, shown by events
-    platform::Ref<platform::Camera> cameraWorld;   ///< the first-person world camera
-    platform::Ref<platform::Camera> cameraDepth;   ///< only handed out
-    float dampTimeTurning = 0.4f;                  ///< seconds, "Turning"
-    float dampTimeLocomotion = 0.15f;              ///< seconds, "Movement", "Horizontal", "Vertical"
-    float dampTimeAiming = 0.3f;                   ///< seconds, "Aiming"
-    float aimingSpeedMultiplier = 1.f;             ///< copied to "Aiming Speed Multiplier"
+    platform::Ref<LowerWeapon> lowerWeapon;       ///< optional
+    std::int32_t weaponIndexEquippedAtStart = 0;  ///< inventory index equipped on creation
+    platform::Ref<InventoryBehaviour> inventory;  ///< the weapon inventory
+    bool grenadesUnlimited = false;               ///< throws consume no grenades
+    std::int32_t grenadeTotal = 10;               ///< grenades at start
+    float grenadeSpawnOffset = 1.f;               ///< metres in front of the world camera
+    platform::Template grenadePrefab;             ///< cloned on each throw
+    platform::Ref<platform::Entity> knife;        ///< hidden on first frame, shown by events
+    platform::Ref<platform::Camera> cameraWorld;  ///< the first-person world camera
+    platform::Ref<platform::Camera> cameraDepth;  ///< only handed out
+    float dampTimeTurning = 0.4f;                 ///< seconds, "Turning"
+    float dampTimeLocomotion = 0.15f;             ///< seconds, "Movement", "Horizontal", "Vertical"
+    float dampTimeAiming = 0.3f;                  ///< seconds, "Aiming"
+    float aimingSpeedMultiplier = 1.f;            ///< copied to "Aiming Speed Multiplier"
     platform::Ref<platform::Animator> characterAnimator;  ///< the arms-and-weapon animator
-    float fieldOfView = 100.f;                     ///< degrees, the world camera's base
-    float fieldOfViewRunningMultiplier = 1.05f;    ///< factor at full run
-    Clips audioClipsMelee;                         ///< knife sounds
-    Clips audioClipsGrenadeThrow;                  ///< throw sounds
-    bool holdToRun = true;                         ///< run input is held (else toggled)
-    bool holdToAim = true;                         ///< aim input is held (else toggled)
-    bool isfire = false;                           ///< the on-screen fire control is held
-    platform::Ref<platform::Joystick> joystick;    ///< the movement joystick, polled each frame
+    float fieldOfView = 100.f;                            ///< degrees, the world camera's base
+    float fieldOfViewRunningMultiplier = 1.05f;           ///< factor at full run
+    Clips audioClipsMelee;                                ///< knife sounds
+    Clips audioClipsGrenadeThrow;                         ///< throw sounds
+    bool holdToRun = true;                                ///< run input is held (else toggled)
+    bool holdToAim = true;                                ///< aim input is held (else toggled)
+    bool isfire = false;                                  ///< the on-screen fire control is held
+    platform::Ref<platform::Joystick> joystick;  ///< the movement joystick, polled each frame
     /// Look sensitivity, written every frame by the settings slider.
     float sensitivity = 1.f;
     platform::Ref<CameraInputHandle> m_cameraInputHandle;  ///< the touch-look panel
@@ -84,10 +84,10 @@ class Character : public CharacterBehaviour {
     std::int32_t grenadeCount = 0;
     bool holdingButtonAim = false, holdingButtonRun = false, holdingButtonFire = false;
     bool tutorialTextVisible = false;
-    bool cursorLocked = false;  ///< input is accepted; true from creation
-    std::int32_t shotsFired = 0;  ///< shots of the current burst
+    bool cursorLocked = false;                            ///< input is accepted; true from creation
+    std::int32_t shotsFired = 0;                          ///< shots of the current burst
     IAudioManagerService* audioManagerService = nullptr;  ///< fetched on first use
-    std::shared_ptr<platform::AudioClip> clipNoShot;       ///< the dry-fire click
+    std::shared_ptr<platform::AudioClip> clipNoShot;      ///< the dry-fire click
     AudioSettings audioSettings{1.f, 0.f, true};
 
     void Awake() override;

@@ -17,18 +17,30 @@ void CharacterAnimationEventHandler::Awake() {
 void CharacterAnimationEventHandler::OnAnimationEvent(const platform::AnimationEvent& e) {
     const std::string_view name = e.functionName;
     const int i = e.intParameter;
-    if (name == "OnEjectCasing") OnEjectCasing();
-    else if (name == "OnAmmunitionFill") OnAmmunitionFill(i);
-    else if (name == "OnSetActiveKnife") OnSetActiveKnife(i);
-    else if (name == "OnGrenade") OnGrenade();
-    else if (name == "OnSetActiveMagazine") OnSetActiveMagazine(i);
-    else if (name == "OnAnimationEndedBolt") OnAnimationEndedBolt();
-    else if (name == "OnAnimationEndedReload") OnAnimationEndedReload();
-    else if (name == "OnAnimationEndedGrenadeThrow") OnAnimationEndedGrenadeThrow();
-    else if (name == "OnAnimationEndedMelee") OnAnimationEndedMelee();
-    else if (name == "OnAnimationEndedInspect") OnAnimationEndedInspect();
-    else if (name == "OnAnimationEndedHolster") OnAnimationEndedHolster();
-    else if (name == "OnSlideBack") OnSlideBack(i);
+    if (name == "OnEjectCasing")
+        OnEjectCasing();
+    else if (name == "OnAmmunitionFill")
+        OnAmmunitionFill(i);
+    else if (name == "OnSetActiveKnife")
+        OnSetActiveKnife(i);
+    else if (name == "OnGrenade")
+        OnGrenade();
+    else if (name == "OnSetActiveMagazine")
+        OnSetActiveMagazine(i);
+    else if (name == "OnAnimationEndedBolt")
+        OnAnimationEndedBolt();
+    else if (name == "OnAnimationEndedReload")
+        OnAnimationEndedReload();
+    else if (name == "OnAnimationEndedGrenadeThrow")
+        OnAnimationEndedGrenadeThrow();
+    else if (name == "OnAnimationEndedMelee")
+        OnAnimationEndedMelee();
+    else if (name == "OnAnimationEndedInspect")
+        OnAnimationEndedInspect();
+    else if (name == "OnAnimationEndedHolster")
+        OnAnimationEndedHolster();
+    else if (name == "OnSlideBack")
+        OnSlideBack(i);
 }
 
 void CharacterAnimationEventHandler::OnEjectCasing() {

@@ -23,9 +23,9 @@ class Scope : public ScopeBehaviour {
     platform::Vector3 offsetAimingRotation{0};  ///< degrees
     float fieldOfViewMultiplierAim = 0.9f;
     float fieldOfViewMultiplierAimWeapon = 0.7f;
-    std::int32_t materialIndex = 3;                   ///< slot of the lens material
-    std::shared_ptr<platform::Material> materialHidden;  ///< shown in the slot while not aiming
-    platform::Ref<platform::MeshRenderer> meshRenderer;  ///< found on creation
+    std::int32_t materialIndex = 3;                       ///< slot of the lens material
+    std::shared_ptr<platform::Material> materialHidden;   ///< shown in the slot while not aiming
+    platform::Ref<platform::MeshRenderer> meshRenderer;   ///< found on creation
     std::shared_ptr<platform::Material> materialDefault;  ///< remembered on creation
 
     void Awake() override;

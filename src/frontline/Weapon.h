@@ -28,18 +28,18 @@ class ScopeBehaviour;
 
 class Weapon : public WeaponBehaviour {
   public:
-    std::string weaponName;              ///< display name
+    std::string weaponName;  ///< display name
     float multiplierMovementSpeed = 1.f;
-    bool automatic = false;              ///< fires while the fire control is held
-    bool boltAction = false;             ///< each shot with rounds left plays a bolt cycle
-    std::int32_t shotCount = 1;          ///< rays per trigger pull
-    float spread = 0.25f;                ///< degrees, largest scatter of one ray
-    float projectileImpulse = 400.f;     ///< launch speed of projectiles, metres per second
+    bool automatic = false;           ///< fires while the fire control is held
+    bool boltAction = false;          ///< each shot with rounds left plays a bolt cycle
+    std::int32_t shotCount = 1;       ///< rays per trigger pull
+    float spread = 0.25f;             ///< degrees, largest scatter of one ray
+    float projectileImpulse = 400.f;  ///< launch speed of projectiles, metres per second
     std::int32_t roundsPerMinutes = 200;
-    bool cycledReload = false;           ///< reloads one round at a time ("Reload Open")
+    bool cycledReload = false;  ///< reloads one round at a time ("Reload Open")
     bool canReloadWhenFull = true;
     bool automaticReloadOnEmpty = false;
-    float automaticReloadOnEmptyDelay = 0.25f;  ///< seconds of game time
+    float automaticReloadOnEmptyDelay = 0.25f;          ///< seconds of game time
     platform::Ref<platform::Transform> socketEjection;  ///< where casings appear
     bool canReloadAimed = true;
     platform::Template prefabCasing;
@@ -48,10 +48,10 @@ class Weapon : public WeaponBehaviour {
     Clip audioClipHolster, audioClipUnholster, audioClipReload, audioClipReloadEmpty,
         audioClipReloadOpen, audioClipReloadInsert, audioClipReloadClose, audioClipFireEmpty,
         audioClipBoltAction;
-    float dameAttack = 0;                ///< damage a hit carries
-    float range = 1000.f;                ///< metres a ray reaches
+    float dameAttack = 0;                  ///< damage a hit carries
+    float range = 1000.f;                  ///< metres a ray reaches
     std::uint32_t hitLayers = ~(1u << 2);  ///< layers a ray hits (not "Ignore Raycast")
-    float hitImpulse = 4.f;              ///< newton-seconds given to a rigid body a ray hits
+    float hitImpulse = 4.f;                ///< newton-seconds given to a rigid body a ray hits
     platform::Ref<platform::Animator> animator;  ///< the weapon model's, found on creation
     platform::Ref<WeaponAttachmentManagerBehaviour> attachmentManager;  ///< found on creation
     std::int32_t ammunitionCurrent = 0;  ///< rounds left; a full magazine on first frame

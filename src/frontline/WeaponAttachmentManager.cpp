@@ -20,9 +20,10 @@ platform::Ref<T> SelectAndSetActive(const std::vector<platform::Ref<T>>& array,
 }
 
 template <class T>
-std::int32_t PickIndex(const std::vector<platform::Ref<T>>& array, bool random,
-                       std::int32_t first, std::int32_t& stored) {
-    if (random && !array.empty()) stored = platform::Random::Range(first, static_cast<int>(array.size()));
+std::int32_t PickIndex(const std::vector<platform::Ref<T>>& array, bool random, std::int32_t first,
+                       std::int32_t& stored) {
+    if (random && !array.empty())
+        stored = platform::Random::Range(first, static_cast<int>(array.size()));
     return stored;
 }
 
@@ -35,8 +36,8 @@ void WeaponAttachmentManager::Awake() {
         scopeBehaviour = scopeDefaultBehaviour;
         if (scopeDefaultBehaviour) scopeDefaultBehaviour->GetEntity().SetActive(scopeDefaultShow);
     }
-    muzzleBehaviour = SelectAndSetActive(
-        muzzleArray, PickIndex(muzzleArray, muzzleIndexRandom, 0, muzzleIndex));
+    muzzleBehaviour =
+        SelectAndSetActive(muzzleArray, PickIndex(muzzleArray, muzzleIndexRandom, 0, muzzleIndex));
     laserBehaviour =
         SelectAndSetActive(laserArray, PickIndex(laserArray, laserIndexRandom, 0, laserIndex));
     gripBehaviour =

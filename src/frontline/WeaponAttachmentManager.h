@@ -16,7 +16,7 @@ namespace Solvane::Frontline {
 
 class WeaponAttachmentManager : public WeaponAttachmentManagerBehaviour {
   public:
-    bool scopeDefaultShow = true;                      ///< show the built-in sights when used
+    bool scopeDefaultShow = true;                         ///< show the built-in sights when used
     platform::Ref<ScopeBehaviour> scopeDefaultBehaviour;  ///< the built-in sights
     std::int32_t scopeIndex = -1;
     std::int32_t scopeIndexFirst = -1;  ///< lowest random scope index; -1 may draw the sights

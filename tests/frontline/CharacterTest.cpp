@@ -36,19 +36,42 @@ class CharacterTest : public testing_support::EngineFixture {
 
 // ---- Action rules ---------------------------------------------------------------------------
 
-enum class Flag { none, holstered, holstering, meleeing, throwingGrenade, reloading, bolting,
-                  inspecting };
+enum class Flag {
+    none,
+    holstered,
+    holstering,
+    meleeing,
+    throwingGrenade,
+    reloading,
+    bolting,
+    inspecting
+};
 
 void Set(Character& c, Flag f) {
     switch (f) {
-        case Flag::none: break;
-        case Flag::holstered: c.holstered = true; break;
-        case Flag::holstering: c.holstering = true; break;
-        case Flag::meleeing: c.meleeing = true; break;
-        case Flag::throwingGrenade: c.throwingGrenade = true; break;
-        case Flag::reloading: c.reloading = true; break;
-        case Flag::bolting: c.bolting = true; break;
-        case Flag::inspecting: c.inspecting = true; break;
+        case Flag::none:
+            break;
+        case Flag::holstered:
+            c.holstered = true;
+            break;
+        case Flag::holstering:
+            c.holstering = true;
+            break;
+        case Flag::meleeing:
+            c.meleeing = true;
+            break;
+        case Flag::throwingGrenade:
+            c.throwingGrenade = true;
+            break;
+        case Flag::reloading:
+            c.reloading = true;
+            break;
+        case Flag::bolting:
+            c.bolting = true;
+            break;
+        case Flag::inspecting:
+            c.inspecting = true;
+            break;
     }
 }
 
@@ -138,7 +161,10 @@ TEST_P(RunRuleTest, running_follows_the_held_run_input_where_the_run_rule_allows
 
 const RunCase kRunCases[] = {
     {"forward", [](Player&) {}, true},
-    {"forward_and_a_little_sideways", [](Player& p) { p.character->axisMovement = {0.5f, 0.5f}; },
+    {"forward_and_a_little_sideways",
+     [](Player& p) {
+         p.character->axisMovement = {0.5f, 0.5f};
+     },
      true},
     {"without_the_run_input", [](Player& p) { p.character->holdingButtonRun = false; }, false},
     {"crouching", [](Player& p) { p.movement->crouching = true; }, false},
@@ -152,8 +178,15 @@ const RunCase kRunCases[] = {
          p.weapon().current = 0;
      },
      true},
-    {"backwards", [](Player& p) { p.character->axisMovement = {0, -1}; }, false},
-    {"full_sideways_with_some_forward", [](Player& p) { p.character->axisMovement = {1, 0.3f}; },
+    {"backwards",
+     [](Player& p) {
+         p.character->axisMovement = {0, -1};
+     },
+     false},
+    {"full_sideways_with_some_forward",
+     [](Player& p) {
+         p.character->axisMovement = {1, 0.3f};
+     },
      false},
 };
 
@@ -192,8 +225,8 @@ TEST_F(CharacterTest, reload_state_follows_the_weapon) {
         int rounds;
         const char* state;
     };
-    for (const Case& k : {Case{false, 4, "Reload"}, Case{false, 0, "Reload Empty"},
-                          Case{true, 4, "Reload Open"}}) {
+    for (const Case& k :
+         {Case{false, 4, "Reload"}, Case{false, 0, "Reload Empty"}, Case{true, 4, "Reload Open"}}) {
         SCOPED_TRACE(k.state);
         Player p = Load(1, [&](Player& p) {
             p.weapons[0]->cycledReload = k.cycled;
@@ -301,8 +334,8 @@ TEST_F(CharacterTest, grenade_is_thrown_at_its_event_in_front_of_the_camera) {
     EXPECT_EQ(c.grenadeCount, 9);
     platform::Entity* grenade = engine().ActiveScene().Find("Grenade(Clone)");
     ASSERT_NE(grenade, nullptr);
-    const platform::Vector3 expected = platform::Vector3(2, 1.6f, 3) +
-                                       p.camera->GetTransform().Forward() * c.grenadeSpawnOffset;
+    const platform::Vector3 expected =
+        platform::Vector3(2, 1.6f, 3) + p.camera->GetTransform().Forward() * c.grenadeSpawnOffset;
     EXPECT_NEAR(glm::distance(grenade->GetTransform().Position(), expected), 0, 1e-4f);
     RunFor(0.5f * kActionSeconds, kDt);
     EXPECT_FALSE(c.throwingGrenade);
@@ -486,8 +519,10 @@ TEST_F(CharacterTest, input_actions_drive_the_character_until_the_cursor_is_unlo
     Player p = Load(1, [](Player& p) { p.weapons[0]->current = 2; });
     Character& c = *p.character;
     platform::InputActionAsset& actions = platform::Input::Actions();
-    actions.FindAction("Player/Reload")->AddBinding(platform::InputBinding::Key(platform::KeyCode::R));
-    actions.FindAction("Player/Jump")->AddBinding(platform::InputBinding::Key(platform::KeyCode::Space));
+    actions.FindAction("Player/Reload")
+        ->AddBinding(platform::InputBinding::Key(platform::KeyCode::R));
+    actions.FindAction("Player/Jump")
+        ->AddBinding(platform::InputBinding::Key(platform::KeyCode::Space));
     actions.FindAction("Player/Lock Cursor")
         ->AddBinding(platform::InputBinding::Key(platform::KeyCode::Escape));
     auto tap = [&](platform::KeyCode k) {

@@ -32,53 +32,79 @@ namespace character_test {
 using namespace Solvane::Frontline;
 
 /// Lengths of the arms' clips, seconds. Events sit at fixed fractions of them.
-constexpr float kReloadSeconds = 1.f;      // fill at 0.6, end at 0.95
-constexpr float kHolsterSeconds = 0.5f;    // end at 0.9
-constexpr float kActionSeconds = 1.f;      // inspect, throw, knife: work at 0.5, end at 0.9
+constexpr float kReloadSeconds = 1.f;    // fill at 0.6, end at 0.95
+constexpr float kHolsterSeconds = 0.5f;  // end at 0.9
+constexpr float kActionSeconds = 1.f;    // inspect, throw, knife: work at 0.5, end at 0.9
 
 /// The arms-and-weapon controller: the five layers, the named states and the events that end
 /// each action.
 inline std::shared_ptr<const platform::AnimatorController> ArmsController() {
     platform::AnimatorControllerBuilder b("Test Arms");
-    for (const char* f : {"Leaning Forward", "Movement", "Aiming Speed Multiplier", "Turning",
-                          "Horizontal", "Vertical", "Aiming", "Play Rate Locomotion",
-                          "Play Rate Locomotion Forward", "Play Rate Locomotion Sideways",
-                          "Play Rate Locomotion Backwards"})
+    for (const char* f :
+         {"Leaning Forward", "Movement", "Aiming Speed Multiplier", "Turning", "Horizontal",
+          "Vertical", "Aiming", "Play Rate Locomotion", "Play Rate Locomotion Forward",
+          "Play Rate Locomotion Sideways", "Play Rate Locomotion Backwards"})
         b.Float(f);
     for (const char* f : {"Aim", "Running", "Crouching", "Reloading", "Holstered", "Bolt Action"})
         b.Bool(f);
     b.Layer("Base Layer").State("Idle").Loop();
-    b.Layer("Layer Overlay").State("Overlay Idle").Loop().State("Fire", 0.1f).State("Fire Empty", 0.1f)
-        .Transition("Fire", "Overlay Idle").ExitTime(1).Transition("Fire Empty", "Overlay Idle")
+    b.Layer("Layer Overlay")
+        .State("Overlay Idle")
+        .Loop()
+        .State("Fire", 0.1f)
+        .State("Fire Empty", 0.1f)
+        .Transition("Fire", "Overlay Idle")
+        .ExitTime(1)
+        .Transition("Fire Empty", "Overlay Idle")
         .ExitTime(1);
     b.Layer("Layer Holster")
-        .State("Unholstered").Loop()
-        .State("Holster", kHolsterSeconds).Event(0.9f, "OnAnimationEndedHolster")
-        .State("Holstered Idle").Loop()
-        .State("Unholster", kHolsterSeconds).Event(0.9f, "OnAnimationEndedHolster")
-        .Transition("Unholstered", "Holster").If("Holstered")
-        .Transition("Holster", "Holstered Idle").ExitTime(1)
-        .Transition("Holstered Idle", "Unholster").IfNot("Holstered")
-        .Transition("Unholster", "Unholstered").ExitTime(1);
+        .State("Unholstered")
+        .Loop()
+        .State("Holster", kHolsterSeconds)
+        .Event(0.9f, "OnAnimationEndedHolster")
+        .State("Holstered Idle")
+        .Loop()
+        .State("Unholster", kHolsterSeconds)
+        .Event(0.9f, "OnAnimationEndedHolster")
+        .Transition("Unholstered", "Holster")
+        .If("Holstered")
+        .Transition("Holster", "Holstered Idle")
+        .ExitTime(1)
+        .Transition("Holstered Idle", "Unholster")
+        .IfNot("Holstered")
+        .Transition("Unholster", "Unholstered")
+        .ExitTime(1);
     b.Layer("Layer Actions").State("Actions Idle").Loop();
     for (const char* reload : {"Reload", "Reload Empty", "Reload Open"}) {
         b.State(reload, kReloadSeconds)
             .Event(0.6f, "OnAmmunitionFill", 0)
             .Event(0.95f, "OnAnimationEndedReload")
-            .Transition(reload, "Actions Idle").ExitTime(1);
+            .Transition(reload, "Actions Idle")
+            .ExitTime(1);
     }
-    b.State("Inspect", kActionSeconds).Event(0.9f, "OnAnimationEndedInspect")
-        .Transition("Inspect", "Actions Idle").ExitTime(1);
-    b.Layer("Layer Actions Arm Left").State("Left Idle").Loop()
-        .State("Grenade Throw", kActionSeconds).State("Knife Attack", kActionSeconds);
-    b.Layer("Layer Actions Arm Right").State("Right Idle").Loop()
+    b.State("Inspect", kActionSeconds)
+        .Event(0.9f, "OnAnimationEndedInspect")
+        .Transition("Inspect", "Actions Idle")
+        .ExitTime(1);
+    b.Layer("Layer Actions Arm Left")
+        .State("Left Idle")
+        .Loop()
         .State("Grenade Throw", kActionSeconds)
-        .Event(0.5f, "OnGrenade").Event(0.9f, "OnAnimationEndedGrenadeThrow")
-        .Transition("Grenade Throw", "Right Idle").ExitTime(1)
+        .State("Knife Attack", kActionSeconds);
+    b.Layer("Layer Actions Arm Right")
+        .State("Right Idle")
+        .Loop()
+        .State("Grenade Throw", kActionSeconds)
+        .Event(0.5f, "OnGrenade")
+        .Event(0.9f, "OnAnimationEndedGrenadeThrow")
+        .Transition("Grenade Throw", "Right Idle")
+        .ExitTime(1)
         .State("Knife Attack", kActionSeconds)
-        .Event(0.2f, "OnSetActiveKnife", 1).Event(0.8f, "OnSetActiveKnife", 0)
+        .Event(0.2f, "OnSetActiveKnife", 1)
+        .Event(0.8f, "OnSetActiveKnife", 0)
         .Event(0.9f, "OnAnimationEndedMelee")
-        .Transition("Knife Attack", "Right Idle").ExitTime(1);
+        .Transition("Knife Attack", "Right Idle")
+        .ExitTime(1);
     return b.Build();
 }
 
