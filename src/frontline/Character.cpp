@@ -138,7 +138,8 @@ void Character::BindInput() {
 void Character::RefreshWeaponSetup() {
     equippedWeapon = inventory ? inventory->GetEquipped() : nullptr;
     if (!equippedWeapon) return;
-    if (characterAnimator)
+    // A weapon without arms controller of its own keeps the arms playing what they play.
+    if (characterAnimator && equippedWeapon->GetAnimatorController())
         characterAnimator->SetController(equippedWeapon->GetAnimatorController());
     weaponAttachmentManager = equippedWeapon->GetAttachmentManager();
     if (!weaponAttachmentManager) return;

@@ -293,11 +293,12 @@ TEST_F(CharacterTest, equipping_holsters_waits_for_the_clip_then_unholsters_the_
 }
 
 TEST_F(CharacterTest, equipping_while_paused_happens_at_once) {
-    Player p = Load(3);
+    Player p = Load(3, [](Player& p) { p.weapons[1]->controller = nullptr; });
     Time::SetTimeScale(0);
     p.character->OnInvetoryIndex(1);
     EXPECT_EQ(p.inventory->equipped, 1);
     EXPECT_EQ(p.character->equippedWeapon.Get(), p.weapons[1]);
+    EXPECT_NE(p.animator->Controller(), nullptr) << "a weapon without controller cleared the arms'";
     EXPECT_FALSE(p.character->holstered);
     Time::SetTimeScale(1);
 }
