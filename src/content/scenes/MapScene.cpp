@@ -2,10 +2,14 @@
 
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
+#include "content/records/NpcKinds.h"
 #include "content/scenes/Services.h"
+#include "content/sound/SoundNames.h"
 #include "content/sound/GameSounds.h"
 #include "content/templates/JetpackBox.h"
 #include "content/ui/ActionHold.h"
+#include "content/ui/KeyShortcut.h"
+#include "content/ui/SpawnKindCycle.h"
 #include "content/ui/MenuLayout.h"
 #include "content/worlds/Worlds.h"
 #include "core/Fps_Init.h"
@@ -32,12 +36,14 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/input/joystick/FixedJoystick.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "spawn/PoolingManager.h"
+#include "spawn/Spawn_Character.h"
 
 namespace content::scenes {
 
@@ -191,6 +197,79 @@ templates::PlayerRigParts BuildPlayer(Scene& scene, const worlds::WorldInfo& wor
     return player;
 }
 
+// The map's pools: one record per kind of every side, the clones under one parent.
+PoolingManager& BuildPooling(Scene& scene) {
+    Assets& assets = scene.GetEngine().GetAssets();
+    records::RegisterNpcKinds(assets);  // made once; later maps find them registered
+    Entity& e = scene.CreateEntity("PoolingManager");
+    PoolingManager& pooling = e.AddComponent<PoolingManager>();
+    pooling.parentNPC = Ref<Transform>(scene.CreateEntity("NPCs").GetTransform());
+    for (const records::NpcKind& kind : records::NpcKinds()) {
+        DataPooling record;
+        record.Name = std::string(kind.name);
+        record.npc_data = records::NpcRecord(assets, kind.name);
+        switch (kind.side) {
+            case TitleNpc::enemy:
+                pooling.dataPoolings.push_back(std::move(record));
+                break;
+            case TitleNpc::nextbox:
+                pooling.dataPoolingNextBox.push_back(std::move(record));
+                break;
+            case TitleNpc::alliance:
+                pooling.dataPoolingAlly.push_back(std::move(record));
+                break;
+        }
+    }
+    return pooling;
+}
+
+// The spawn button, shown while the crosshair points at the ground, and beside it the kind
+// cycle that stands in for the spawn menus. Both sit under the popups, like the fight button.
+void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
+    Entity& canvas = *parts.canvas.canvas;
+    Assets& assets = canvas.GetScene().GetEngine().GetAssets();
+    const int below = parts.canvas.fightButton->GetTransform().GetSiblingIndex() + 1;
+
+    ui::ButtonLook look;
+    look.label = "SPAWN";
+    look.color = ui::palette::kGreen;
+    look.fontSize = 50;
+    look.radius = 40;
+    ui::ButtonParts spawn =
+        ui::MakeButton(canvas, kSpawnButton, Vector2(1, 0.5f), Vector2(-300, 40),
+                       Vector2(300, 130), look);
+    spawn.entity->GetTransform().SetSiblingIndex(below);
+    ui::AddKeyShortcut(*spawn.button, kSpawnKey);
+
+    Spawn_Character& aim = canvas.AddComponent<Spawn_Character>();
+    aim.pooling = Ref<PoolingManager>(pooling);
+    aim._camera = Ref<Camera>(*parts.player.cameraWorld);
+    aim.layerMask = LayerMask(worlds::kPlaceableLayers);
+    aim.button_spawn = Ref<Entity>(*spawn.entity);
+    aim.clip = assets.Get<AudioClip>(std::string(sound::names::kSpawnPlace) + "_1");
+    const Ref<Spawn_Character> a(aim);
+    spawn.button->onClick.AddListener([a] {
+        if (a) a->Spawn_NPC();
+    });
+
+    ui::ButtonLook next;
+    next.label = "ENEMY";
+    next.color = ui::palette::kBlue;
+    next.fontSize = 34;
+    next.radius = 24;
+    ui::ButtonParts cycle = ui::MakeButton(canvas, kSpawnKindButton, Vector2(1, 1),
+                                           Vector2(-40, -360), Vector2(340, 90), next);
+    cycle.entity->GetTransform().SetSiblingIndex(below);
+    ui::AddKeyShortcut(*cycle.button, kSpawnKindKey);
+    ui::SpawnKindCycle& kinds = cycle.entity->AddComponent<ui::SpawnKindCycle>();
+    kinds.pooling = Ref<PoolingManager>(pooling);
+    for (Text* text : cycle.entity->GetComponentsInChildren<Text>(true)) kinds.labels.emplace_back(*text);
+    const Ref<ui::SpawnKindCycle> k(kinds);
+    cycle.button->onClick.AddListener([k] {
+        if (k) k->Next();
+    });
+}
+
 // The on-screen controls reach the player through its public operations; the desktop's keys
 // hold the same controls (ActionHold) or feed the same input actions.
 void BindPlayerControls(const ui::TouchControlsParts& controls,
@@ -237,7 +316,8 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
         templates::BuildJetpackBoxes(scene, {parts.world.pickupSpots.front()});
 
     EnsureServices(scene);
-    scene.CreateEntity("PoolingManager").AddComponent<PoolingManager>();
+    parts.pooling = &BuildPooling(scene);
+    BuildSpawnButtons(parts, *parts.pooling);
     BuildModeManager(scene, setup.mode);
     parts.game = &BuildGameManager(scene, canvas, parts.player);
     BindCanvasComponents(canvas, parts.player);

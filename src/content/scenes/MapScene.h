@@ -7,11 +7,13 @@
 #include "content/ui/GameCanvas.h"
 #include "content/ui/TouchControls.h"
 #include "content/worlds/Worlds.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 class Scene;
 }
 class GameManager;
+class PoolingManager;
 class SFXManager;
 
 namespace content::scenes {
@@ -33,7 +35,17 @@ struct MapSceneParts {
     templates::PlayerRigParts player;
     GameManager* game = nullptr;
     SFXManager* sound = nullptr;
+    PoolingManager* pooling = nullptr;  ///< every kind's record; the spawn and fight buttons
 };
+
+/// The spawn button on the map canvas (shown while the crosshair points at the ground) and
+/// its key.
+inline constexpr const char* kSpawnButton = "Spawn Button";
+inline constexpr platform::KeyCode kSpawnKey = platform::KeyCode::B;
+/// The button that steps the spawn gun through every kind (its label names the kind), and
+/// its key; it stands in for the spawn menus.
+inline constexpr const char* kSpawnKindButton = "Spawn Kind Button";
+inline constexpr platform::KeyCode kSpawnKindKey = platform::KeyCode::N;
 
 /// Settings entry that shows (true, the default) or hides the on-screen controls.
 inline constexpr const char* kShowTouchControlsSetting = "input.showTouchControls";
