@@ -77,7 +77,10 @@ TEST_F(SpawnFightScenario, ThreeEnemiesAndTwoAlliesFightAMinuteByTheRulesOfASand
     EXPECT_EQ(KindLabel(), "ENEMY " + pooling->dataPoolings[0].Name);
     const Transform& eye = Find("Main Camera").GetTransform();
     const Vector3 from = eye.Position(), along = eye.Forward();
+    // The framework traces each of its sounds as an error-level line with the clip's name.
+    ExpectError("spawn_place_1");
     Key(kSpawnKey);
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "spawn_place_1")) << "no placement sound";
     ASSERT_EQ(pooling->npcpool.size(), 1u);
     const Vector3 placed = pooling->npcpool[0]->GetTransform().Position();
     const Vector3 offLine = (placed - from) - along * math::Dot(placed - from, along);
@@ -103,8 +106,10 @@ TEST_F(SpawnFightScenario, ThreeEnemiesAndTwoAlliesFightAMinuteByTheRulesOfASand
         EXPECT_EQ(pooling->dataPoolings[k].npcPool.size(), 1u) << "one of each enemy kind";
 
     std::vector<NPC_Charater_Control*> enemies, allies;
-    for (const auto& e : pooling->npcpool) enemies.push_back(e->GetComponent<NPC_Charater_Control>());
-    for (const auto& e : pooling->allypool) allies.push_back(e->GetComponent<NPC_Charater_Control>());
+    for (const auto& e : pooling->npcpool)
+        enemies.push_back(e->GetComponent<NPC_Charater_Control>());
+    for (const auto& e : pooling->allypool)
+        allies.push_back(e->GetComponent<NPC_Charater_Control>());
     for (auto* npc : enemies) ASSERT_TRUE(npc);
     for (auto* npc : allies) ASSERT_TRUE(npc);
 

@@ -235,9 +235,8 @@ void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     look.color = ui::palette::kGreen;
     look.fontSize = 50;
     look.radius = 40;
-    ui::ButtonParts spawn =
-        ui::MakeButton(canvas, kSpawnButton, Vector2(1, 0.5f), Vector2(-300, 40),
-                       Vector2(300, 130), look);
+    ui::ButtonParts spawn = ui::MakeButton(canvas, kSpawnButton, Vector2(1, 0.5f),
+                                           Vector2(-300, 40), Vector2(300, 130), look);
     spawn.entity->GetTransform().SetSiblingIndex(below);
     ui::AddKeyShortcut(*spawn.button, kSpawnKey);
 
@@ -263,7 +262,8 @@ void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     ui::AddKeyShortcut(*cycle.button, kSpawnKindKey);
     ui::SpawnKindCycle& kinds = cycle.entity->AddComponent<ui::SpawnKindCycle>();
     kinds.pooling = Ref<PoolingManager>(pooling);
-    for (Text* text : cycle.entity->GetComponentsInChildren<Text>(true)) kinds.labels.emplace_back(*text);
+    for (Text* text : cycle.entity->GetComponentsInChildren<Text>(true))
+        kinds.labels.emplace_back(*text);
     const Ref<ui::SpawnKindCycle> k(kinds);
     cycle.button->onClick.AddListener([k] {
         if (k) k->Next();

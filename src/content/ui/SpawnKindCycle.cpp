@@ -15,7 +15,7 @@ namespace {
 struct Mode {
     StateSpawn state;
     const char* word;
-    std::vector<DataPooling> PoolingManager::* kinds;
+    std::vector<DataPooling> PoolingManager::*kinds;
 };
 constexpr std::array<Mode, 3> kModes{{
     {StateSpawn::npc, "ENEMY", &PoolingManager::dataPoolings},
