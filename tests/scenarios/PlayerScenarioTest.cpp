@@ -9,7 +9,9 @@
 #include "ScenarioFixture.h"
 #include "app/InputBindings.h"
 #include "content/scenes/MapScene.h"
+#include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "frontline/WeaponBehaviour.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Settings.h"
@@ -17,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -118,6 +121,90 @@ TEST_F(PlayerScenario, HiddenTouchControlsTakeNoTapsButTheKeysStillDriveThePlaye
     RunFor(0.5f);
     Input::InjectKey(KeyCode::Q, false);
     EXPECT_GT(Feet().y, floor + 1.f) << "the jetpack key holds the hidden jetpack button";
+}
+
+// On the battleship's main deck: walk from the start to the foot of a locker, jump onto it,
+// then fly up from its top with the jetpack. Keys as on the desktop; the movement keys reach
+// the player through the on-screen joystick, Space through the jump action.
+TEST_F(PlayerScenario, WalksToALockerJumpsOntoItAndFliesUpFromItsTop) {
+    BindDesktopDefaults();
+    Open("Game_1");
+    RunFor(0.5f);
+    const float deck = Feet().y;
+    const auto holdUntil = [&](KeyCode key, auto done, float seconds) {
+        Input::InjectKey(key, true);
+        for (float t = 0; t < seconds && !done(); t += 1.f / 60.f) Frames(1);
+        Input::InjectKey(key, false);
+        RunFor(0.4f);  // comes to rest
+    };
+    // The starboard locker of the middle pair stands at x 9 .. 11, z -21.5 .. -18.5.
+    holdUntil(KeyCode::D, [&] { return Feet().x >= 9.5f; }, 5.f);
+    holdUntil(KeyCode::W, [&] { return Feet().z >= -24.f; }, 5.f);
+    EXPECT_NEAR(Feet().x, 10.f, 0.6f);
+    EXPECT_NEAR(Feet().z, -23.5f, 0.6f);
+    EXPECT_NEAR(Feet().y, deck, 0.05f) << "walked on the deck";
+
+    Input::InjectKey(KeyCode::W, true);
+    Frames(2);
+    Key(KeyCode::Space);
+    RunFor(0.8f);
+    Input::InjectKey(KeyCode::W, false);
+    RunFor(0.6f);
+    EXPECT_GT(Feet().z, -21.5f);
+    EXPECT_NEAR(Feet().y, deck + 1.4f, 0.12f) << "standing on the locker";
+    EXPECT_TRUE(Solvane::Frontline::Movement::ins->IsGrounded());
+
+    Input::InjectKey(KeyCode::Q, true);
+    RunFor(1.5f);
+    Input::InjectKey(KeyCode::Q, false);
+    EXPECT_GT(Feet().y, deck + 1.4f + 6.f) << "flown up from the locker";
+}
+
+// The rifle through the on-screen controls: holding FIRE empties rounds, RELOAD plays the arms'
+// reload, which fills the magazine at its fill frame and frees the character at its end.
+TEST_F(PlayerScenario, FireEmptiesRoundsAndTheReloadButtonRefillsThemAtTheClipsEnd) {
+    Open("Game_1");
+    RunFor(0.6f);  // the rifle is drawn
+    auto& character = *Solvane::Frontline::Character::ins;
+    ASSERT_TRUE(character.equippedWeapon);
+    auto& rifle = *character.equippedWeapon;
+    const int full = rifle.GetAmmunitionTotal();
+    ASSERT_EQ(rifle.GetAmmunitionCurrent(), full);
+
+    const Vector2 fire =
+        Find("Fire Button").GetComponent<RectTransform>()->GetScreenRect().Center();
+    Input::InjectTouchBegin(7, fire);
+    RunFor(0.5f);
+    Input::InjectTouchEnd(7, fire);
+    Frames(1);
+    const int left = rifle.GetAmmunitionCurrent();
+    EXPECT_LT(left, full - 2) << "an automatic rifle fires while the button is held";
+
+    Tap("Reload Button");
+    EXPECT_TRUE(character.IsReloading());
+    RunFor(1.f);
+    EXPECT_EQ(rifle.GetAmmunitionCurrent(), left) << "not before the magazine seats";
+    RunFor(1.5f);
+    EXPECT_EQ(rifle.GetAmmunitionCurrent(), full);
+    EXPECT_FALSE(character.IsReloading());
+}
+
+// Mouse look drags the look panel: the player turns about the vertical axis.
+TEST_F(PlayerScenario, MouseLookTurnsThePlayerThroughTheLookPanel) {
+    BindDesktopDefaults();
+    Open("Game_1");
+    RunFor(0.3f);
+    const Vector3 before = player_->GetTransform().Forward();
+    // Half a second of an unhurried move to the right: 5 pixels a frame.
+    for (int i = 0; i < 30; ++i) {
+        Input::InjectMouseMove(Vector2(0), Vector2(5, 0));
+        Frames(1);
+    }
+    RunFor(0.2f);
+    const Vector3 after = player_->GetTransform().Forward();
+    EXPECT_GT(after.x, before.x + 0.3f) << "turned right";
+    EXPECT_GT(after.z, 0.f) << "by less than a quarter turn";
+    EXPECT_NEAR(after.y, 0.f, 1e-4f) << "the body only yaws";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "core/LimitFramerate.h"
 #include "core/PopupRate.h"
 #include "core/SensivitySetting.h"
+#include "controls/CameraInputHandle.h"
+#include "content/ui/LookPanelFeed.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "frontline/PowerFlyImage.h"
@@ -296,6 +298,33 @@ void BindPlayerControls(const ui::TouchControlsParts& controls,
     controls.crouch->onPointerDown.AddListener([m](const PointerEventData&) {
         if (m) m->TryToggleCrouch();
     });
+
+    using Solvane::Frontline::Character;
+    Character& character = *player.character;
+    character.joystick = Ref<Joystick>(*controls.joystick);
+    auto& look = controls.lookPanel->AddComponent<CameraInputHandle>();
+    character.m_cameraInputHandle = Ref<CameraInputHandle>(look);
+    ui::AddLookPanelFeed(look, "Player/Look");
+    const Ref<Character> c(character);
+    controls.fire->onPointerDown.AddListener([c](const PointerEventData&) {
+        if (c) c->IsShot(true);
+    });
+    controls.fire->onPointerUp.AddListener([c](const PointerEventData&) {
+        if (c) c->IsShot(false);
+    });
+    controls.reload->onPointerDown.AddListener([c](const PointerEventData&) {
+        if (c) c->PlayReload();
+    });
+    // Aim is a toggle on the screen: a thumb cannot hold it and fire at once.
+    controls.aim->onPointerDown.AddListener([c](const PointerEventData&) {
+        if (c) c->holdingButtonAim = !c->holdingButtonAim;
+    });
+    for (std::size_t i = 0; i < controls.inventory.size(); ++i) {
+        const auto index = std::int32_t(i);
+        controls.inventory[i]->onClick.AddListener([c, index] {
+            if (c) c->OnInvetoryIndex(index);
+        });
+    }
 }
 
 }  // namespace

@@ -11,7 +11,17 @@
 #include "frontline/CameraHeight.h"
 #include "frontline/CameraLook.h"
 #include "frontline/Character.h"
+#include "frontline/CharacterAnimationEventHandler.h"
 #include "frontline/CharacterKinematics.h"
+#include "frontline/CrouchingInput.h"
+#include "frontline/Inventory.h"
+#include "frontline/Magazine.h"
+#include "frontline/Muzzle.h"
+#include "frontline/Scope.h"
+#include "frontline/Weapon.h"
+#include "frontline/WeaponAttachmentManager.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputAction.h"
 #include "frontline/Movement.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
@@ -115,12 +125,12 @@ std::array<Transform*, 3> BuildArm(Entity& pivot, const std::string& side, const
 }
 
 // A compact rifle of boxes and cylinders along +z, its grip at the origin's back.
-void BuildGun(Entity& weapon, const Palette& p, PlayerRigParts& parts) {
+Entity& BuildGun(Entity& weapon, const Palette& p, PlayerRigParts& parts) {
     Part(weapon, "Receiver", PrimitiveType::Cube, Vector3(0, 0, 0), Vector3(0.065f, 0.095f, 0.34f),
          p.gunDark);
     Part(weapon, "Top Rail", PrimitiveType::Cube, Vector3(0, 0.055f, 0.02f),
          Vector3(0.04f, 0.015f, 0.3f), p.gunMid);
-    Part(weapon, "Sight", PrimitiveType::Cube, Vector3(0, 0.085f, -0.03f),
+    Entity& sight = Part(weapon, "Sight", PrimitiveType::Cube, Vector3(0, 0.085f, -0.03f),
          Vector3(0.045f, 0.045f, 0.09f), p.gunDark);
     Part(weapon, "Sight Dot", PrimitiveType::Sphere, Vector3(0, 0.088f, 0.017f),
          Vector3(0.012f), p.sightDot);
@@ -146,6 +156,33 @@ void BuildGun(Entity& weapon, const Palette& p, PlayerRigParts& parts) {
     Part(magazine, "Body", PrimitiveType::Cube, Vector3(0, -0.07f, 0.01f),
          Vector3(0.045f, 0.15f, 0.075f), p.magazine, Vector3(12, 0, 0));
     parts.magazine = &magazine;
+    return sight;
+}
+
+// The rifle as a weapon of the inventory: its sights, magazine and muzzle as its attachments,
+// and the arms controller it hands to the character.
+void BuildRifle(Entity& pivot, Entity& sight, PlayerRigParts& parts) {
+    using namespace Solvane::Frontline;
+    auto& magazine = parts.magazine->AddComponent<Magazine>();
+    magazine.ammunitionTotal = 30;
+    auto& scope = sight.AddComponent<Scope>();
+    auto& muzzle = parts.muzzle->AddComponent<Muzzle>();
+    muzzle.socket = Ref<Transform>(parts.muzzle->GetTransform());
+
+    auto& attachments = parts.weapon->AddComponent<WeaponAttachmentManager>();
+    attachments.scopeDefaultBehaviour = Ref<ScopeBehaviour>(scope);
+    attachments.magazineArray = {Ref<Magazine>(magazine)};
+    attachments.magazineIndexRandom = false;
+    attachments.muzzleArray = {Ref<Muzzle>(muzzle)};
+    attachments.muzzleIndexRandom = false;
+
+    auto& rifle = parts.weapon->AddComponent<Weapon>();
+    rifle.controller = records::PlayerArmsController(pivot.GetEngine().GetAssets());
+    rifle.automatic = true;
+    rifle.roundsPerMinutes = 600;
+    rifle.socketEjection = Ref<Transform>(parts.weapon->GetTransform());
+    parts.rifle = &rifle;
+    parts.inventory = &pivot.AddComponent<Inventory>();
 }
 
 void BuildCameras(Entity& root, PlayerRigParts& parts) {
@@ -196,7 +233,8 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     weapon.GetTransform().SetLocalEulerAngles(Vector3(0, -3.f, 0));
     weapon.GetTransform().SetLocalScale(Vector3(0.85f));
     parts.weapon = &weapon;
-    BuildGun(weapon, p, parts);
+    Entity& sight = BuildGun(weapon, p, parts);
+    BuildRifle(pivot, sight, parts);
 
     parts.armRight = BuildArm(pivot, "Right", kRightArmRest, p, false);
     parts.armLeft = BuildArm(pivot, "Left", kLeftArmRest, p, true);
@@ -226,7 +264,34 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
         ik.armRightHierarchy[std::size_t(i)] = Ref<Transform>(*parts.armRight[std::size_t(i)]);
     }
 
+    arms.AddComponent<Solvane::Frontline::CharacterAnimationEventHandler>();
     arms.SetLayerRecursively(kArmsLayer);
+}
+
+// What the scene sets on the character: its inventory, cameras, animator and knife.
+void WireCharacter(PlayerRigParts& parts) {
+    using namespace Solvane::Frontline;
+    Character& c = *parts.character;
+    c.inventory = Ref<InventoryBehaviour>(*parts.inventory);
+    c.cameraWorld = Ref<Camera>(*parts.cameraWorld);
+    c.cameraDepth = Ref<Camera>(*parts.cameraDepth);
+    c.characterAnimator = Ref<Animator>(*parts.armsAnimator);
+    c.knife = Ref<Entity>(*parts.knife);
+    c.fieldOfView = kWorldFieldOfView;
+
+    // Crouch input: the "Crouch" action of the player's input map, held or toggled.
+    auto& crouch = parts.root->AddComponent<CrouchingInput>();
+    crouch.characterBehaviour = Ref<CharacterBehaviour>(c);
+    crouch.movementBehaviour = Ref<MovementBehaviour>(*parts.movement);
+    const Ref<CrouchingInput> handler(crouch);
+    Input::Actions()
+        .AddMap("Player")
+        .AddAction("Crouch", InputActionType::Button)
+        .SubscribeAll(
+            [handler](const InputActionContext& context) {
+                if (handler) handler->Crouch(context);
+            },
+            Ref<Object>(crouch));
 }
 
 // Tuning of the movement: the framework's gravities are set for a jump of jumpForce metres.
@@ -265,6 +330,7 @@ PlayerRigParts BuildPlayerRig(Entity& root) {
 
     BuildCameras(root, parts);
     BuildArms(parts.cameraWorld->GetEntity(), parts);
+    WireCharacter(parts);
     return parts;
 }
 

@@ -16,7 +16,9 @@ class Transform;
 }  // namespace platform
 namespace Solvane::Frontline {
 class Character;
+class Inventory;
 class Movement;
+class Weapon;
 }  // namespace Solvane::Frontline
 
 namespace content::templates {
@@ -41,6 +43,8 @@ struct PlayerRigParts {
     platform::Animator* armsAnimator = nullptr;
     platform::Entity* arms = nullptr;    ///< the animated arms model (the animator's entity)
     platform::Entity* weapon = nullptr;  ///< the gun in the right hand
+    Solvane::Frontline::Inventory* inventory = nullptr;  ///< holds the rifle, slot 0
+    Solvane::Frontline::Weapon* rifle = nullptr;
     platform::Entity* magazine = nullptr;
     platform::Entity* muzzle = nullptr;  ///< tip of the barrel, forward along +z
     platform::Entity* knife = nullptr;   ///< in the left hand; hidden until a knife attack
