@@ -14,6 +14,7 @@
 
 #include "content/templates/PlayerRig.h"
 #include "content/worlds/Worlds.h"
+#include "frontline/Bootstraper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -33,6 +34,7 @@ std::unique_ptr<Engine> MakeEngine(bool withRig) {
     o.configDir = (dir / "config").string();
     o.stateDir = (dir / "state").string();
     auto engine = std::make_unique<Engine>(o);
+    Solvane::Frontline::Bootstraper::InstallOn(*engine);
     engine->RegisterScene("bench/map", [withRig](Scene& scene) {
         const auto world = content::worlds::BuildWorld("Game_1", scene,
                                                        content::worlds::SpectatorMode::None);

@@ -1,6 +1,7 @@
 #include "content/records/PlayerArmsController.h"
 
 #include "content/templates/ArmsPose.h"
+#include "frontline/PlaySoundCharacterBehaviour.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorControllerBuilder.h"
@@ -234,6 +235,16 @@ Clip KnifeLeftClip() {
 
 // ---- Controller -------------------------------------------------------------------------
 
+// The state plays its sound as it starts (the weapon's or the character's clip of that kind).
+using Sound = Solvane::Frontline::PlaySoundCharacterBehaviour::SoundType;
+AnimatorControllerBuilder& WithSound(AnimatorControllerBuilder& b, Sound sound) {
+    return b.Behaviour([sound]() -> std::unique_ptr<AnimatorStateBehaviour> {
+        auto behaviour = std::make_unique<Solvane::Frontline::PlaySoundCharacterBehaviour>();
+        behaviour->soundType = sound;
+        return behaviour;
+    });
+}
+
 void Parameters(AnimatorControllerBuilder& b) {
     for (const char* f : {"Leaning Forward", "Movement", "Turning", "Horizontal", "Vertical",
                           "Aiming", "Play Rate Locomotion Forward",
@@ -301,13 +312,15 @@ void HolsterLayer(AnimatorControllerBuilder& b) {
         .State("Default", 1.f)
         .Loop()
         .State("Holster", kHolster)
-        .Clip(HolsterClip())
+        .Clip(HolsterClip());
+    WithSound(b, Sound::Holster)
         .Event(1.f, "OnAnimationEndedHolster")
         .State("Holstered Idle", 1.f)
         .Loop()
         .Clip(HolsteredClip())
         .State("Unholster", kUnholster)
-        .Clip(UnholsterClip())
+        .Clip(UnholsterClip());
+    WithSound(b, Sound::Unholster)
         .Event(1.f, "OnAnimationEndedHolster")
         .Transition("Default", "Holster")
         .If("Holstered")
@@ -326,13 +339,15 @@ void ActionsLayer(AnimatorControllerBuilder& b) {
         .State("Default", 1.f)
         .Loop()
         .State("Reload", kReload)
-        .Clip(ReloadClip("Reload", kReload, kReloadFillTime, false))
+        .Clip(ReloadClip("Reload", kReload, kReloadFillTime, false));
+    WithSound(b, Sound::Reload)
         .Event(0.22f, "OnSetActiveMagazine", 0)
         .Event(0.4f, "OnSetActiveMagazine", 1)
         .Event(kReloadFillTime, "OnAmmunitionFill", 0)
         .Event(kReloadEndTime, "OnAnimationEndedReload")
         .State("Reload Empty", kReloadEmpty)
-        .Clip(ReloadClip("Reload Empty", kReloadEmpty, 0.55f, true))
+        .Clip(ReloadClip("Reload Empty", kReloadEmpty, 0.55f, true));
+    WithSound(b, Sound::ReloadEmpty)
         .Event(0.05f, "OnSlideBack", 1)
         .Event(0.2f, "OnSetActiveMagazine", 0)
         .Event(0.36f, "OnSetActiveMagazine", 1)
@@ -340,7 +355,8 @@ void ActionsLayer(AnimatorControllerBuilder& b) {
         .Event(0.78f, "OnSlideBack", 0)
         .Event(kReloadEndTime, "OnAnimationEndedReload")
         .State("Reload Open", kReload)
-        .Clip(ReloadClip("Reload Open", kReload, kReloadFillTime, false))
+        .Clip(ReloadClip("Reload Open", kReload, kReloadFillTime, false));
+    WithSound(b, Sound::ReloadOpen)
         .Event(0.22f, "OnSetActiveMagazine", 0)
         .Event(0.4f, "OnSetActiveMagazine", 1)
         .Event(kReloadFillTime, "OnAmmunitionFill", 0)
@@ -349,7 +365,8 @@ void ActionsLayer(AnimatorControllerBuilder& b) {
         .Clip(InspectClip())
         .Event(0.97f, "OnAnimationEndedInspect")
         .State("Bolt", 0.6f)
-        .Clip(BoltClip())
+        .Clip(BoltClip());
+    WithSound(b, Sound::BoltAction)
         .Event(0.95f, "OnAnimationEndedBolt");
     for (const char* s : {"Reload", "Reload Empty", "Reload Open", "Inspect", "Bolt"})
         b.Transition(s, "Default").ExitTime(1.f).Duration(0.05f);
@@ -362,11 +379,13 @@ void ArmLayers(AnimatorControllerBuilder& b) {
         .State("Default", 1.f)
         .Loop()
         .State("Grenade Throw", kGrenade)
-        .Clip(GrenadeLeftClip())
+        .Clip(GrenadeLeftClip());
+    WithSound(b, Sound::GrenadeThrow)
         .Event(kGrenadeReleaseTime, "OnGrenade")
         .Event(0.92f, "OnAnimationEndedGrenadeThrow")
         .State("Knife Attack", kKnife)
-        .Clip(KnifeLeftClip())
+        .Clip(KnifeLeftClip());
+    WithSound(b, Sound::Melee)
         .Event(0.08f, "OnSetActiveKnife", 1)
         .Event(0.85f, "OnSetActiveKnife", 0)
         .Event(0.9f, "OnAnimationEndedMelee")

@@ -7,7 +7,12 @@
 
 #include "content/records/PlayerArmsController.h"
 #include "core/Layers.h"
+#include "content/sound/GameSounds.h"
+#include "content/sound/SoundNames.h"
 #include "content/worlds/Worlds.h"
+#include "frontline/FootstepPlayer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "frontline/CameraHeight.h"
 #include "frontline/CameraLook.h"
 #include "frontline/Character.h"
@@ -181,6 +186,19 @@ void BuildRifle(Entity& pivot, Entity& sight, PlayerRigParts& parts) {
     rifle.automatic = true;
     rifle.roundsPerMinutes = 600;
     rifle.socketEjection = Ref<Transform>(parts.weapon->GetTransform());
+    Assets& assets = pivot.GetEngine().GetAssets();
+    content::RegisterGameSounds(assets);  // made once; the loading scene usually did it
+    const auto clip = [&assets](const char* name) { return assets.Get<AudioClip>(name); };
+    namespace names = content::sound::names;
+    rifle.audioClipHolster = clip(names::kHolster);
+    rifle.audioClipUnholster = clip(names::kUnholster);
+    rifle.audioClipReload = clip(names::kReload);
+    rifle.audioClipReloadEmpty = clip(names::kReloadEmpty);
+    rifle.audioClipReloadOpen = clip(names::kReloadOpen);
+    rifle.audioClipReloadInsert = clip(names::kReloadInsert);
+    rifle.audioClipReloadClose = clip(names::kReloadClose);
+    rifle.audioClipFireEmpty = clip(names::kFireEmpty);
+    rifle.audioClipBoltAction = clip(names::kBoltAction);
     parts.rifle = &rifle;
     parts.inventory = &pivot.AddComponent<Inventory>();
 }
@@ -278,6 +296,24 @@ void WireCharacter(PlayerRigParts& parts) {
     c.characterAnimator = Ref<Animator>(*parts.armsAnimator);
     c.knife = Ref<Entity>(*parts.knife);
     c.fieldOfView = kWorldFieldOfView;
+    Assets& assets = parts.root->GetEngine().GetAssets();
+    c.clipNoShot = assets.Get<AudioClip>(content::sound::names::kFireEmpty);
+    c.audioClipsMelee = {assets.Get<AudioClip>(content::sound::names::kMeleeKnife)};
+    c.audioClipsGrenadeThrow = {assets.Get<AudioClip>(content::sound::names::kGrenadeThrow)};
+
+    // Footsteps and the jetpack's roar, on a source of their own at the feet.
+    auto& steps = parts.root->AddComponent<FootstepPlayer>();
+    auto& source = parts.root->AddComponent<AudioSource>();
+    source.SetLoop(true);
+    source.SetPlayOnAwake(false);
+    source.SetVolume(0.6f);
+    steps.audioSource = Ref<AudioSource>(source);
+    steps.movementBehaviour = Ref<MovementBehaviour>(*parts.movement);
+    steps.movement = Ref<Movement>(*parts.movement);
+    steps.characterAnimator = Ref<Animator>(*parts.armsAnimator);
+    steps.audioClipWalking = assets.Get<AudioClip>(content::sound::names::kFootstepWalk);
+    steps.audioClipRunning = assets.Get<AudioClip>(content::sound::names::kFootstepRun);
+    steps.audioClipFlying = assets.Get<AudioClip>(content::sound::names::kJetpack);
 
     // Crouch input: the "Crouch" action of the player's input map, held or toggled.
     auto& crouch = parts.root->AddComponent<CrouchingInput>();

@@ -8,6 +8,7 @@
 
 #include "content/records/PlayerArmsController.h"
 #include "content/templates/PlayerRig.h"
+#include "frontline/Bootstraper.h"
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -57,6 +58,8 @@ class PlayerRig : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The framework's services, as the game installs them before its first scene.
+        Solvane::Frontline::Bootstraper::InstallOn(engine());
         engine().RegisterScene("test/rig", [this](Scene& s) {
             Entity& root = s.CreateEntity("Player");
             parts_ = content::templates::BuildPlayerRig(root);
