@@ -36,8 +36,8 @@ std::unique_ptr<Engine> MakeEngine(bool withRig) {
     auto engine = std::make_unique<Engine>(o);
     Solvane::Frontline::Bootstraper::InstallOn(*engine);
     engine->RegisterScene("bench/map", [withRig](Scene& scene) {
-        const auto world = content::worlds::BuildWorld("Game_1", scene,
-                                                       content::worlds::SpectatorMode::None);
+        const auto world =
+            content::worlds::BuildWorld("Game_1", scene, content::worlds::SpectatorMode::None);
         if (!withRig) return;
         Entity& root = scene.CreateEntity("Player");
         root.GetTransform().SetPosition(world.playerSpawn + Vector3(0, 0.1f, 0));
@@ -56,7 +56,8 @@ void Frames(benchmark::State& state, bool withRig) {
     for (int i = 0; i < 120; ++i) engine->Step(kFrame);  // settle and warm up
     int frame = 0;
     for (auto _ : state) {
-        if (arms && frame++ % 150 == 0) arms->Play("Reload", arms->GetLayerIndex("Layer Actions"), 0.f);
+        if (arms && frame++ % 150 == 0)
+            arms->Play("Reload", arms->GetLayerIndex("Layer Actions"), 0.f);
         engine->Step(kFrame);
     }
 }

@@ -65,8 +65,8 @@ TEST_P(EveryMap, ThePlayerStandsOnTheFloorWhereTheMapStartsItAndSeesThroughItsOw
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMap,
-                         ::testing::Values("Game_Tutorial", "Game_1", "Game_2", "Game_3",
-                                           "Game_4", "Game_5"),
+                         ::testing::Values("Game_Tutorial", "Game_1", "Game_2", "Game_3", "Game_4",
+                                           "Game_5"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(PlayerScenario, TheJumpButtonTakesThePlayerUpAboutAJumpHeightAndBackDown) {
@@ -138,8 +138,10 @@ TEST_F(PlayerScenario, WalksToALockerJumpsOntoItAndFliesUpFromItsTop) {
         RunFor(0.4f);  // comes to rest
     };
     // The starboard locker of the middle pair stands at x 9 .. 11, z -21.5 .. -18.5.
-    holdUntil(KeyCode::D, [&] { return Feet().x >= 9.5f; }, 5.f);
-    holdUntil(KeyCode::W, [&] { return Feet().z >= -24.f; }, 5.f);
+    holdUntil(
+        KeyCode::D, [&] { return Feet().x >= 9.5f; }, 5.f);
+    holdUntil(
+        KeyCode::W, [&] { return Feet().z >= -24.f; }, 5.f);
     EXPECT_NEAR(Feet().x, 10.f, 0.6f);
     EXPECT_NEAR(Feet().z, -23.5f, 0.6f);
     EXPECT_NEAR(Feet().y, deck, 0.05f) << "walked on the deck";

@@ -139,7 +139,8 @@ Clip ReloadClip(const std::string& name, float length, float fill, bool empty) {
         .Position(path::kMagazine, at(0.2f), templates::kMagazineRest)
         .Position(path::kMagazine, at(0.3f), magazineOut, KeyTangent::Constant)
         .Position(path::kMagazine, at(0.42f), magazineOut)
-        .Position(path::kMagazine, at(fill - 0.08f), templates::kMagazineRest + Vector3(0, -0.08f, 0))
+        .Position(path::kMagazine, at(fill - 0.08f),
+                  templates::kMagazineRest + Vector3(0, -0.08f, 0))
         .Position(path::kMagazine, at(fill), templates::kMagazineRest)
         .Position(path::kMagazine, length, templates::kMagazineRest);
 
@@ -210,8 +211,10 @@ Clip LowerRifleClip(const std::string& name, float length, Vector3 offset, Vecto
                     float until) {
     Clip c = NewClip(name, length);
     Still(*c, path::kPivot, 0);
-    c->Position(path::kPivot, 0.2f * length, offset).EulerRotation(path::kPivot, 0.2f * length, turn);
-    c->Position(path::kPivot, 0.7f * length, offset).EulerRotation(path::kPivot, 0.7f * length, turn);
+    c->Position(path::kPivot, 0.2f * length, offset)
+        .EulerRotation(path::kPivot, 0.2f * length, turn);
+    c->Position(path::kPivot, 0.7f * length, offset)
+        .EulerRotation(path::kPivot, 0.7f * length, turn);
     Still(*c, path::kPivot, until * length);
     return c;
 }
@@ -247,15 +250,14 @@ AnimatorControllerBuilder& WithSound(AnimatorControllerBuilder& b, Sound sound) 
 
 void Parameters(AnimatorControllerBuilder& b) {
     for (const char* f : {"Leaning Forward", "Movement", "Turning", "Horizontal", "Vertical",
-                          "Aiming", "Play Rate Locomotion Forward",
-                          "Play Rate Locomotion Sideways", "Play Rate Locomotion Backwards",
-                          "Alpha Action Offset", "Alpha IK Hand Left", "Alpha IK Hand Right",
-                          "Leaning Input"})
+                          "Aiming", "Play Rate Locomotion Forward", "Play Rate Locomotion Sideways",
+                          "Play Rate Locomotion Backwards", "Alpha Action Offset",
+                          "Alpha IK Hand Left", "Alpha IK Hand Right", "Leaning Input"})
         b.Float(f);
     b.Float("Aiming Speed Multiplier", 1).Float("Play Rate Locomotion", 1);
-    for (const char* f : {"Aim", "Running", "Crouching", "Reloading", "Inspecting", "Meleeing",
-                          "Grenading", "Bolt Action", "Holstering", "Holstered", "Lowered",
-                          "Leaning", "Stop"})
+    for (const char* f :
+         {"Aim", "Running", "Crouching", "Reloading", "Inspecting", "Meleeing", "Grenading",
+          "Bolt Action", "Holstering", "Holstered", "Lowered", "Leaning", "Stop"})
         b.Bool(f);
 }
 
@@ -366,8 +368,7 @@ void ActionsLayer(AnimatorControllerBuilder& b) {
         .Event(0.97f, "OnAnimationEndedInspect")
         .State("Bolt", 0.6f)
         .Clip(BoltClip());
-    WithSound(b, Sound::BoltAction)
-        .Event(0.95f, "OnAnimationEndedBolt");
+    WithSound(b, Sound::BoltAction).Event(0.95f, "OnAnimationEndedBolt");
     for (const char* s : {"Reload", "Reload Empty", "Reload Open", "Inspect", "Bolt"})
         b.Transition(s, "Default").ExitTime(1.f).Duration(0.05f);
 }

@@ -4,22 +4,22 @@
 #include "audio/SFXManager.h"
 #include "content/records/NpcKinds.h"
 #include "content/scenes/Services.h"
-#include "content/sound/SoundNames.h"
 #include "content/sound/GameSounds.h"
+#include "content/sound/SoundNames.h"
 #include "content/templates/JetpackBox.h"
 #include "content/ui/ActionHold.h"
 #include "content/ui/KeyShortcut.h"
-#include "content/ui/SpawnKindCycle.h"
+#include "content/ui/LookPanelFeed.h"
 #include "content/ui/MenuLayout.h"
+#include "content/ui/SpawnKindCycle.h"
 #include "content/worlds/Worlds.h"
+#include "controls/CameraInputHandle.h"
 #include "core/Fps_Init.h"
 #include "core/GameManager.h"
 #include "core/IsFightCanvas.h"
 #include "core/LimitFramerate.h"
 #include "core/PopupRate.h"
 #include "core/SensivitySetting.h"
-#include "controls/CameraInputHandle.h"
-#include "content/ui/LookPanelFeed.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "frontline/PowerFlyImage.h"
@@ -36,9 +36,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
 #include "platform/input/joystick/FixedJoystick.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -288,7 +288,8 @@ void BindPlayerControls(const ui::TouchControlsParts& controls,
         if (m) m->EndFly();
     });
     ui::AddActionHold(*controls.jetpack, "Player/Jetpack");
-    auto& gauge = controls.jetpackFuel->GetEntity().AddComponent<Solvane::Frontline::PowerFlyImage>();
+    auto& gauge =
+        controls.jetpackFuel->GetEntity().AddComponent<Solvane::Frontline::PowerFlyImage>();
     gauge.imageFlyPower = Ref<Image>(*controls.jetpackFuel);
     gauge.movement = m;
 

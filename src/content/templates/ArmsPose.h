@@ -30,14 +30,10 @@ struct ArmPose {
 };
 
 /// The right hand on the rifle's grip, the left one under its handguard.
-inline const ArmPose kRightArmRest{{0.3f, -0.5f, 0.0f},
-                                   {0.28f, -0.42f, 0.24f},
-                                   {0.16f, -0.31f, 0.46f},
-                                   {-0.25f, 0.45f, 1}};
-inline const ArmPose kLeftArmRest{{-0.28f, -0.55f, 0.1f},
-                                  {-0.06f, -0.42f, 0.5f},
-                                  {0.11f, -0.27f, 0.8f},
-                                  {0.5f, 0.3f, 0.5f}};
+inline const ArmPose kRightArmRest{
+    {0.3f, -0.5f, 0.0f}, {0.28f, -0.42f, 0.24f}, {0.16f, -0.31f, 0.46f}, {-0.25f, 0.45f, 1}};
+inline const ArmPose kLeftArmRest{
+    {-0.28f, -0.55f, 0.1f}, {-0.06f, -0.42f, 0.5f}, {0.11f, -0.27f, 0.8f}, {0.5f, 0.3f, 0.5f}};
 /// The rifle's place and its magazine's rest place inside it.
 inline const platform::Vector3 kWeaponRest{0.16f, -0.18f, 0.6f};
 inline const platform::Vector3 kMagazineRest{0, -0.06f, 0.07f};

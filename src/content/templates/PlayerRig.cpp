@@ -6,34 +6,34 @@
 #include <string>
 
 #include "content/records/PlayerArmsController.h"
-#include "core/Layers.h"
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
 #include "content/worlds/Worlds.h"
-#include "frontline/FootstepPlayer.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "core/Layers.h"
 #include "frontline/CameraHeight.h"
 #include "frontline/CameraLook.h"
 #include "frontline/Character.h"
 #include "frontline/CharacterAnimationEventHandler.h"
 #include "frontline/CharacterKinematics.h"
 #include "frontline/CrouchingInput.h"
+#include "frontline/FootstepPlayer.h"
 #include "frontline/Inventory.h"
 #include "frontline/Magazine.h"
+#include "frontline/Movement.h"
 #include "frontline/Muzzle.h"
 #include "frontline/Scope.h"
 #include "frontline/Weapon.h"
 #include "frontline/WeaponAttachmentManager.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputAction.h"
-#include "frontline/Movement.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputAction.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -136,9 +136,9 @@ Entity& BuildGun(Entity& weapon, const Palette& p, PlayerRigParts& parts) {
     Part(weapon, "Top Rail", PrimitiveType::Cube, Vector3(0, 0.055f, 0.02f),
          Vector3(0.04f, 0.015f, 0.3f), p.gunMid);
     Entity& sight = Part(weapon, "Sight", PrimitiveType::Cube, Vector3(0, 0.085f, -0.03f),
-         Vector3(0.045f, 0.045f, 0.09f), p.gunDark);
-    Part(weapon, "Sight Dot", PrimitiveType::Sphere, Vector3(0, 0.088f, 0.017f),
-         Vector3(0.012f), p.sightDot);
+                         Vector3(0.045f, 0.045f, 0.09f), p.gunDark);
+    Part(weapon, "Sight Dot", PrimitiveType::Sphere, Vector3(0, 0.088f, 0.017f), Vector3(0.012f),
+         p.sightDot);
     Part(weapon, "Handguard", PrimitiveType::Cube, Vector3(0, -0.005f, 0.27f),
          Vector3(0.072f, 0.078f, 0.22f), p.gunMid);
     Entity& barrel = weapon.CreateChild("Barrel");

@@ -24,9 +24,9 @@ constexpr Color kRing{1, 1, 1, 0.55f};
 const Vector2 kCentre{0.5f, 0.5f};
 
 // A round control of diameter at a position from the bottom-right corner (its centre).
-EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor,
-                           Vector2 centre, float diameter, Icon icon, const std::string& label,
-                           Color color, float fontSize) {
+EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor, Vector2 centre,
+                           float diameter, Icon icon, const std::string& label, Color color,
+                           float fontSize) {
     Entity& e = parent.CreateChild(name);
     Place(e, anchor, centre, Vector2(diameter), kCentre);
     const int d = int(diameter);
@@ -100,32 +100,31 @@ Entity& BuildCrosshair(Entity& canvas) {
 void BuildButtons(Entity& root, TouchControlsParts& parts) {
     const Vector2 corner(1, 0);
     const Color action(0.12f, 0.14f, 0.2f, 0.5f);
-    parts.fire = RoundControl(root, "Fire Button", corner, Vector2(-380, 250), 230, Icon::Bullet, "FIRE",
-                              Color(0.9f, 0.26f, 0.24f, 0.7f), 34);
-    parts.jump = RoundControl(root, "Jump Button", corner, Vector2(-150, 150), 170, Icon::Jump, "JUMP",
-                              action, 28);
-    parts.crouch = RoundControl(root, "Crouch Button", corner, Vector2(-150, 350), 140, Icon::Crouch,
-                                "CROUCH", action, 22);
-    parts.jetpack = RoundControl(root, "Jetpack Button", corner, Vector2(-150, 540), 150, Icon::Jetpack,
-                                 "JETPACK", action, 22);
+    parts.fire = RoundControl(root, "Fire Button", corner, Vector2(-380, 250), 230, Icon::Bullet,
+                              "FIRE", Color(0.9f, 0.26f, 0.24f, 0.7f), 34);
+    parts.jump = RoundControl(root, "Jump Button", corner, Vector2(-150, 150), 170, Icon::Jump,
+                              "JUMP", action, 28);
+    parts.crouch = RoundControl(root, "Crouch Button", corner, Vector2(-150, 350), 140,
+                                Icon::Crouch, "CROUCH", action, 22);
+    parts.jetpack = RoundControl(root, "Jetpack Button", corner, Vector2(-150, 540), 150,
+                                 Icon::Jetpack, "JETPACK", action, 22);
     // The fuel left fills the button round its centre, under the rim and the label.
     Entity& fuel = parts.jetpack->GetEntity().CreateChild("Fuel");
     Fill(fuel);
     fuel.GetTransform().SetAsFirstSibling();
-    Image& fill = AddImage(fuel, ShapeSprite(Shape::Flat, 150, 150, 75),
-                           Color(0.98f, 0.6f, 0.16f, 0.7f));
+    Image& fill =
+        AddImage(fuel, ShapeSprite(Shape::Flat, 150, 150, 75), Color(0.98f, 0.6f, 0.16f, 0.7f));
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     parts.jetpackFuel = &fill;
-    parts.reload = RoundControl(root, "Reload Button", corner, Vector2(-600, 160), 130, Icon::Reload,
-                                "RELOAD", action, 22);
+    parts.reload = RoundControl(root, "Reload Button", corner, Vector2(-600, 160), 130,
+                                Icon::Reload, "RELOAD", action, 22);
     parts.aim = RoundControl(root, "Aim Button", corner, Vector2(-560, 420), 140, Icon::Aim, "AIM",
                              action, 24);
 }
 
 void BuildInventory(Entity& root, TouchControlsParts& parts) {
-    constexpr KeyCode kKeys[kInventorySlots] = {KeyCode::Alpha1, KeyCode::Alpha2,
-                                                KeyCode::Alpha3};
+    constexpr KeyCode kKeys[kInventorySlots] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
     for (int i = 0; i < kInventorySlots; ++i) {
         ButtonLook look;
         look.label = std::to_string(i + 1);

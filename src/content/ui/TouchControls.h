@@ -32,7 +32,7 @@ struct TouchControlsParts {
     platform::EventTrigger* crouch = nullptr;
     platform::EventTrigger* jetpack = nullptr;
     platform::EventTrigger* reload = nullptr;
-    platform::Image* jetpackFuel = nullptr;  ///< filled share of the jetpack's ring
+    platform::Image* jetpackFuel = nullptr;    ///< filled share of the jetpack's ring
     std::vector<platform::Button*> inventory;  ///< slot 0 .. kInventorySlots-1; keys 1, 2, 3
 };
 

@@ -173,7 +173,13 @@ Painter PaintIcon(Icon icon) {
             p.RoundedRect(24, 104, 80, 12, 6, kWhite);
             break;
         case Icon::Jetpack:
-            p.Polygon({{64, 10}, {92, 58}, {100, 86}, {84, 112}, {64, 120}, {44, 112}, {28, 86},
+            p.Polygon({{64, 10},
+                       {92, 58},
+                       {100, 86},
+                       {84, 112},
+                       {64, 120},
+                       {44, 112},
+                       {28, 86},
                        {36, 58}},
                       kWhite);
             p.PunchCircle(64, 92, 16);

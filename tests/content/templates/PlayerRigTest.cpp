@@ -99,13 +99,34 @@ TEST_F(PlayerRig, TheControllerHoldsEveryLayerStateAndParameterTheCharacterUsesB
     };
     for (const auto& p : played) EXPECT_TRUE(FindState(c, p.layer, p.state)) << p.state;
 
-    for (const char* name :
-         {"Leaning", "Aim", "Crouching", "Leaning Input", "Stop", "Reloading", "Inspecting",
-          "Meleeing", "Grenading", "Bolt Action", "Holstering", "Holstered", "Running",
-          "Lowered", "Alpha Action Offset", "Alpha IK Hand Left", "Alpha IK Hand Right",
-          "Aiming", "Movement", "Leaning Forward", "Aiming Speed Multiplier", "Turning",
-          "Horizontal", "Vertical", "Play Rate Locomotion", "Play Rate Locomotion Forward",
-          "Play Rate Locomotion Sideways", "Play Rate Locomotion Backwards"})
+    for (const char* name : {"Leaning",
+                             "Aim",
+                             "Crouching",
+                             "Leaning Input",
+                             "Stop",
+                             "Reloading",
+                             "Inspecting",
+                             "Meleeing",
+                             "Grenading",
+                             "Bolt Action",
+                             "Holstering",
+                             "Holstered",
+                             "Running",
+                             "Lowered",
+                             "Alpha Action Offset",
+                             "Alpha IK Hand Left",
+                             "Alpha IK Hand Right",
+                             "Aiming",
+                             "Movement",
+                             "Leaning Forward",
+                             "Aiming Speed Multiplier",
+                             "Turning",
+                             "Horizontal",
+                             "Vertical",
+                             "Play Rate Locomotion",
+                             "Play Rate Locomotion Forward",
+                             "Play Rate Locomotion Sideways",
+                             "Play Rate Locomotion Backwards"})
         EXPECT_GE(c.FindParameter(Animator::StringToHash(name)), 0) << name;
 }
 
