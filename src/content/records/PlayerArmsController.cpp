@@ -116,22 +116,26 @@ Clip UnholsterClip() {
     return c;
 }
 
+// Keys the pivot turned by euler about the rifle's own place (the pivot sits at the camera, so
+// a plain turn would swing the rifle across the view), shifted by offset.
+void TurnRifle(AnimationClip& c, float time, Vector3 euler, Vector3 offset = Vector3(0)) {
+    const Vector3 rest = templates::kWeaponRest;
+    c.Position(path::kPivot, time, rest - math::Euler(euler) * rest + offset)
+        .EulerRotation(path::kPivot, time, euler);
+}
+
 // The rifle rolls to show its magazine well; the left hand pulls the magazine down, brings the
 // new one up and seats it at fill. With empty, the rifle kicks back once more when the bolt
 // is released.
 Clip ReloadClip(const std::string& name, float length, float fill, bool empty) {
     Clip c = NewClip(name, length);
     const auto at = [length](float share) { return share * length; };
-    const Vector3 roll(-8, 12, 28);
+    const Vector3 roll(-6, -10, 24);
+    const Vector3 lift(-0.05f, 0.04f, -0.02f);
     Still(*c, path::kPivot, 0);
-    c->Position(path::kPivot, at(0.15f), Vector3(-0.04f, 0.02f, 0))
-        .EulerRotation(path::kPivot, at(0.15f), roll);
-    c->Position(path::kPivot, at(0.8f), Vector3(-0.04f, 0.02f, 0))
-        .EulerRotation(path::kPivot, at(0.8f), roll);
-    if (empty) {
-        c->Position(path::kPivot, at(0.84f), Vector3(-0.04f, 0.03f, -0.04f))
-            .EulerRotation(path::kPivot, at(0.84f), roll + Vector3(-6, 0, 0));
-    }
+    TurnRifle(*c, at(0.15f), roll, lift);
+    TurnRifle(*c, at(0.8f), roll, lift);
+    if (empty) TurnRifle(*c, at(0.84f), roll + Vector3(-6, 0, 0), lift + Vector3(0, 0, -0.04f));
     Still(*c, path::kPivot, at(kReloadEndTime));
 
     const Vector3 magazineOut = templates::kMagazineRest + Vector3(0, -0.45f, 0.05f);
@@ -164,14 +168,11 @@ Clip InspectClip() {
     Clip c = NewClip("Inspect", kInspect);
     const float t = kInspect;
     Still(*c, path::kPivot, 0);
-    c->Position(path::kPivot, 0.25f * t, Vector3(-0.08f, 0.06f, 0))
-        .EulerRotation(path::kPivot, 0.25f * t, Vector3(-12, -30, 35));
-    c->Position(path::kPivot, 0.45f * t, Vector3(-0.08f, 0.06f, 0))
-        .EulerRotation(path::kPivot, 0.45f * t, Vector3(-12, -30, 35));
-    c->Position(path::kPivot, 0.65f * t, Vector3(-0.02f, 0.04f, 0.02f))
-        .EulerRotation(path::kPivot, 0.65f * t, Vector3(8, 20, -25));
-    c->Position(path::kPivot, 0.8f * t, Vector3(-0.02f, 0.04f, 0.02f))
-        .EulerRotation(path::kPivot, 0.8f * t, Vector3(8, 20, -25));
+    const Vector3 left(-10, -35, 35), right(6, 25, -30);
+    TurnRifle(*c, 0.25f * t, left, Vector3(-0.08f, 0.05f, 0));
+    TurnRifle(*c, 0.45f * t, left, Vector3(-0.08f, 0.05f, 0));
+    TurnRifle(*c, 0.65f * t, right, Vector3(-0.04f, 0.04f, 0.02f));
+    TurnRifle(*c, 0.8f * t, right, Vector3(-0.04f, 0.04f, 0.02f));
     Still(*c, path::kPivot, 0.96f * t);
     return c;
 }
