@@ -14,10 +14,15 @@
 #include "content/ui/SpawnKindCycle.h"
 #include "content/worlds/Worlds.h"
 #include "controls/CameraInputHandle.h"
+#include "core/BloodUIFX.h"
+#include "core/Dead_Live_Player.h"
+#include "core/DeathObjectController.h"
 #include "core/Fps_Init.h"
 #include "core/GameManager.h"
+#include "core/HealthBarPlayer.h"
 #include "core/IsFightCanvas.h"
 #include "core/LimitFramerate.h"
+#include "core/Player_Hp.h"
 #include "core/PopupRate.h"
 #include "core/SensivitySetting.h"
 #include "frontline/Character.h"
@@ -38,7 +43,12 @@
 #include "platform/core/Transform.h"
 #include "platform/input/joystick/FixedJoystick.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -46,6 +56,7 @@
 #include "platform/ui/Text.h"
 #include "spawn/PoolingManager.h"
 #include "spawn/Spawn_Character.h"
+#include "spawn/UiManager.h"
 
 namespace content::scenes {
 
@@ -58,6 +69,10 @@ namespace {
 constexpr float kSpawnLift = 0.1f;
 // The frame rate a map is held to on a phone.
 constexpr int kMapFramerate = 60;
+// The corpse's weight, kilograms: light enough for the death push to roll it over.
+constexpr float kCorpseMass = 8.f;
+// Height of the fall check's ray origin above the player's feet, metres.
+constexpr float kFallCheckHeight = 0.9f;
 
 SFXManager& BuildSoundFront(Scene& scene, const MapSceneSetup& setup) {
     Entity& e = scene.CreateEntity("SFXManager");
@@ -328,6 +343,62 @@ void BindPlayerControls(const ui::TouchControlsParts& controls,
     }
 }
 
+// The player's health with its bar and blood flash, the corpse that takes its place at death,
+// and the death view whose buttons revive the player at the map's start or restart the map.
+void BuildPlayerHealth(Scene& scene, const ui::GameCanvasParts& canvas,
+                       const ui::TouchControlsParts& controls,
+                       const templates::PlayerRigParts& player, const worlds::WorldInfo& world) {
+    UiManager& panels = canvas.canvas->AddComponent<UiManager>();
+    panels.deadUi = Ref<Entity>(*canvas.deathView.root);
+    panels.control_Player = Ref<Entity>(*controls.root);
+
+    Entity& corpse = scene.CreateEntity("Player Corpse");
+    corpse.SetActive(false);
+    Rigidbody& body = corpse.AddComponent<Rigidbody>();
+    body.SetMass(kCorpseMass);
+    CapsuleCollider& shape = corpse.AddComponent<CapsuleCollider>();
+    shape.SetHeight(templates::kPlayerHeight);
+    shape.SetRadius(templates::kPlayerRadius);
+    shape.SetCenter({0, templates::kPlayerHeight / 2, 0});
+    Entity& look = corpse.CreateChild("Corpse Mesh");
+    look.GetTransform().SetLocalPosition({0, templates::kPlayerHeight / 2, 0});
+    look.GetTransform().SetLocalScale(
+        {templates::kPlayerRadius * 2, templates::kPlayerHeight / 2, templates::kPlayerRadius * 2});
+    look.AddComponent<MeshRenderer>(
+        Mesh::Primitive(PrimitiveType::Capsule),
+        std::make_shared<Material>("Corpse", Color(0.35f, 0.3f, 0.28f)));
+    corpse.AddComponent<DeathObjectController>().rb = Ref<Rigidbody>(body);
+
+    Entity& root = *player.root;
+    Entity& fallCheck = root.CreateChild("Fall Check");
+    fallCheck.GetTransform().SetLocalPosition({0, kFallCheckHeight, 0});
+    HealthBarPlayer& bar = canvas.healthBar->AddComponent<HealthBarPlayer>();
+    bar.image = Ref<Image>(*canvas.healthFill);
+    bar.text = Ref<Text>(*canvas.healthText);
+    canvas.bloodOverlay->AddComponent<BloodUIFX>();
+    Player_Hp& hp = root.AddComponent<Player_Hp>();
+    hp.dead_model = Ref<Entity>(corpse);
+    hp.pos_fly_die = Ref<Transform>(fallCheck.GetTransform());
+    hp.bloodEffect = Ref<Entity>(*canvas.bloodOverlay);
+    hp.health = Ref<HealthBarPlayer>(bar);
+    bar.player_hp = Ref<Player_Hp>(hp);
+    bar.Init();
+
+    Entity& point = scene.CreateEntity("Revive Point");
+    point.GetTransform().SetPosition(world.playerSpawn + Vector3(0, kSpawnLift, 0));
+    Dead_Live_Player& revive = point.AddComponent<Dead_Live_Player>();
+    revive.dead = Ref<Entity>(*canvas.deathView.root);
+    revive.live = Ref<Entity>(root);
+    revive.player = Ref<Player_Hp>(hp);
+    const Ref<Dead_Live_Player> r(revive);
+    canvas.revive->onClick.AddListener([r] {
+        if (r) r->Init_Live_Player(true);
+    });
+    canvas.restart->onClick.AddListener([r] {
+        if (r) r->Init_Live_Player(false);
+    });
+}
+
 }  // namespace
 
 MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
@@ -351,6 +422,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     BuildModeManager(scene, setup.mode);
     parts.game = &BuildGameManager(scene, canvas, parts.player);
     BindCanvasComponents(canvas, parts.player);
+    BuildPlayerHealth(scene, canvas, parts.controls, parts.player, parts.world);
 
     parts.sound = &BuildSoundFront(scene, setup);
     BindSound(*parts.sound, canvas);

@@ -253,6 +253,56 @@ void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
     parts.ratePopup.root->SetActive(false);
 }
 
+void BuildPlayerHealth(Entity& canvas, GameCanvasParts& parts) {
+    Entity& bar = canvas.CreateChild("Health Bar");
+    Place(bar, Vector2(0, 0), Vector2(36, 36), Vector2(520, 64));
+    AddImage(bar, ShapeSprite(Shape::Flat, 520, 64, 32), palette::kPanel);
+    Entity& fill = bar.CreateChild("Fill");
+    Place(fill, Vector2(0.5f), Vector2(0), Vector2(500, 44));
+    Image& image = AddImage(fill, ShapeSprite(Shape::Flat, 500, 44, 22), palette::kRed);
+    image.type = Image::Type::Filled;
+    image.fillMethod = Image::FillMethod::Horizontal;
+    LabelStyle s;
+    s.size = 36;
+    s.shadow = false;  // a shadow copy would keep the first value while the label changes
+    parts.healthBar = &bar;
+    parts.healthFill = &image;
+    parts.healthText = &AddLabel(bar, "Text", "500/500", s);
+
+    // Over the HUD, under every popup; it never takes a tap.
+    Entity& blood = canvas.CreateChild("Blood Overlay");
+    Fill(blood);
+    AddImage(blood, nullptr, Color(0.75f, 0.02f, 0.02f, 0.35f));
+    parts.bloodOverlay = &blood;
+    blood.SetActive(false);
+}
+
+void BuildDeathView(Entity& canvas, GameCanvasParts& parts) {
+    parts.deathView =
+        MakePopup(canvas, "Death View", Vector2(1100, 620), "YOU DIED", palette::kRed);
+    Entity& card = *parts.deathView.card;
+    TextBlock(card, "Message", Vector2(0, 60), Vector2(900, 120),
+              "Watch a short video to get back up where you fell,\nor start the map again.",
+              Body(40));
+    ButtonLook restart;
+    restart.icon = Icon::Play;
+    restart.label = "RESTART";
+    restart.color = palette::kBlue;
+    parts.restart = MakeButton(card, "Restart Button", Vector2(0.5f, 0), Vector2(-250, 50),
+                               Vector2(440, 140), restart)
+                        .button;
+    AddKeyShortcut(*parts.restart, KeyCode::R);
+    ButtonLook revive;
+    revive.icon = Icon::Video;
+    revive.label = "REVIVE";
+    revive.color = palette::kGreen;
+    parts.revive = MakeButton(card, "Revive Button", Vector2(0.5f, 0), Vector2(250, 50),
+                              Vector2(440, 140), revive)
+                       .button;
+    AddKeyShortcut(*parts.revive, KeyCode::Return);
+    parts.deathView.root->SetActive(false);
+}
+
 }  // namespace
 
 GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
@@ -260,6 +310,8 @@ GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
     Entity& canvas = MakeCanvas(scene, "Game Canvas", 10);
     parts.canvas = &canvas;
     BuildHud(canvas, parts, mapName);
+    BuildPlayerHealth(canvas, parts);
+    BuildDeathView(canvas, parts);
     BuildPausePanel(canvas, parts);
     BuildAdsPopup(canvas, parts);
     BuildNoAdsPopup(canvas, parts);

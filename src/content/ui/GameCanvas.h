@@ -11,6 +11,7 @@
 namespace platform {
 class Button;
 class Entity;
+class Image;
 class Slider;
 class Text;
 }  // namespace platform
@@ -52,11 +53,21 @@ struct GameCanvasParts {
 
     platform::Entity* fpsLabel = nullptr;
     platform::Text* fpsText = nullptr;
+
+    platform::Entity* healthBar = nullptr;     ///< bottom left
+    platform::Image* healthFill = nullptr;     ///< filled horizontally by the share of health
+    platform::Text* healthText = nullptr;      ///< "<hp>/500"
+    platform::Entity* bloodOverlay = nullptr;  ///< inactive; a red flash over the whole screen
+
+    PopupParts deathView;  ///< inactive
+    platform::Button* revive = nullptr;
+    platform::Button* restart = nullptr;
 };
 
-/// Builds the in-map canvas in scene with the map's name at the top, every popup hidden, and
-/// keyboard shortcuts: Escape pauses and closes the top popup, Return takes its main choice,
-/// F fights, 1 to 5 rate.
+/// Builds the in-map canvas in scene with the map's name at the top, the health bar at the
+/// bottom left, every popup hidden, and keyboard shortcuts: Escape pauses and closes the top
+/// popup, Return takes its main choice (revive on the death view, R restarts), F fights, 1 to
+/// 5 rate.
 GameCanvasParts BuildGameCanvas(platform::Scene& scene, const std::string& mapName);
 
 }  // namespace content::ui
