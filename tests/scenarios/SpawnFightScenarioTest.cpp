@@ -143,7 +143,12 @@ TEST_F(SpawnFightScenario, ThreeEnemiesAndTwoAlliesFightAMinuteByTheRulesOfASand
         if (deadAllies == 2) {
             EXPECT_EQ(npc->AttackTarget().Get(), &player);
         }
-        EXPECT_NE(npc->stateNPC, StateNPC::idle);
+        // Unless they killed the player: then every enemy stands frozen.
+        if (player.GetEntity().ActiveSelf()) {
+            EXPECT_NE(npc->stateNPC, StateNPC::idle);
+        } else {
+            EXPECT_EQ(npc->stateNPC, StateNPC::idle);
+        }
     }
     for (auto* npc : allies) {
         if (!dead(npc) && deadEnemies == 3) {
