@@ -9,6 +9,7 @@
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
 #include "modes/ManagerSurvival.h"
+#include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -81,6 +82,7 @@ void NPC_Charater_Control::Init() {
     }
     if (navMesh) navMesh->speed = speed;
     Note(StateNPC::idle, "initialised");
+    if (health_bar) health_bar->IsHealth();
     if (reviveCollider) reviveCollider->SetEnabled(false);
     isAttack = false;
     if (audioSource && audioSource->IsActiveAndEnabled()) audioSource->Play();
@@ -357,6 +359,7 @@ void NPC_Charater_Control::HitHealth(float _dame, bool isHunt) {
     health -= _dame;
     if (InSurvival()) health -= kSurvivalExtraDamage * _dame;
     if (!InHunt() && PoolingManager::ins) PoolingManager::ins->InitNPCAttack(false);
+    if (health_bar) health_bar->IsHealth();
     if (health > 0) return;
 
     Note(StateNPC::die, "killed");

@@ -30,6 +30,7 @@ class Rigidbody;
 class Transform;
 }  // namespace platform
 
+class Health_Bar_Npc;
 class NPC_Attack;
 
 class NPC_Charater_Control : public platform::Component {
@@ -42,6 +43,7 @@ class NPC_Charater_Control : public platform::Component {
     StateRagdoll stateRagdoll = StateRagdoll::notragdoll;  ///< the template has a ragdoll body
     std::shared_ptr<const Character_Data> character_Data;  ///< the kind's record
     platform::Ref<NPC_Attack> npc_Attack;                  ///< the melee hit on the same template
+    platform::Ref<Health_Bar_Npc> health_bar;              ///< the bar over the head, optional
     float health = 0;                                      ///< current health
     float attack = 0;                 ///< damage of one hit, copied from the record
     float speed = 0;                  ///< agent speed, metres per second, copied from the record

@@ -9,6 +9,8 @@
 #include "content/worlds/Worlds.h"
 #include "core/Layers.h"
 #include "frontline/FaceCamera.h"
+#include "npc/Ally_Attack.h"
+#include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/anim/Animator.h"
@@ -241,7 +243,7 @@ void BuildFigure(Entity& body, const SoldierLook& look, const Paint& p, bool all
 
 // The bar over the head: the frame, and the fill that the health bar scales along x. Both
 // start hidden, as over an NPC at full health.
-void AddHealthBar(Assets& assets, Entity& root, float height) {
+Health_Bar_Npc& AddHealthBar(Assets& assets, Entity& root, float height) {
     Entity& bar = Joint(root, "HealthBar", {0, height + kBarLift, 0});
     auto& frame = bar.AddComponent<SpriteRenderer>(art::HealthBarFrame(assets));
     frame.SetEnabled(false);
@@ -250,6 +252,9 @@ void AddHealthBar(Assets& assets, Entity& root, float height) {
     fillSprite.color = {0.85f, 0.15f, 0.12f, 1};
     fillSprite.sortingOrder = 1;
     fillSprite.SetEnabled(false);
+    auto& health = bar.AddComponent<Health_Bar_Npc>();
+    health.sprite = &fillSprite;
+    return health;
 }
 
 struct BodyPieces {
@@ -287,23 +292,32 @@ BodyPieces AddBodyPieces(Entity& root, float height, float radius, float mass) {
     return {&agent, &body, &capsule, &revive};
 }
 
-// The brain and the melee hit, wired to the parts of this clone.
+// The brain, its health bar and the melee hit, wired to the parts of this clone. An ally
+// strikes with the trigger on its right hand, the others by distance.
 void AddController(Entity& root, TitleNpc side, const NpcTuning& tuning, const BodyPieces& parts,
                    AudioSource& voice, Animator& animator, Entity& body, Entity* ragdoll,
-                   float reach, std::shared_ptr<AudioClip> attackSfx) {
+                   Health_Bar_Npc& bar, float reach, std::shared_ptr<AudioClip> attackSfx) {
     auto& control = root.AddComponent<NPC_Charater_Control>();
-    auto& hit = root.AddComponent<NPC_Attack>();
-    hit.control = &control;
-    hit.attackSfx = std::move(attackSfx);
-    hit.layerEnemy = side == TitleNpc::alliance
-                         ? LayerMask(1u << GameLayer::enemyBody)
-                         : LayerMask(1u << GameLayer::convertedAlly | 1u << GameLayer::player);
+    if (side == TitleNpc::alliance) {
+        auto& hit = root.AddComponent<Ally_Attack>();
+        hit.control = &control;
+        hit.attackSfx = std::move(attackSfx);
+        if (Transform* hand = root.GetTransform().Find(kNpcMelee))
+            hit.collider = hand->GetEntity().GetComponent<BoxCollider>();
+    } else {
+        auto& hit = root.AddComponent<NPC_Attack>();
+        hit.control = &control;
+        hit.attackSfx = std::move(attackSfx);
+        hit.layerEnemy = LayerMask(1u << GameLayer::convertedAlly | 1u << GameLayer::player);
+        control.npc_Attack = &hit;
+    }
+    bar.control = &control;
+    control.health_bar = &bar;
     control.navMesh = parts.agent;
     control.rigidbody = parts.body;
     control.titleNpc = side;
     control.stateRagdoll = ragdoll ? tuning.stateRagdoll : StateRagdoll::notragdoll;
     control.character_Data = tuning.record.lock();
-    control.npc_Attack = &hit;
     control.maxdis = 1.f;
     control.maxAttackDis = reach;
     control.layerGround = LayerMask(1u << worlds::kGroundLayer);
@@ -374,11 +388,11 @@ Template::Builder SoldierBuilder(Assets& assets, const std::string& kind, const 
         Entity* ragdoll = tuning.stateRagdoll == StateRagdoll::ragdoll
                               ? &AddRagdoll(root, paint, height, mass)
                               : nullptr;
-        AddHealthBar(assets, root, height);
+        Health_Bar_Npc& bar = AddHealthBar(assets, root, height);
         const BodyPieces parts = AddBodyPieces(root, height, radius, mass);
         AudioSource& voice = AddVoice(root);
         Animator& animator = root.AddComponent<Animator>(controller);
-        AddController(root, side, tuning, parts, voice, animator, body, ragdoll,
+        AddController(root, side, tuning, parts, voice, animator, body, ragdoll, bar,
                       1.4f + radius * 2.f, attackSfx);
         root.SetLayerRecursively(ally ? GameLayer::convertedAlly : GameLayer::enemyBody);
     };
@@ -403,7 +417,7 @@ Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const 
         Entity& picture = holder.CreateChild("Sprite");
         picture.GetTransform().SetLocalEulerAngles({0, 180, 0});
         picture.AddComponent<SpriteRenderer>(face);
-        AddHealthBar(assets, root, look.size);
+        Health_Bar_Npc& bar = AddHealthBar(assets, root, look.size);
         const BodyPieces parts = AddBodyPieces(root, look.size, look.size * 0.35f, 120.f);
         AudioSource& voice = AddVoice(root);
         voice.SetClip(chase);
@@ -413,7 +427,7 @@ Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const 
         voice.SetMaxDistance(45.f);
         voice.SetPlayOnAwake(true);
         Animator& animator = root.AddComponent<Animator>(controller);
-        AddController(root, TitleNpc::nextbox, tuning, parts, voice, animator, body, nullptr,
+        AddController(root, TitleNpc::nextbox, tuning, parts, voice, animator, body, nullptr, bar,
                       1.2f + look.size * 0.4f, attackSfx);
         root.SetLayerRecursively(GameLayer::enemyBody);
     };

@@ -17,6 +17,8 @@
 #include "content/worlds/Worlds.h"
 #include "core/Constant.h"
 #include "core/Layers.h"
+#include "npc/Ally_Attack.h"
+#include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/anim/AnimationClip.h"
@@ -209,8 +211,12 @@ TEST_F(NpcKindsThinking, TheBrainIsWiredToTheClonesOwnPartsAndStandsIdleAtFullHe
         SCOPED_TRACE(std::string(k.name));
         Entity& npc = Npc(k);
         auto* control = npc.GetComponent<NPC_Charater_Control>();
+        const bool ally = k.side == TitleNpc::alliance;
         auto* hit = npc.GetComponent<NPC_Attack>();
-        ASSERT_TRUE(control && hit);
+        auto* swing = npc.GetComponent<Ally_Attack>();
+        ASSERT_TRUE(control);
+        ASSERT_EQ(hit != nullptr, !ally) << "enemies and nextbots strike by distance";
+        ASSERT_EQ(swing != nullptr, ally) << "allies strike with the hand's trigger";
         EXPECT_EQ(control->titleNpc, k.side);
         EXPECT_EQ(control->character_Data,
                   content::records::NpcRecord(engine().GetAssets(), k.name));
@@ -223,16 +229,55 @@ TEST_F(NpcKindsThinking, TheBrainIsWiredToTheClonesOwnPartsAndStandsIdleAtFullHe
         EXPECT_EQ(control->defaultObj.Get(),
                   &npc.GetTransform().Find(content::templates::kNpcBody)->GetEntity());
         EXPECT_EQ(control->npc_Attack.Get(), hit);
-        EXPECT_EQ(hit->control.Get(), control);
-        EXPECT_TRUE(hit->attackSfx);
+        auto* bar = npc.GetTransform().Find(content::templates::kNpcHealthBar);
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(control->health_bar.Get(), bar->GetEntity().GetComponent<Health_Bar_Npc>());
+        EXPECT_EQ(control->health_bar->control.Get(), control);
+        EXPECT_EQ(control->health_bar->sprite.Get(), npc.GetTransform()
+                                                         .Find(content::templates::kNpcHealthFill)
+                                                         ->GetEntity()
+                                                         .GetComponent<SpriteRenderer>());
+        if (ally) {
+            EXPECT_EQ(swing->control.Get(), control);
+            EXPECT_TRUE(swing->attackSfx);
+            EXPECT_EQ(swing->collider.Get(), npc.GetTransform()
+                                                 .Find(content::templates::kNpcMelee)
+                                                 ->GetEntity()
+                                                 .GetComponent<BoxCollider>());
+            EXPECT_FLOAT_EQ(swing->dame, control->character_Data->attack);
+        } else {
+            EXPECT_EQ(hit->control.Get(), control);
+            EXPECT_TRUE(hit->attackSfx);
+            EXPECT_FLOAT_EQ(hit->dame, control->character_Data->attack);
+        }
         EXPECT_GT(control->maxAttackDis, control->colliderNpc->Bounds().Size().x / 2)
             << "reaches past its own body";
 
         EXPECT_EQ(control->stateNPC, StateNPC::idle);
         EXPECT_FLOAT_EQ(control->health, control->character_Data->health);
-        EXPECT_FLOAT_EQ(hit->dame, control->character_Data->attack);
         EXPECT_EQ(npc.GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Idle"),
                   true);
+    }
+}
+
+TEST_F(NpcKindsThinking, AnAllysAttackAnimationOpensAndClosesItsHandsTrigger) {
+    Frames(2);
+    for (const NpcKind& k : NpcKinds()) {
+        if (k.side != TitleNpc::alliance) continue;
+        SCOPED_TRACE(std::string(k.name));
+        Entity& npc = Npc(k);
+        npc.GetComponent<NPC_Charater_Control>()->SetEnabled(false);  // no think plays Idle
+        auto* swing = npc.GetComponent<Ally_Attack>();
+        ASSERT_TRUE(swing && swing->collider);
+        npc.GetComponent<Animator>()->Play(Constant::attack);
+        bool opened = false, closedAfter = false;
+        for (int i = 0; i < 120; ++i) {
+            Frames(1);
+            if (swing->collider->Enabled()) opened = true;
+            if (opened && !swing->isAttack && !swing->collider->Enabled()) closedAfter = true;
+        }
+        EXPECT_TRUE(opened) << "the swing's start event switches the hand on";
+        EXPECT_TRUE(closedAfter) << "its end event switches it off";
     }
 }
 
