@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/HealthBarPlayer.h"
 #include "core/MapLabels.h"
+#include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
@@ -18,9 +19,10 @@
 #include "spawn/UiManager.h"
 
 namespace {
-constexpr float kPickupHeal = 100;      // points one health pickup gives
-constexpr float kFallCheckFrames = 30;  // the check waits this many of the current frame times
-constexpr float kFallRayLength = 1000;  // metres of ground looked for below the player
+constexpr float kPickupHeal = 100;           // points one health pickup gives
+constexpr float kFallCheckFrames = 30;       // the check waits this many of the current frame times
+constexpr float kFallRayLength = 1000;       // metres of ground looked for below the player
+constexpr float kRespawnReloadDelay = 0.2f;  // game seconds from a revival to the reload
 }  // namespace
 
 void Player_Hp::OnEnable() {
@@ -47,7 +49,15 @@ void Player_Hp::AddHealth() {
 
 void Player_Hp::Init_ReSpawn() {
     InitHealth();
+    if (Solvane::Frontline::Character::ins) Solvane::Frontline::Character::ins->isfire = false;
     if (Solvane::Frontline::Movement::ins) Solvane::Frontline::Movement::ins->isFly = false;
+    StartRoutine(ReloadAfterRespawn());
+}
+
+platform::Routine Player_Hp::ReloadAfterRespawn() {
+    // The weapon comes back loaded once the revived rig has settled.
+    co_await platform::Seconds{kRespawnReloadDelay};
+    if (Solvane::Frontline::Character::ins) Solvane::Frontline::Character::ins->PlayReload();
 }
 
 platform::Routine Player_Hp::FlyDieCheck() {

@@ -41,4 +41,5 @@ class Player_Hp : public platform::Component {
 
   private:
     platform::Routine FlyDieCheck();
+    platform::Routine ReloadAfterRespawn();
 };

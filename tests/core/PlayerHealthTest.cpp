@@ -13,6 +13,8 @@
 #include "core/GameManager.h"
 #include "core/HealthBarPlayer.h"
 #include "core/Player_Hp.h"
+#include "frontline/Character.h"
+#include "frontline/Movement.h"
 #include "modes/ManagerSurvival.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
@@ -91,6 +93,8 @@ class PlayerHealthTest : public testing_support::EngineFixture {
 
         auto& player = s.CreateEntity("Player");
         player.GetTransform().SetPosition({0, 1, 0});
+        player.AddComponent<Solvane::Frontline::Character>();
+        player.AddComponent<Solvane::Frontline::Movement>();
         auto& hp = player.AddComponent<Player_Hp>();
         hp.dead_model = &corpse;
         hp.pos_fly_die = &player.CreateChild("Feet").GetTransform();
@@ -301,6 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerHealthTest, with_ads_off_revive_is_at_once_at_the_revive_point_without_the_event) {
     core_test::InertAdsManager(engine(), 50, /*isAds=*/false);
     Enter("Game_3");
+    Solvane::Frontline::Character::ins->isfire = true;  // held fire and flight at death
+    Solvane::Frontline::Movement::ins->isFly = true;
     hp_->ChangeHp(700);
     RunFor(5, kDt);
     GameManager::ins->timeDelay = 7;
@@ -313,6 +319,8 @@ TEST_F(PlayerHealthTest, with_ads_off_revive_is_at_once_at_the_revive_point_with
     EXPECT_FLOAT_EQ(hp_->hp, 500.f);
     EXPECT_TRUE(GameManager::ins->isingame);
     EXPECT_FLOAT_EQ(GameManager::ins->timeDelay, 50.f) << "the countdown starts from a full period";
+    EXPECT_FALSE(Solvane::Frontline::Character::ins->isfire);
+    EXPECT_FALSE(Solvane::Frontline::Movement::ins->isFly);
     EXPECT_EQ(Events().back(), "PLAYER_DIE_URBANMONTERS_1");
 
     RunFor(2, kDt);
