@@ -13,6 +13,32 @@ void Line(const char* label, const std::optional<std::string>& value) {
     if (value) Log::Info(label + *value);
 }
 
+// What an event report carries, success or failure alike.
+template <typename Report>
+void EventLines(const char* heading, const Report& e) {
+    Log::Info(heading);
+    Line("Message: ", e.Message);
+    Line("Timestamp: ", e.Timestamp);
+    Line("Adid: ", e.Adid);
+    Line("EventToken: ", e.EventToken);
+    Line("CallbackId: ", e.CallbackId);
+    Line("JsonResponse: ", e.JsonResponse);
+}
+
+// What a session report carries, success or failure alike.
+template <typename Report>
+void SessionLines(const char* heading, const Report& s) {
+    Log::Info(heading);
+    Line("Message: ", s.Message);
+    Line("Timestamp: ", s.Timestamp);
+    Line("Adid: ", s.Adid);
+    Line("JsonResponse: ", s.JsonResponse);
+}
+
+void WillRetryLine(bool willRetry) {
+    Log::Info(std::string("WillRetry: ") + (willRetry ? "True" : "False"));
+}
+
 }  // namespace
 
 AttributionManager::AttributionManager() : appToken(ServiceKeys::AttributionAppToken()) {}
@@ -33,38 +59,18 @@ void AttributionManager::Start() {
         Line("ADID: ", d.adid);
     };
     config.eventSuccessDelegate = [](const AttributionEventSuccess& e) {
-        Log::Info("Event tracked successfully!");
-        Line("Message: ", e.Message);
-        Line("Timestamp: ", e.Timestamp);
-        Line("Adid: ", e.Adid);
-        Line("EventToken: ", e.EventToken);
-        Line("CallbackId: ", e.CallbackId);
-        Line("JsonResponse: ", e.JsonResponse);
+        EventLines("Event tracked successfully!", e);
     };
     config.eventFailureDelegate = [](const AttributionEventFailure& e) {
-        Log::Info("Event tracking failed!");
-        Line("Message: ", e.Message);
-        Line("Timestamp: ", e.Timestamp);
-        Line("Adid: ", e.Adid);
-        Line("EventToken: ", e.EventToken);
-        Line("CallbackId: ", e.CallbackId);
-        Line("JsonResponse: ", e.JsonResponse);
-        Log::Info(std::string("WillRetry: ") + (e.WillRetry ? "True" : "False"));
+        EventLines("Event tracking failed!", e);
+        WillRetryLine(e.WillRetry);
     };
     config.sessionSuccessDelegate = [](const AttributionSessionSuccess& s) {
-        Log::Info("Session tracked successfully!");
-        Line("Message: ", s.Message);
-        Line("Timestamp: ", s.Timestamp);
-        Line("Adid: ", s.Adid);
-        Line("JsonResponse: ", s.JsonResponse);
+        SessionLines("Session tracked successfully!", s);
     };
     config.sessionFailureDelegate = [](const AttributionSessionFailure& s) {
-        Log::Info("Session tracking failed!");
-        Line("Message: ", s.Message);
-        Line("Timestamp: ", s.Timestamp);
-        Line("Adid: ", s.Adid);
-        Line("JsonResponse: ", s.JsonResponse);
-        Log::Info(std::string("WillRetry: ") + (s.WillRetry ? "True" : "False"));
+        SessionLines("Session tracking failed!", s);
+        WillRetryLine(s.WillRetry);
     };
     config.deferredDeeplinkDelegate = [](const std::optional<std::string>& link) {
         Log::Info("Deferred deeplink reported!");
