@@ -136,6 +136,21 @@ std::shared_ptr<AnimationClip> AttackClip() {
     return c;
 }
 
+// Flat on its back, arms and legs spread: where the death ends and the stand-up begins.
+Pose LyingPose() {
+    Pose lying;
+    lying.bodyTurn = {-90, 12, 0};
+    lying.body = {0, 0.16f, 0};
+    lying.head = {-12, 20, 0};
+    lying.leftArm = {-20, 0, -75};
+    lying.rightArm = {-30, 0, 85};
+    lying.leftLeg = {-6, 0, -10};
+    lying.rightLeg = {-14, 0, 8};
+    lying.leftKnee = {8, 0, 0};
+    lying.rightKnee = {20, 0, 0};
+    return lying;
+}
+
 // Struck down: a jolt backwards with the arms thrown up, the knees give, and the figure falls
 // on its back, arms and legs spread.
 std::shared_ptr<AnimationClip> DeathClip() {
@@ -156,18 +171,9 @@ std::shared_ptr<AnimationClip> DeathClip() {
     falling.leftLeg = {-35, 0, 0};
     falling.rightLeg = {-20, 0, 0};
     falling.leftKnee = falling.rightKnee = {55, 0, 0};
-    Pose lying;
-    lying.bodyTurn = {-90, 12, 0};
-    lying.body = {0, 0.16f, 0};
+    Pose lying = LyingPose();
     lying.spine = {-4, 0, 0};
-    lying.head = {-12, 20, 0};
-    lying.leftArm = {-20, 0, -75};
-    lying.rightArm = {-30, 0, 85};
     lying.leftElbow = lying.rightElbow = {-15, 0, 0};
-    lying.leftLeg = {-6, 0, -10};
-    lying.rightLeg = {-14, 0, 8};
-    lying.leftKnee = {8, 0, 0};
-    lying.rightKnee = {20, 0, 0};
     Key(*c, 0, stand);
     Key(*c, 0.25f, jolt);
     Key(*c, 0.7f, falling);
@@ -180,16 +186,7 @@ std::shared_ptr<AnimationClip> DeathClip() {
 // straightens, over the whole stand-up.
 std::shared_ptr<AnimationClip> StandupClip() {
     auto c = std::make_shared<AnimationClip>("npc_standup", kStandupSeconds);
-    Pose lying;
-    lying.bodyTurn = {-90, 12, 0};
-    lying.body = {0, 0.16f, 0};
-    lying.head = {-12, 20, 0};
-    lying.leftArm = {-20, 0, -75};
-    lying.rightArm = {-30, 0, 85};
-    lying.leftLeg = {-6, 0, -10};
-    lying.rightLeg = {-14, 0, 8};
-    lying.leftKnee = {8, 0, 0};
-    lying.rightKnee = {20, 0, 0};
+    const Pose lying = LyingPose();
     Pose propped;
     propped.bodyTurn = {-55, 0, 0};
     propped.body = {0, 0.05f, -0.35f};
@@ -227,6 +224,11 @@ void FaceKey(AnimationClip& c, float t, Vector3 position, float roll, Vector3 sc
     c.Position(kFaceSprite, t, position)
         .EulerRotation(kFaceSprite, t, {0, 180, roll})
         .Scale(kFaceSprite, t, scale);
+}
+
+// Flat on the ground, a quarter turn rolled: where the death ends and the stand-up begins.
+void FaceLying(AnimationClip& c, float t) {
+    FaceKey(c, t, {0.2f, -0.46f, 0}, 90, {0.08f, 1.15f, 1});
 }
 
 // Positions are in units of the face's size; the picture is one unit across, so it touches
@@ -273,8 +275,8 @@ std::shared_ptr<AnimationClip> FaceDeathClip() {
     FaceKey(*c, 0, {0, 0, 0}, 0, {1, 1, 1});
     FaceKey(*c, 0.25f, {0, 0.06f, 0}, -15, {0.92f, 1.08f, 1});
     FaceKey(*c, 0.75f, {0.15f, -0.2f, 0}, 65, {0.6f, 1.05f, 1});
-    FaceKey(*c, 1.05f, {0.2f, -0.46f, 0}, 90, {0.08f, 1.15f, 1});
-    FaceKey(*c, 1.2f, {0.2f, -0.46f, 0}, 90, {0.08f, 1.15f, 1});
+    FaceLying(*c, 1.05f);
+    FaceLying(*c, 1.2f);
     return c;
 }
 
@@ -282,7 +284,7 @@ std::shared_ptr<AnimationClip> FaceDeathClip() {
 std::shared_ptr<AnimationClip> FaceStandupClip() {
     auto c = std::make_shared<AnimationClip>("nextbot_standup", kStandupSeconds);
     const float s = kStandupSeconds;
-    FaceKey(*c, 0, {0.2f, -0.46f, 0}, 90, {0.08f, 1.15f, 1});
+    FaceLying(*c, 0);
     FaceKey(*c, 0.3f * s, {0.18f, -0.38f, 0}, 78, {0.25f, 1.1f, 1});
     FaceKey(*c, 0.6f * s, {0.06f, -0.12f, 0}, 25, {0.8f, 0.95f, 1});
     FaceKey(*c, 0.8f * s, {0, 0.05f, 0}, -10, {0.95f, 1.1f, 1});
