@@ -1,10 +1,9 @@
 #include <cmath>
-#include <iomanip>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/demo/DemoKit.h"
 #include "content/demo/DemoScenes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -23,12 +22,6 @@ namespace content {
 namespace {
 
 using namespace platform;
-
-std::string Fixed(float v) {
-    std::ostringstream s;
-    s << std::fixed << std::setprecision(2) << v;
-    return s.str();
-}
 
 // Plays the catalogue's sounds by name in turn, one every 0.75 s of real time.
 class CueCaller : public Component {

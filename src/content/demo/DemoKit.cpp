@@ -1,5 +1,8 @@
 #include "content/demo/DemoKit.h"
 
+#include <iomanip>
+#include <sstream>
+
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -33,6 +36,12 @@ Entity& Solid(Scene& scene, const std::string& name, const Vector3& position, co
     e.AddComponent<BoxCollider>();  // a unit box scaled with its entity
     e.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), material);
     return e;
+}
+
+std::string Fixed(float v) {
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(2) << v;
+    return s.str();
 }
 
 }  // namespace content

@@ -23,4 +23,7 @@ platform::Entity& Solid(platform::Scene& scene, const std::string& name,
                         const std::shared_ptr<platform::Material>& material,
                         const platform::Quaternion& rotation = platform::math::Identity());
 
+/// v with two decimals, for the demos' log lines and labels.
+std::string Fixed(float v);
+
 }  // namespace content

@@ -1,7 +1,6 @@
-#include <iomanip>
-#include <sstream>
 #include <string>
 
+#include "content/demo/DemoKit.h"
 #include "content/demo/DemoScenes.h"
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
@@ -22,12 +21,6 @@ namespace content {
 namespace {
 
 using namespace platform;
-
-std::string Fixed(float v) {
-    std::ostringstream s;
-    s << std::fixed << std::setprecision(2) << v;
-    return s.str();
-}
 
 // Walks through the game's catalogue: every cue twice (two draws, so its variations can be
 // told apart), loops for two seconds, then the chase music for two turns of its loop so the
