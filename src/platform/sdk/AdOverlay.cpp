@@ -44,6 +44,34 @@ Text& AddText(Entity& e, const std::string& s, float size) {
     return t;
 }
 
+// A child of parent with its text, placed by anchor, centre offset and size.
+Text& AddLabel(Entity& parent, const std::string& name, const std::string& text, Vector2 anchor,
+               Vector2 pos, Vector2 size, float fontSize, Color color) {
+    Entity& e = parent.CreateChild(name);
+    Place(e, anchor, anchor, pos, size);
+    Text& t = AddText(e, text, fontSize);
+    t.color = color;
+    return t;
+}
+
+struct Modal {
+    Entity& backdrop;
+    Entity& panel;
+};
+
+// A full-screen backdrop of colour dim that takes every pointer, with a panel of the given
+// size and colour in its middle.
+Modal AddModal(Entity& root, const std::string& name, Color dim, const std::string& panelName,
+               Vector2 panelSize, Color panelColor) {
+    Entity& backdrop = root.CreateChild(name);
+    backdrop.AddComponent<RectTransform>().Stretch();
+    AddImage(backdrop, dim, true);
+    Entity& panel = backdrop.CreateChild(panelName);
+    Place(panel, Vector2(0.5f), Vector2(0.5f), Vector2(0), panelSize);
+    AddImage(panel, panelColor, true);
+    return {backdrop, panel};
+}
+
 Button& AddButton(Entity& parent, const std::string& name, const std::string& label, Vector2 pos,
                   Color c, Text** labelOut = nullptr) {
     Entity& e = parent.CreateChild(name);
@@ -64,7 +92,9 @@ AdOverlay::AdOverlay(Engine& engine) : engine_(engine) {
     autoClose_ = engine.System<Settings>().GetBool("services.ads.autoClose", false);
 }
 
-AdOverlay& AdOverlay::Current() { return Engine::Current().System<AdOverlay>(); }
+AdOverlay& AdOverlay::Current() {
+    return Engine::Current().System<AdOverlay>();
+}
 
 void AdOverlay::Build() {
     if (root_) return;
@@ -77,28 +107,20 @@ void AdOverlay::Build() {
     root_ = Ref<Entity>(root);
 
     // Full-screen card: a dim backdrop that takes every pointer, the card, the countdown.
-    Entity& card = root.CreateChild("Full Screen Ad");
-    card.AddComponent<RectTransform>().Stretch();
-    AddImage(card, Color(0, 0, 0, 0.85f), true);
-    Entity& panel = card.CreateChild("Card");
-    Place(panel, Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(760, 460));
-    AddImage(panel, Color(0.96f, 0.93f, 0.82f), true);
-    Entity& title = panel.CreateChild("Title");
-    Place(title, Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -60), Vector2(700, 70));
-    Text& titleText = AddText(title, "Advertisement", 48);
-    titleText.color = Color(0.15f, 0.12f, 0.1f);
-    cardTitle_ = Ref<Text>(titleText);
+    auto [card, panel] = AddModal(root, "Full Screen Ad", Color(0, 0, 0, 0.85f), "Card",
+                                  Vector2(760, 460), Color(0.96f, 0.93f, 0.82f));
+    cardTitle_ =
+        Ref<Text>(AddLabel(panel, "Title", "Advertisement", Vector2(0.5f, 1), Vector2(0, -60),
+                           Vector2(700, 70), 48, Color(0.15f, 0.12f, 0.1f)));
     // A stand-in for the advertiser's artwork.
     Entity& art = panel.CreateChild("Creative");
     Place(art, Vector2(0.5f), Vector2(0.5f), Vector2(0, 40), Vector2(640, 150));
     AddImage(art, Color(0.95f, 0.55f, 0.2f), false);
-    Entity& count = panel.CreateChild("Countdown");
-    Place(count, Vector2(0.5f), Vector2(0.5f), Vector2(0, -70), Vector2(700, 50));
-    Text& countText = AddText(count, "", 32);
-    countText.color = Color(0.2f, 0.2f, 0.2f);
-    countdown_ = Ref<Text>(countText);
+    countdown_ = Ref<Text>(AddLabel(panel, "Countdown", "", Vector2(0.5f), Vector2(0, -70),
+                                    Vector2(700, 50), 32, Color(0.2f, 0.2f, 0.2f)));
     Text* closeLabel = nullptr;
-    Button& close = AddButton(panel, "Close", "Close", Vector2(0, -150), Color(0.3f, 0.3f, 0.35f), &closeLabel);
+    Button& close =
+        AddButton(panel, "Close", "Close", Vector2(0, -150), Color(0.3f, 0.3f, 0.35f), &closeLabel);
     close.onClick.AddListener([this] { Close(); });
     close_ = Ref<Button>(close);
     closeLabel_ = Ref<Text>(*closeLabel);
@@ -116,19 +138,14 @@ void AdOverlay::Build() {
     banner_ = Ref<Entity>(banner);
 
     // Consent dialog.
-    Entity& dialog = root.CreateChild("Consent Dialog");
-    dialog.AddComponent<RectTransform>().Stretch();
-    AddImage(dialog, Color(0, 0, 0, 0.7f), true);
-    Entity& box = dialog.CreateChild("Box");
-    Place(box, Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(820, 420));
-    AddImage(box, Color(1, 1, 1), true);
-    Entity& heading = box.CreateChild("Heading");
-    Place(heading, Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -55), Vector2(760, 60));
-    AddText(heading, "Your privacy choices", 40).color = Color(0.1f, 0.1f, 0.1f);
-    Entity& body = box.CreateChild("Body");
-    Place(body, Vector2(0.5f), Vector2(0.5f), Vector2(0, 30), Vector2(760, 140));
-    AddText(body, "We and our partners use data to show ads that suit you and to measure them.\n"
-                  "You can change your choice later.", 26).color = Color(0.2f, 0.2f, 0.2f);
+    auto [dialog, box] = AddModal(root, "Consent Dialog", Color(0, 0, 0, 0.7f), "Box",
+                                  Vector2(820, 420), Color(1, 1, 1));
+    AddLabel(box, "Heading", "Your privacy choices", Vector2(0.5f, 1), Vector2(0, -55),
+             Vector2(760, 60), 40, Color(0.1f, 0.1f, 0.1f));
+    AddLabel(box, "Body",
+             "We and our partners use data to show ads that suit you and to measure them.\n"
+             "You can change your choice later.",
+             Vector2(0.5f), Vector2(0, 30), Vector2(760, 140), 26, Color(0.2f, 0.2f, 0.2f));
     AddButton(box, "Reject", "Do not consent", Vector2(-150, -130), Color(0.55f, 0.55f, 0.6f))
         .onClick.AddListener([this] { AnswerConsent(false); });
     AddButton(box, "Accept", "Consent", Vector2(150, -130), Color(0.2f, 0.45f, 0.9f))
