@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test play bench asan fuzz clean
+.PHONY: setup configure build test play bench asan fuzz web web-play web-test clean
 
 setup:
 	./scripts/setup
@@ -33,6 +33,22 @@ fuzz: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz
+
+# The browser build (build/web/site): emscripten and the libraries it needs, built once into
+# build/web-deps by scripts/setup-web.
+WEB_ENV = eval "$$(./scripts/setup-web --env)"
+
+web: setup
+	./scripts/setup-web
+	$(WEB_ENV) && cmake --preset web && cmake --build --preset web -j $(JOBS)
+
+# Serves the browser build on 127.0.0.1 (WEB_PORT, default 8080) until stopped.
+web-play: web
+	node tools/web/serve.mjs build/web/site
+
+# The browser build in headless Chromium: loading screen, menu and a map played by touch.
+web-test: web
+	./tools/web/smoke
 
 clean:
 	rm -rf build

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core/NumberText.h"
+
 #ifndef SPAWNFIELD_VERSION
 #define SPAWNFIELD_VERSION "0.0.0"
 #endif
@@ -38,17 +40,12 @@ CLI::Validator NonNegativeSeconds() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             double value = 0;
-            const char* end = text.data() + text.size();
             // Plain decimal notation (an exponent is allowed); no hexadecimal, inf or nan.
             const bool plain =
                 !text.empty() && text.find_first_not_of("0123456789.eE-") == std::string::npos;
-            const auto [ptr, ec] =
-                std::from_chars(text.data(), end, value, std::chars_format::general);
-            if (!plain || ec != std::errc() || ptr != end || !(value >= 0) || value > 1e9)
+            if (!plain || !platform::ParseFloat(text, value) || !(value >= 0) || value > 1e9)
                 return "must be a number of seconds from 0 to 1e9, not " + text;
-            char canonical[64];
-            const auto out = std::to_chars(canonical, canonical + sizeof canonical, value);
-            text.assign(canonical, out.ptr);
+            text = platform::FloatText(value);
             return {};
         },
         "S >= 0");

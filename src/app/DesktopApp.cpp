@@ -2,6 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include "app/web/PageBridge.h"
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -111,9 +116,16 @@ class DesktopApp {
             [](const std::string& url) { OpenWithDesktop(url); });
         if (!Counted() && settings_.GetBool("audio.enabled", true))
             audio_.Open(session_.GetEngine().System<platform::AudioSystem>());
+#ifdef __EMSCRIPTEN__
+        // The browser calls each frame; the app lives on after main returns (RunDesktop).
+        BeginLoop();
+        emscripten_set_main_loop_arg(&DesktopApp::BrowserFrame, this, 0, 0);
+        return kExitOk;
+#else
         const int status = Loop();
         if (!Counted()) RememberWindow();
         return status;
+#endif
     }
 
   private:
@@ -136,9 +148,16 @@ class DesktopApp {
                                                  : "no video driver");
             return kExitFailure;
         }
+#ifdef __EMSCRIPTEN__
+        // WebGL 2.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -161,7 +180,7 @@ class DesktopApp {
         }
         context_ = SDL_GL_CreateContext(window_);
         if (!context_) {
-            NoDisplay("no OpenGL 3.3 core context");
+            NoDisplay("no OpenGL 3.3 core (or ES 3.0) context");
             return kExitFailure;
         }
         SDL_GL_MakeCurrent(window_, context_);
@@ -390,44 +409,80 @@ class DesktopApp {
         return kExitOk;
     }
 
-    int Loop() {
+    void BeginLoop() {
+        frequency_ = SDL_GetPerformanceFrequency();
+        start_ = SDL_GetPerformanceCounter();
+        last_ = start_;
+    }
+
+    // One turn of the loop; false when the run is over, with its exit status in status_.
+    bool Frame() {
         platform::Engine& engine = session_.GetEngine();
         const long long budget = Counted() ? *options_.frames : -1;
-        const Uint64 frequency = SDL_GetPerformanceFrequency();
-        const Uint64 start = SDL_GetPerformanceCounter();
         const double seconds = options_.seconds.value_or(-1);
-        auto timeUp = [&] {
-            const double elapsed = double(SDL_GetPerformanceCounter() - start) / double(frequency);
-            return seconds >= 0 && elapsed >= seconds;
-        };
-        Uint64 last = start;
-        long long frame = 0;
-        while (!quit_ && !engine.QuitRequested() && (budget < 0 || frame < budget) && !timeUp()) {
-            PollEvents();
-            if (quit_) break;
-            if (minimised_ && !Counted()) {
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                continue;
-            }
-            ApplyFullScreen();
-            ApplyPointerState();
-            ApplySwapInterval();
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const float dt = Counted() ? kFixedFrameSeconds
-                                       : static_cast<float>(double(now - last) / double(frequency));
-            last = now;
-            engine.Step(dt);
-            ++frame;
-            Draw();
-            if (!options_.screenshot.empty() && frame == budget) return WriteScreenshot();
-            SDL_GL_SwapWindow(window_);
-            UpdatePacing();
-            pacer_.Wait();
+        const bool timeUp =
+            seconds >= 0 &&
+            double(SDL_GetPerformanceCounter() - start_) / double(frequency_) >= seconds;
+        if (quit_ || engine.QuitRequested() || (budget >= 0 && frame_ >= budget) || timeUp)
+            return false;
+        PollEvents();
+        if (quit_) return false;
+        if (minimised_ && !Counted()) {
+#ifndef __EMSCRIPTEN__
+            SDL_WaitEventTimeout(nullptr, 100);
+#endif
+            last_ = SDL_GetPerformanceCounter();
+            return true;
         }
-        platform::Log::Info("window run ended after " + std::to_string(frame) + " frames");
-        return kExitOk;
+        ApplyFullScreen();
+        ApplyPointerState();
+#ifndef __EMSCRIPTEN__
+        ApplySwapInterval();  // a browser's animation frames always follow the display
+#endif
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = Counted() ? kFixedFrameSeconds
+                                   : static_cast<float>(double(now - last_) / double(frequency_));
+        last_ = now;
+        engine.Step(dt);
+        ++frame_;
+        Draw();
+        if (!options_.screenshot.empty() && frame_ == budget) {
+            status_ = WriteScreenshot();
+            return false;
+        }
+        SDL_GL_SwapWindow(window_);
+#ifndef __EMSCRIPTEN__
+        // The browser paces its animation frames itself.
+        UpdatePacing();
+        pacer_.Wait();
+#endif
+        return true;
     }
+
+    int Loop() {
+        BeginLoop();
+        while (Frame()) {
+        }
+        return EndLoop();
+    }
+
+    int EndLoop() {
+        if (status_ == kExitOk)
+            platform::Log::Info("window run ended after " + std::to_string(frame_) + " frames");
+        return status_;
+    }
+
+#ifdef __EMSCRIPTEN__
+    static void BrowserFrame(void* self) {
+        auto* app = static_cast<DesktopApp*>(self);
+        const bool more = app->Frame();
+        web::ReportFrame(app->session_.GetEngine());
+        if (more) return;
+        emscripten_cancel_main_loop();
+        app->EndLoop();
+        delete app;
+    }
+#endif
 
     GameSession session_;
     AppOptions options_;
@@ -459,12 +514,24 @@ class DesktopApp {
     bool relativeMouse_ = false;
     bool cursorShown_ = true;
     bool confined_ = false;
+    Uint64 frequency_ = 1, start_ = 0, last_ = 0;
+    long long frame_ = 0;
+    int status_ = kExitOk;
 };
 
 }  // namespace
 
 int RunDesktop(const AppOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // Frames come from the browser after main has returned: the app must outlive this call.
+    // It deletes itself when the game quits.
+    auto* app = new DesktopApp(options);
+    const int status = app->Run();
+    if (status != kExitOk) delete app;
+    return status;
+#else
     return DesktopApp(options).Run();
+#endif
 }
 
 }  // namespace app

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Settings.h"
 
 namespace app {
@@ -134,10 +134,7 @@ std::optional<InputBinding> ParseScaled(std::string_view token) {
     if (star == std::string_view::npos) return ParseOne(token);
     const std::string_view factorText = Trim(token.substr(star + 1));
     float factor = 0;
-    const auto [end, ec] =
-        std::from_chars(factorText.data(), factorText.data() + factorText.size(), factor);
-    if (ec != std::errc() || end != factorText.data() + factorText.size() || !std::isfinite(factor))
-        return std::nullopt;
+    if (!platform::ParseFloat(factorText, factor) || !std::isfinite(factor)) return std::nullopt;
     auto binding = ParseOne(token.substr(0, star));
     if (!binding) return std::nullopt;
     return binding->Scaled(factor);

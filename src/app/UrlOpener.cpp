@@ -1,5 +1,31 @@
 #include "app/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include "platform/core/Log.h"
+
+namespace app {
+
+// The page opens the link in a new tab, cut off from the game's page (no opener, no referrer).
+// Application::OpenURL has already refused what is not a web link.
+bool OpenWithDesktop(const std::string& url) {
+    const int opened = EM_ASM_INT(
+        {
+            try {
+                return window.open(UTF8ToString($0), "_blank", "noopener,noreferrer") !=
+                       = undefined;
+            } catch (e) {
+                return 0;
+            }
+        },
+        url.c_str());
+    if (!opened) platform::Log::Warning("the browser did not open " + url);
+    return opened != 0;
+}
+
+}  // namespace app
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,3 +64,4 @@ bool OpenWithDesktop(const std::string& url) {
 }
 
 }  // namespace app
+#endif

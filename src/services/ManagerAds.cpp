@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/AdNetwork.h"
@@ -37,9 +38,7 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 // Shortest text that reads back as the same double.
 std::string Number(double v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+    return platform::FloatText(v);
 }
 
 std::string Pixels(float v) {

@@ -39,7 +39,11 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The font file: Debian's DejaVu Sans on the desktop, an asset packed with the browser build.
+#ifndef SPAWNFIELD_FONT_FILE
+#define SPAWNFIELD_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+constexpr const char* kFontPath = SPAWNFIELD_FONT_FILE;
 constexpr int kAtlasSize = 1024;
 constexpr float kBakePixels = 48.f;
 constexpr int kFirstChar = 32, kCharCount = 224;  // Latin-1 from the space on

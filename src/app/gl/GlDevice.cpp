@@ -1,7 +1,12 @@
 #include "app/gl/GlDevice.h"
 
+#include "app/gl/GlApi.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#else
 #include <dlfcn.h>
-#include <epoxy/gl.h>
+#endif
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -14,7 +19,8 @@ namespace {
 
 unsigned CompileStage(const char* name, GLenum stage, const char* source) {
     GLuint s = glCreateShader(stage);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {kShaderPreamble, source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -29,7 +35,7 @@ unsigned CompileStage(const char* name, GLenum stage, const char* source) {
     return s;
 }
 
-const char* kBatchVertex = R"(#version 330 core
+const char* kBatchVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -43,7 +49,7 @@ void main() {
 }
 )";
 
-const char* kBatchFragment = R"(#version 330 core
+const char* kBatchFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
@@ -55,6 +61,25 @@ void main() {
 )";
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+bool HasCurrentContext() {
+    return emscripten_webgl_get_current_context() != 0;
+}
+
+int ContextVersion() {
+    // WebGL 2 is OpenGL ES 3.0; a WebGL 1 context has no vertex arrays or instancing.
+    EmscriptenWebGLContextAttributes attributes;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+    if (!context ||
+        emscripten_webgl_get_context_attributes(context, &attributes) != EMSCRIPTEN_RESULT_SUCCESS)
+        return 0;
+    return attributes.majorVersion >= 2 ? 30 : 20;
+}
+#else
+int ContextVersion() {
+    return epoxy_gl_version();
+}
 
 bool HasCurrentContext() {
     using GetCurrent = void* (*)();
@@ -72,6 +97,7 @@ bool HasCurrentContext() {
     }
     return false;
 }
+#endif
 
 unsigned CompileProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
     GLuint vs = CompileStage(name, GL_VERTEX_SHADER, vertexSource);

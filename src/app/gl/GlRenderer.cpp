@@ -1,6 +1,6 @@
 #include "app/gl/GlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "app/gl/GlApi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kMaxLights = 8;
 
-const char* kLitVertex = R"(#version 330 core
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -54,7 +54,7 @@ void main() {
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -521,7 +521,7 @@ struct GlRenderer::Impl {
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
-        glClearDepth(1.0);
+        gl::ClearDepth(1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -597,10 +597,12 @@ GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Initialize() {
     if (impl_->ready) return true;
-    int version = epoxy_gl_version();
-    if (version < 33) {
-        Log::Error("GlRenderer: an OpenGL 3.3 core context is needed, the current one is " +
-                   std::to_string(version / 10) + "." + std::to_string(version % 10));
+    const int version = gl::ContextVersion();
+    if (version < gl::kNeededContextVersion) {
+        Log::Error(std::string("GlRenderer: an ") +
+                   (gl::kNeededContextVersion == 30 ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+                   " context is needed, the current one is " + std::to_string(version / 10) + "." +
+                   std::to_string(version % 10));
         return false;
     }
     if (!impl_->Start()) {

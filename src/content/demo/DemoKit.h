@@ -7,7 +7,7 @@
 
 namespace platform {
 class Entity;
-class Material;
+struct Material;
 class Scene;
 }  // namespace platform
 

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/SavedFiles.h"
 
 namespace platform {
 namespace {
@@ -358,6 +359,7 @@ WriteOutcome AtomicFile::Write(const std::string& path, const std::string& conte
     if (auto o = injected(WriteStep::Renamed, -1)) return *o;
 
     if (!SyncFolder(folder, &error)) return fail(error);
+    FilesSaved();
     return out;
 }
 

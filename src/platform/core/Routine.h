@@ -6,10 +6,11 @@
 //   }
 //   handle = StartRoutine(Blink(0.5f));
 
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/core/Coroutine.h"
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -134,11 +135,19 @@ void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus
         status = ParseStatus(Settings::Current().GetString("services.analytics.dependencyStatus", "Available"));
     // The check runs off the main thread, as the real service's does; the engine joins it.
     AnalyticsService* service = Engine::CurrentOrNull() ? &Service() : nullptr;
-    std::thread worker([status, service, done = std::move(done)] {
+    auto check = [status, service, done = std::move(done)] {
         tWorkerService = service;
         if (done) done(status);
         tWorkerService = nullptr;
-    });
+    };
+    std::thread worker;
+    try {
+        worker = std::thread(check);
+    } catch (const std::system_error&) {
+        // No threads here (a browser page without cross-origin isolation): answer at once.
+        check();
+        return;
+    }
     if (service) service->AdoptWorker(std::move(worker));
     else worker.join();
 }

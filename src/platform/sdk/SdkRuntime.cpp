@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/SavedFiles.h"
 #include "platform/core/Settings.h"
 
 namespace platform::sdk {
@@ -102,6 +103,7 @@ bool JsonLinesFile::Flush() {
         failing_ = false;
         tornTail_ = false;
         pending_.clear();
+        FilesSaved();
         return true;
     }
     if (f) tornTail_ = true;

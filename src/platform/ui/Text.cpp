@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/core/NumberText.h"
+
 namespace platform {
 namespace {
 
@@ -17,8 +19,7 @@ std::optional<float> ParseNumber(std::string_view s) {
     if (s.size() >= 2 && s.substr(s.size() - 2) == "em") s.remove_suffix(2);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     float v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    if (!ParseFloat(s, v)) return std::nullopt;
     return v;
 }
 

@@ -1,0 +1,20 @@
+# The browser build: emscripten's toolchain, with SDL2, Bullet, Recast/Detour and the header-only
+# libraries found in the prefix that scripts/setup-web builds (build/web-deps/prefix).
+set(SPAWNFIELD_WEB_PREFIX "$ENV{SPAWNFIELD_WEB_PREFIX}" CACHE PATH
+    "Libraries built with emscripten by scripts/setup-web")
+if(NOT SPAWNFIELD_WEB_PREFIX)
+  set(SPAWNFIELD_WEB_PREFIX ${PROJECT_SOURCE_DIR}/build/web-deps/prefix CACHE PATH "" FORCE)
+endif()
+if(NOT EXISTS ${SPAWNFIELD_WEB_PREFIX}/.built-libsdl2)
+  message(FATAL_ERROR "No web libraries in ${SPAWNFIELD_WEB_PREFIX}: run scripts/setup-web (make web does)")
+endif()
+list(PREPEND CMAKE_FIND_ROOT_PATH ${SPAWNFIELD_WEB_PREFIX})
+list(PREPEND CMAKE_PREFIX_PATH ${SPAWNFIELD_WEB_PREFIX})
+set(ENV{PKG_CONFIG_LIBDIR} ${SPAWNFIELD_WEB_PREFIX}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+
+# libc++ 13 has coroutines only in std::experimental; the portable header names them in std.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# The code reports bad files and failed threads by exceptions; they must be catchable.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

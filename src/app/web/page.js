@@ -1,0 +1,177 @@
+// The page around the game: downloads spawnfield.wasm and spawnfield.data with a progress bar,
+// starts the game on a tap (browsers start sound only after a gesture), asks for full screen
+// and landscape, and tells tools and tests what the game is doing through window.spawnfield:
+//   state     "loading", "ready" (waiting for the tap), "running" or "failed"
+//   scene     the scene on screen ("" until the first frame)
+//   errors    the game's error lines and the page's own errors, in order
+//   persisted how many times the saved files were copied to IndexedDB
+//   elementAt(name)  the centre of a shown UI element in CSS pixels of the page, or null
+"use strict";
+(function () {
+  var canvas = document.getElementById("canvas");
+  var overlay = document.getElementById("overlay");
+  var fill = document.getElementById("fill");
+  var status = document.getElementById("status");
+  var start = document.getElementById("start");
+
+  var page = {
+    state: "loading",
+    scene: "",
+    errors: [],
+    progress: 0,
+    persisted: 0,  // copies of the saved files made to IndexedDB
+    elementAt: function (name) {
+      if (page.state !== "running") return null;
+      var out = Module._malloc(16);
+      try {
+        if (!Module.ccall("spawnfield_element_rect", "number", ["string", "number"], [name, out]))
+          return null;
+        var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
+        var box = canvas.getBoundingClientRect();
+        var cx = (r[0] + r[2] / 2) / canvas.width, cy = (r[1] + r[3] / 2) / canvas.height;
+        return { x: box.left + cx * box.width, y: box.top + (1 - cy) * box.height };
+      } finally {
+        Module._free(out);
+      }
+    },
+  };
+  window.spawnfield = page;
+
+  function fail(message) {
+    page.state = "failed";
+    page.errors.push(message);
+    overlay.classList.remove("gone");
+    start.hidden = true;
+    status.textContent = "The game stopped: " + message;
+    console.error("spawnfield: " + message);
+  }
+
+  // Bytes of the two downloads, for one bar.
+  var loaded = { wasm: 0, data: 0 }, total = { wasm: 0, data: 0 };
+  function showProgress() {
+    var all = total.wasm + total.data;
+    page.progress = all > 0 ? (loaded.wasm + loaded.data) / all : 0;
+    fill.style.width = Math.round(page.progress * 100) + "%";
+  }
+
+  function fetchWithProgress(url, key) {
+    return fetch(url, { credentials: "same-origin" }).then(function (response) {
+      if (!response.ok) throw new Error(url + ": HTTP " + response.status);
+      total[key] = Number(response.headers.get("Content-Length")) || 0;
+      if (!response.body || !total[key]) return response.arrayBuffer();
+      var reader = response.body.getReader(), chunks = [], size = 0;
+      function pump() {
+        return reader.read().then(function (part) {
+          if (part.done) {
+            var bytes = new Uint8Array(size), at = 0;
+            chunks.forEach(function (c) { bytes.set(c, at); at += c.length; });
+            return bytes.buffer;
+          }
+          chunks.push(part.value);
+          size += part.value.length;
+          loaded[key] = size;
+          showProgress();
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  var Module = {
+    canvas: canvas,
+    noInitialRun: true,
+    print: function (line) { console.log(line); },
+    printErr: function (line) {
+      // The engine's log lines carry their level: "[error] ...", "[warning] ...".
+      if (line.indexOf("[error]") === 0) {
+        page.errors.push(line);
+        console.error(line);
+      } else if (line.indexOf("[warning]") === 0) {
+        console.warn(line);
+      } else {
+        console.log(line);
+      }
+    },
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+      if (m) {
+        loaded.data = Number(m[1]);
+        total.data = Number(m[2]);
+        showProgress();
+      }
+    },
+    instantiateWasm: function (imports, receive) {
+      fetchWithProgress("spawnfield.wasm", "wasm")
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (result) { receive(result.instance); })
+        .catch(function (e) { fail("the game could not be loaded (" + e.message + ")"); });
+      return {};
+    },
+    onRuntimeInitialized: function () {
+      page.state = "ready";
+      fill.style.width = "100%";
+      status.textContent = "";
+      start.hidden = false;
+      start.focus();
+    },
+    onAbort: function (what) { fail(String(what)); },
+    spawnfieldScene: function (name) {
+      page.scene = name;
+      console.log("spawnfield: scene " + name + " at " + Math.round(performance.now()) + " ms");
+    },
+    spawnfieldPersisted: function (ok) {
+      if (ok) page.persisted += 1;
+    },
+  };
+  window.Module = Module;
+
+  window.addEventListener("error", function (e) { fail(e.message || "script error"); });
+  window.addEventListener("unhandledrejection", function (e) {
+    fail(String(e.reason && e.reason.message ? e.reason.message : e.reason));
+  });
+
+  // Hidden, the game pauses and saves (no frame runs then), and its files reach IndexedDB
+  // before the page may go away.
+  document.addEventListener("visibilitychange", function () {
+    var visible = document.visibilityState !== "hidden";
+    if (page.state === "running") Module.ccall("spawnfield_page_visible", null, ["number"], [visible ? 1 : 0]);
+    if (!visible && Module.spawnfieldPersistNow) Module.spawnfieldPersistNow();
+  });
+  window.addEventListener("pagehide", function () {
+    if (Module.spawnfieldPersistNow) Module.spawnfieldPersistNow();
+  });
+
+  function goFullScreen() {
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request) return;
+    try {
+      var done = request.call(root, { navigationUI: "hide" });
+      if (done && done.then) {
+        done.then(function () {
+          if (screen.orientation && screen.orientation.lock)
+            return screen.orientation.lock("landscape");
+        }).catch(function () { /* the browser keeps its window and orientation */ });
+      }
+    } catch (e) { /* not allowed here: play in the window */ }
+  }
+
+  start.addEventListener("click", function () {
+    if (page.state !== "ready") return;
+    goFullScreen();
+    overlay.classList.add("gone");
+    canvas.focus();
+    page.state = "running";
+    try {
+      Module.callMain([]);
+    } catch (e) {
+      if (e !== "unwind" && !(e && e.name === "ExitStatus")) fail(String(e && e.message ? e.message : e));
+    }
+  });
+
+  var script = document.createElement("script");
+  script.src = "spawnfield.js";
+  script.onerror = function () { fail("spawnfield.js could not be loaded"); };
+  document.body.appendChild(script);
+})();

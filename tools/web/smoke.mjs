@@ -1,0 +1,165 @@
+// Smoke test of the browser build in Debian's Chromium, headless, driven through the DevTools
+// protocol by playwright-core: the page loads, a tap starts the game, the loading scene reaches
+// the menu, a tap on a map button loads that map, two fingers move at once on the map, and no
+// error shows that the game does not expect; after a reload the preferences the game saved are
+// read back from IndexedDB. Screenshots and timings go to the output folder.
+//   node tools/web/smoke.mjs [site folder] [output folder]
+// Every wait is on something the page reports (window.spawnfield), within a bounded time.
+import { chromium } from "playwright-core";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { serveSite } from "./serve.mjs";
+
+const site = process.argv[2] || "build/web/site";
+const out = process.argv[3] || "build/web/smoke";
+// Bounds, not sleeps: a loaded machine makes the run slower, not wrong.
+const kLoadMs = 180_000;
+const kMenuMs = 240_000;
+const kMapMs = 240_000;
+const kMapButton = process.env.SPAWNFIELD_SMOKE_MAP || "Game_1";
+const kPrefsFile = "/home/web_user/.local/share/spawnfield/prefs.json";
+
+// Error lines the game writes on purpose: the ads manager reports consent and ad readiness,
+// and each paid impression, at error level.
+const kExpectedErrors = ["CMP: START", "CMPString: ", "App open ad is not ready yet.", "Ad revenue"];
+
+function findChromium() {
+  const candidates = [process.env.CHROMIUM, "/usr/bin/chromium"].filter(Boolean);
+  for (const c of candidates) if (existsSync(c)) return c;
+  try {
+    return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], {
+      encoding: "utf8",
+    }).trim();
+  } catch {
+    throw new Error("no Chromium found: install Debian's chromium or set CHROMIUM to its path");
+  }
+}
+
+function step(message) {
+  console.log(`web-test: ${message}`);
+}
+
+async function main() {
+  mkdirSync(out, { recursive: true });
+  const { server, url } = await serveSite(site);
+  const args = [
+    "--disable-gpu-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--ignore-gpu-blocklist", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required",
+  ];
+  // Chromium will not start as root inside its sandbox; users never run it so.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+  const consoleLines = [];
+  const problems = [];
+  const figures = {};
+  try {
+    // A phone held in landscape.
+    const context = await browser.newContext({
+      viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    });
+    const page = await context.newPage();
+    page.on("console", (m) => {
+      consoleLines.push(`[${m.type()}] ${m.text()}`);
+      if (m.type() === "error" && !kExpectedErrors.some((e) => m.text().includes(e)))
+        problems.push(`console error: ${m.text()}`);
+    });
+    page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+    page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
+
+    const t0 = Date.now();
+    step(`opening ${url}`);
+    await page.goto(url);
+    await page.waitForFunction(() => ["ready", "failed"].includes(window.spawnfield?.state), null,
+      { timeout: kLoadMs, polling: 100 });
+    if ((await page.evaluate(() => window.spawnfield.state)) === "failed")
+      throw new Error("the page failed to load the game");
+    figures.loadedMs = Date.now() - t0;
+    step(`downloaded and compiled in ${figures.loadedMs} ms; tapping to start`);
+
+    // A returning player, past the tutorial: the loading scene then leads to the menu.
+    await page.evaluate((file) => {
+      window.Module.FS.writeFile(file, JSON.stringify({ string: { Tutorial: "done" } }));
+    }, kPrefsFile);
+    const start = await page.locator("#start").boundingBox();
+    await page.touchscreen.tap(start.x + start.width / 2, start.y + start.height / 2);
+    await page.waitForFunction(() => window.spawnfield.state !== "ready", null, { timeout: 10_000 });
+    await page.waitForFunction(() => window.spawnfield.scene === "GameMenu" || window.spawnfield.state === "failed",
+      null, { timeout: kMenuMs, polling: 100 });
+    if ((await page.evaluate(() => window.spawnfield.state)) === "failed") throw new Error("the game stopped");
+    figures.menuMs = Date.now() - t0;
+    step(`menu after ${figures.menuMs} ms from opening the page`);
+
+    const button = `Map Button ${kMapButton}`;
+    const at = await page.waitForFunction((name) => window.spawnfield.elementAt(name), button,
+      { timeout: 30_000, polling: 100 }).then((h) => h.jsonValue());
+    await page.screenshot({ path: path.join(out, "menu.png") });
+    step(`tapping "${button}" at ${Math.round(at.x)}, ${Math.round(at.y)}`);
+    await page.touchscreen.tap(at.x, at.y);
+    const map = await page.waitForFunction(
+      () => (window.spawnfield.scene.startsWith("Game_") || window.spawnfield.state === "failed") &&
+        window.spawnfield.scene,
+      null, { timeout: kMapMs, polling: 100 }).then((h) => h.jsonValue());
+    if ((await page.evaluate(() => window.spawnfield.state)) === "failed") throw new Error("the game stopped");
+    figures.map = map;
+    figures.mapMs = Date.now() - t0;
+    step(`map ${map} loaded`);
+    // Opening a map saves the preferences; the page copies them to IndexedDB.
+    await page.waitForFunction(() => window.spawnfield.persisted > 0, null, { timeout: 30_000 });
+
+    // Two fingers at once, as on the on-screen stick and the look area, through the protocol.
+    const cdp = await context.newCDPSession(page);
+    const box = await page.locator("#canvas").boundingBox();
+    const left = { x: box.x + box.width * 0.2, y: box.y + box.height * 0.7, id: 1 };
+    const right = { x: box.x + box.width * 0.75, y: box.y + box.height * 0.5, id: 2 };
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [left] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [left, right] });
+    for (let i = 1; i <= 5; ++i) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [
+        { ...left, y: left.y - 8 * i }, { ...right, x: right.x + 10 * i }] });
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    }
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    // A few frames of the map before the picture.
+    await page.evaluate(() => new Promise((r) => {
+      let n = 0;
+      const next = () => (++n >= 10 ? r() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }));
+    await page.screenshot({ path: path.join(out, "map.png") });
+    const errors = await page.evaluate(() => window.spawnfield.errors);
+    for (const e of errors) if (!kExpectedErrors.some((x) => e.includes(x)) && !problems.some((p) => p.includes(e)))
+      problems.push(`game error: ${e}`);
+    if ((await page.evaluate(() => window.spawnfield.state)) !== "running") problems.push("the game stopped");
+
+    step("reloading: the saved preferences must come back from IndexedDB");
+    await page.reload();
+    await page.waitForFunction(() => ["ready", "failed"].includes(window.spawnfield?.state), null,
+      { timeout: kLoadMs, polling: 100 });
+    const prefs = await page.evaluate((file) => {
+      try {
+        return JSON.parse(window.Module.FS.readFile(file, { encoding: "utf8" }));
+      } catch (e) {
+        return { error: String(e) };
+      }
+    }, kPrefsFile);
+    if (prefs?.string?.Tutorial !== "done" || prefs?.string?.Map !== map)
+      problems.push(`preferences not kept across the reload: ${JSON.stringify(prefs)}`);
+  } finally {
+    writeFileSync(path.join(out, "console.log"), consoleLines.join("\n") + "\n");
+    writeFileSync(path.join(out, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
+    await browser.close();
+    server.close();
+  }
+  if (problems.length) {
+    for (const p of problems) console.error(`web-test: ${p}`);
+    throw new Error(`${problems.length} unexpected problem(s); the console is in ${out}/console.log`);
+  }
+  step(`passed: screenshots, console and figures in ${out}`);
+}
+
+main().catch((e) => {
+  console.error(`web-test: FAILED: ${e.message}`);
+  process.exit(1);
+});
