@@ -10,11 +10,12 @@ namespace app {
 // The page opens the link in a new tab, cut off from the game's page (no opener, no referrer).
 // Application::OpenURL has already refused what is not a web link.
 bool OpenWithDesktop(const std::string& url) {
+    // With noopener the browser hands back no window, so only an exception says it failed.
     const int opened = EM_ASM_INT(
         {
             try {
-                return window.open(UTF8ToString($0), "_blank", "noopener,noreferrer") !=
-                       = undefined;
+                window.open(UTF8ToString($0), "_blank", "noopener,noreferrer");
+                return 1;
             } catch (e) {
                 return 0;
             }

@@ -6,9 +6,9 @@
 //   node tools/web/smoke.mjs [site folder] [output folder]
 // Every wait is on something the page reports (window.spawnfield), within a bounded time.
 import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { chromiumArgs, findChromium } from "./browser.mjs";
 import { serveSite } from "./serve.mjs";
 
 const site = process.argv[2] || "build/web/site";
@@ -19,22 +19,11 @@ const kMenuMs = 240_000;
 const kMapMs = 240_000;
 const kMapButton = process.env.SPAWNFIELD_SMOKE_MAP || "Game_1";
 const kPrefsFile = "/home/web_user/.local/share/spawnfield/prefs.json";
+const kSettingsFile = "/home/web_user/.config/spawnfield/settings.json";
 
 // Error lines the game writes on purpose: the ads manager reports consent and ad readiness,
 // and each paid impression, at error level.
 const kExpectedErrors = ["CMP: START", "CMPString: ", "App open ad is not ready yet.", "Ad revenue"];
-
-function findChromium() {
-  const candidates = [process.env.CHROMIUM, "/usr/bin/chromium"].filter(Boolean);
-  for (const c of candidates) if (existsSync(c)) return c;
-  try {
-    return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], {
-      encoding: "utf8",
-    }).trim();
-  } catch {
-    throw new Error("no Chromium found: install Debian's chromium or set CHROMIUM to its path");
-  }
-}
 
 function step(message) {
   console.log(`web-test: ${message}`);
@@ -43,13 +32,7 @@ function step(message) {
 async function main() {
   mkdirSync(out, { recursive: true });
   const { server, url } = await serveSite(site);
-  const args = [
-    "--disable-gpu-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-    "--ignore-gpu-blocklist", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required",
-  ];
-  // Chromium will not start as root inside its sandbox; users never run it so.
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const args = [...chromiumArgs(), "--autoplay-policy=user-gesture-required"];
   const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
   const consoleLines = [];
   const problems = [];
@@ -78,10 +61,14 @@ async function main() {
     figures.loadedMs = Date.now() - t0;
     step(`downloaded and compiled in ${figures.loadedMs} ms; tapping to start`);
 
-    // A returning player, past the tutorial: the loading scene then leads to the menu.
-    await page.evaluate((file) => {
-      window.Module.FS.writeFile(file, JSON.stringify({ string: { Tutorial: "done" } }));
-    }, kPrefsFile);
+    // A returning player, past the tutorial: the loading scene then leads to the menu. As in
+    // the game's scenario tests, the app-open ad is kept short and no interstitial fills, so no
+    // ad card covers the buttons the test taps.
+    await page.evaluate(([prefs, settings]) => {
+      window.Module.FS.writeFile(prefs, JSON.stringify({ string: { Tutorial: "done" } }));
+      window.Module.FS.writeFile(settings, JSON.stringify({
+        services: { ads: { appOpen: { length: 0.6 }, interstitial: { fill: 0 } } } }));
+    }, [kPrefsFile, kSettingsFile]);
     const start = await page.locator("#start").boundingBox();
     await page.touchscreen.tap(start.x + start.width / 2, start.y + start.height / 2);
     await page.waitForFunction(() => window.spawnfield.state !== "ready", null, { timeout: 10_000 });
@@ -100,7 +87,11 @@ async function main() {
     const map = await page.waitForFunction(
       () => (window.spawnfield.scene.startsWith("Game_") || window.spawnfield.state === "failed") &&
         window.spawnfield.scene,
-      null, { timeout: kMapMs, polling: 100 }).then((h) => h.jsonValue());
+      null, { timeout: kMapMs, polling: 100 }).then((h) => h.jsonValue())
+      .catch(async (e) => {
+        await page.screenshot({ path: path.join(out, "no-map.png") });
+        throw new Error(`the tap on "${button}" loaded no map (no-map.png shows the page): ${e.message}`);
+      });
     if ((await page.evaluate(() => window.spawnfield.state)) === "failed") throw new Error("the game stopped");
     figures.map = map;
     figures.mapMs = Date.now() - t0;

@@ -1,0 +1,90 @@
+// Figures of the browser build: file sizes (raw, gzip, brotli) and one frame of the physics and
+// navigation demo scenes in wasm (headless Chromium) beside the native program, in one run.
+//   node tools/web/bench.mjs [site folder] [native program] [output folder]
+// A frame is timed headless (no drawing) as the difference of two runs of N1 and N2 frames,
+// which takes the scene's set-up out; each run is the best of a few.
+import { chromium } from "playwright-core";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { serveSite } from "./serve.mjs";
+import { chromiumArgs, findChromium } from "./browser.mjs";
+
+const site = process.argv[2] || "build/web/site";
+const native = process.argv[3] || "build/default/src/app/spawnfield";
+const out = process.argv[4] || "build/web/bench";
+const kScenes = ["demo/physics", "demo/navigation"];
+const kFewFrames = 60, kManyFrames = 660, kTries = 3;
+
+function sizes() {
+  const rows = {};
+  for (const name of ["spawnfield.wasm", "spawnfield.data", "spawnfield.js"]) {
+    const bytes = readFileSync(path.join(site, name));
+    rows[name] = {
+      raw: statSync(path.join(site, name)).size,
+      gzip: zlib.gzipSync(bytes, { level: 9 }).length,
+      brotli: zlib.brotliCompressSync(bytes, {
+        params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+    };
+  }
+  return rows;
+}
+
+function nativeSeconds(scene, frames) {
+  let best = Infinity;
+  for (let i = 0; i < kTries; ++i) {
+    const t = process.hrtime.bigint();
+    execFileSync(native, ["--headless", "--scene", scene, "--frames", String(frames), "--seed", "1"],
+      { stdio: "ignore", env: { ...process.env, XDG_DATA_HOME: path.resolve(out, "native-data"),
+        XDG_CONFIG_HOME: path.resolve(out, "native-config"), XDG_STATE_HOME: path.resolve(out, "native-state") } });
+    best = Math.min(best, Number(process.hrtime.bigint() - t) / 1e9);
+  }
+  return best;
+}
+
+async function wasmSeconds(page, url, scene, frames) {
+  let best = Infinity;
+  for (let i = 0; i < kTries; ++i) {
+    await page.goto(url);
+    await page.waitForFunction(() => window.spawnfield?.state === "ready", null, { timeout: 180_000 });
+    const seconds = await page.evaluate(([s, n]) => {
+      const t = performance.now();
+      window.Module.callMain(["--headless", "--scene", s, "--frames", String(n), "--seed", "1"]);
+      return (performance.now() - t) / 1000;
+    }, [scene, frames]);
+    best = Math.min(best, seconds);
+  }
+  return best;
+}
+
+async function main() {
+  mkdirSync(out, { recursive: true });
+  const figures = { sizes: sizes(), frames: {} };
+  const { server, url } = await serveSite(site);
+  const browser = await chromium.launch({ executablePath: findChromium(), headless: true,
+    args: chromiumArgs() });
+  try {
+    const page = await browser.newPage();
+    for (const scene of kScenes) {
+      const n = kManyFrames - kFewFrames;
+      const wasm = ((await wasmSeconds(page, url, scene, kManyFrames)) -
+        (await wasmSeconds(page, url, scene, kFewFrames))) / n;
+      const nat = (nativeSeconds(scene, kManyFrames) - nativeSeconds(scene, kFewFrames)) / n;
+      figures.frames[scene] = { wasmMs: wasm * 1000, nativeMs: nat * 1000, ratio: wasm / nat };
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  writeFileSync(path.join(out, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
+  for (const [name, s] of Object.entries(figures.sizes))
+    console.log(`${name}: ${s.raw} bytes, gzip ${s.gzip}, brotli ${s.brotli}`);
+  for (const [scene, f] of Object.entries(figures.frames))
+    console.log(`${scene}: ${f.wasmMs.toFixed(3)} ms a frame in wasm, ${f.nativeMs.toFixed(3)} ms native, ratio ${f.ratio.toFixed(2)}`);
+}
+
+main().catch((e) => {
+  console.error(`web-bench: FAILED: ${e.message}`);
+  process.exit(1);
+});
