@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test play bench asan fuzz web web-play web-test clean
+.PHONY: setup configure build test play bench asan fuzz web web-play web-test web-bench clean
 
 setup:
 	./scripts/setup
@@ -44,11 +44,16 @@ web: setup
 
 # Serves the browser build on 127.0.0.1 (WEB_PORT, default 8080) until stopped.
 web-play: web
-	node tools/web/serve.mjs build/web/site
+	./tools/web/run serve build/web/site
 
 # The browser build in headless Chromium: loading screen, menu and a map played by touch.
 web-test: web
-	./tools/web/smoke
+	./tools/web/run smoke build/web/site build/web/smoke
+
+# Sizes of the browser build and a frame of the physics and navigation demos, wasm beside
+# native (the default build), into build/web/bench/figures.json.
+web-bench: web build
+	./tools/web/run bench build/web/site $(BUILD_DIR)/src/app/spawnfield build/web/bench
 
 clean:
 	rm -rf build
