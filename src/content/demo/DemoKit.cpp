@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 
@@ -36,6 +37,15 @@ Entity& Solid(Scene& scene, const std::string& name, const Vector3& position, co
     e.AddComponent<BoxCollider>();  // a unit box scaled with its entity
     e.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), material);
     return e;
+}
+
+Text& AddText(Entity& e, std::string s, float size) {
+    Text& t = e.AddComponent<Text>();
+    t.text = std::move(s);
+    t.fontSize = size;
+    t.alignment = TextAlignment::Center;
+    t.raycastTarget = false;
+    return t;
 }
 
 std::string Fixed(float v) {

@@ -9,6 +9,7 @@ namespace platform {
 class Entity;
 struct Material;
 class Scene;
+class Text;
 }  // namespace platform
 
 namespace content {
@@ -22,6 +23,9 @@ platform::Entity& Solid(platform::Scene& scene, const std::string& name,
                         const platform::Vector3& position, const platform::Vector3& size,
                         const std::shared_ptr<platform::Material>& material,
                         const platform::Quaternion& rotation = platform::math::Identity());
+
+/// A centred text of the given font size on e, letting pointers through to what lies below.
+platform::Text& AddText(platform::Entity& e, std::string s, float size);
 
 /// v with two decimals, for the demos' log lines and labels.
 std::string Fixed(float v);

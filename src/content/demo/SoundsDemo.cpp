@@ -77,12 +77,7 @@ void RegisterSoundsDemo(Engine& engine) {
             rt.anchorMin = rt.anchorMax = Vector2(0.5f);
             rt.anchoredPosition = Vector2(0, y);
             rt.sizeDelta = Vector2(1200, 60);
-            Text& t = e.AddComponent<Text>();
-            t.text = std::move(s);
-            t.fontSize = size;
-            t.alignment = TextAlignment::Center;
-            t.raycastTarget = false;
-            return t;
+            return AddText(e, std::move(s), size);
         };
         text("Title", 120, 36, "Sound demo: every sound of the game in turn");
         Text& now = text("Now Playing", 0, 28, "");

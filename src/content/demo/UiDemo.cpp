@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/demo/DemoKit.h"
 #include "content/demo/DemoScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -117,15 +118,6 @@ Image& AddImage(Entity& e, Color c, bool raycast = false) {
     image.color = c;
     image.raycastTarget = raycast;
     return image;
-}
-
-Text& AddText(Entity& e, std::string s, float size) {
-    Text& t = e.AddComponent<Text>();
-    t.text = std::move(s);
-    t.fontSize = size;
-    t.alignment = TextAlignment::Center;
-    t.raycastTarget = false;
-    return t;
 }
 
 void BuildUiDemo(Scene& scene) {
