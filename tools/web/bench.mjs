@@ -15,7 +15,7 @@ const site = process.argv[2] || "build/web/site";
 const native = process.argv[3] || "build/default/src/app/spawnfield";
 const out = process.argv[4] || "build/web/bench";
 const kScenes = ["demo/physics", "demo/navigation"];
-const kFewFrames = 60, kManyFrames = 660, kTries = 3;
+const kFewFrames = 60, kManyFrames = 6060, kTries = 3;
 
 function sizes() {
   const rows = {};
