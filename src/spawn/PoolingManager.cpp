@@ -116,10 +116,9 @@ void PoolingManager::ReturnPoolNPC(platform::Entity& npc, float time) {
 }
 
 platform::Routine PoolingManager::ReturnAfter(platform::Ref<platform::Entity> npc, float time) {
-    if (time > 0)
-        co_await platform::Seconds{time};
-    else
-        co_await platform::NextFrame{};
+    // A time of 0 or less resumes on the next frame. One await, not one per branch: clang 14
+    // (the browser build's compiler) crashes splitting this coroutine with two.
+    co_await platform::Seconds{time};
     if (npc) npc->SetActive(false);
     if (SFXManager::ins) SFXManager::ins->PauseBgm();
 }
