@@ -141,8 +141,12 @@ void Think(benchmark::State& state) {
 BENCHMARK(Think)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The opponent choice of EmemyTarget, with the reachability test given as query.
+// pathFirst: the order of the rule as written (every live candidate must have a complete path to
+// qualify, then the nearest qualifying one wins), which asks the query of every candidate; the
+// game asks only of candidates nearer than the best so far, which chooses the same opponent.
 template <typename Query>
-int ChooseAll(const Fight& fight, const PoolingManager& pools, Query query, int& queries) {
+int ChooseAll(const Fight& fight, const PoolingManager& pools, Query query, int& queries,
+              bool pathFirst = false) {
     int chosen = 0;
     queries = 0;
     const PoolingManager::EntityList none;
@@ -160,7 +164,9 @@ int ChooseAll(const Fight& fight, const PoolingManager& pools, Query query, int&
                 if (!control || control->stateNPC == StateNPC::die) continue;
                 const Vector3 at = candidate->GetTransform().Position();
                 const float distance = math::Distance(from, at);
-                if (distance < best && (++queries, query(from, at))) {
+                const bool qualifies = pathFirst ? (++queries, query(from, at)) && distance < best
+                                                 : distance < best && (++queries, query(from, at));
+                if (qualifies) {
                     best = distance;
                     bestControl = control;
                 }
@@ -203,6 +209,25 @@ void Targeting_Paths(benchmark::State& state) {
     state.counters["queries"] = queries;  // reachability tests asked in one choice of all
 }
 BENCHMARK(Targeting_Paths)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The literal reading: one full path search for every live candidate of every NPC.
+void Targeting_PathsEveryCandidate(benchmark::State& state) {
+    Fight fight = MakeFight(int(state.range(0)));
+    NavMeshPath path;
+    int chosen = 0, queries = 0;
+    for (auto _ : state)
+        chosen = ChooseAll(
+            fight, *PoolingManager::ins,
+            [&](const Vector3& a, const Vector3& b) {
+                return NavMesh::CalculatePath(a, b, NavMesh::AllAreas, path) &&
+                       path.Status() == NavMeshPathStatus::PathComplete;
+            },
+            queries, /*pathFirst=*/true);
+    state.counters["npcs"] = double(fight.npcs.size());
+    state.counters["chosen"] = chosen;
+    state.counters["queries"] = queries;  // path searches asked in one choice of all
+}
+BENCHMARK(Targeting_PathsEveryCandidate)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void Frame200(benchmark::State& state) {
     Fight fight = MakeFight(200);
