@@ -24,6 +24,9 @@ const kSettingsFile = "/home/web_user/.config/spawnfield/settings.json";
 // Error lines the game writes on purpose: the ads manager reports consent and ad readiness,
 // and each paid impression, at error level.
 const kExpectedErrors = ["CMP: START", "CMPString: ", "App open ad is not ready yet.", "Ad revenue"];
+// The framework traces each sound it plays as an error line holding only the clip's name.
+const kSoundTrace = /^\[error\] [a-z0-9_]+$/;
+const expected = (text) => kSoundTrace.test(text) || kExpectedErrors.some((e) => text.includes(e));
 
 function step(message) {
   console.log(`web-test: ${message}`);
@@ -45,7 +48,7 @@ async function main() {
     const page = await context.newPage();
     page.on("console", (m) => {
       consoleLines.push(`[${m.type()}] ${m.text()}`);
-      if (m.type() === "error" && !kExpectedErrors.some((e) => m.text().includes(e)))
+      if (m.type() === "error" && !expected(m.text()))
         problems.push(`console error: ${m.text()}`);
     });
     page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
@@ -120,7 +123,7 @@ async function main() {
     }));
     await page.screenshot({ path: path.join(out, "map.png") });
     const errors = await page.evaluate(() => window.spawnfield.errors);
-    for (const e of errors) if (!kExpectedErrors.some((x) => e.includes(x)) && !problems.some((p) => p.includes(e)))
+    for (const e of errors) if (!expected(e) && !problems.some((p) => p.includes(e)))
       problems.push(`game error: ${e}`);
     if ((await page.evaluate(() => window.spawnfield.state)) !== "running") problems.push("the game stopped");
 
