@@ -7,7 +7,7 @@
 #include "platform/core/Object.h"
 
 namespace platform {
-class Material;
+struct Material;
 class MeshRenderer;
 }  // namespace platform
 

@@ -58,7 +58,7 @@ struct WorldKit::Geometry {
 };
 
 WorldKit::WorldKit(Scene& scene, const std::string& rootName, int groundLayer)
-    : scene_(scene), root_(&scene.CreateEntity(rootName)), layer_(groundLayer) {
+    : root_(&scene.CreateEntity(rootName)), layer_(groundLayer) {
     root_->SetLayer(groundLayer);
 }
 

@@ -120,7 +120,6 @@ class WorldKit {
     void Grow(const platform::Vector3& p);
     Geometry& Of(int surface);
 
-    platform::Scene& scene_;
     platform::Entity* root_;
     int layer_;
     std::vector<Surface> surfaces_;
