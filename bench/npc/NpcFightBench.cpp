@@ -192,7 +192,9 @@ void Targeting_Reachability(benchmark::State& state) {
 }
 BENCHMARK(Targeting_Reachability)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void Targeting_Paths(benchmark::State& state) {
+// pathFirst false: the game's guarded order with a path search in place of the reachability
+// test; true: the literal reading, a path search for every live candidate of every NPC.
+void PathTargeting(benchmark::State& state, bool pathFirst) {
     Fight fight = MakeFight(int(state.range(0)));
     NavMeshPath path;
     int chosen = 0, queries = 0;
@@ -203,30 +205,18 @@ void Targeting_Paths(benchmark::State& state) {
                 return NavMesh::CalculatePath(a, b, NavMesh::AllAreas, path) &&
                        path.Status() == NavMeshPathStatus::PathComplete;
             },
-            queries);
-    state.counters["npcs"] = double(fight.npcs.size());
-    state.counters["chosen"] = chosen;
-    state.counters["queries"] = queries;  // reachability tests asked in one choice of all
-}
-BENCHMARK(Targeting_Paths)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-// The literal reading: one full path search for every live candidate of every NPC.
-void Targeting_PathsEveryCandidate(benchmark::State& state) {
-    Fight fight = MakeFight(int(state.range(0)));
-    NavMeshPath path;
-    int chosen = 0, queries = 0;
-    for (auto _ : state)
-        chosen = ChooseAll(
-            fight, *PoolingManager::ins,
-            [&](const Vector3& a, const Vector3& b) {
-                return NavMesh::CalculatePath(a, b, NavMesh::AllAreas, path) &&
-                       path.Status() == NavMeshPathStatus::PathComplete;
-            },
-            queries, /*pathFirst=*/true);
+            queries, pathFirst);
     state.counters["npcs"] = double(fight.npcs.size());
     state.counters["chosen"] = chosen;
     state.counters["queries"] = queries;  // path searches asked in one choice of all
 }
+void Targeting_Paths(benchmark::State& state) {
+    PathTargeting(state, false);
+}
+void Targeting_PathsEveryCandidate(benchmark::State& state) {
+    PathTargeting(state, true);
+}
+BENCHMARK(Targeting_Paths)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Targeting_PathsEveryCandidate)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void Frame200(benchmark::State& state) {
