@@ -15,22 +15,22 @@ namespace {
 
 constexpr int N = kTextureSize;
 
-// A repeatable number in [0, 1) for an integer lattice point and a seed.
-float Hash(int x, int y, int seed = 0) {
+// A repeatable number in [0, 1) for an integer lattice point and a salt.
+float Hash(int x, int y, int salt = 0) {
     std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u +
-                      std::uint32_t(seed) * 2246822519u;
+                      std::uint32_t(salt) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return float(h & 0xFFFFFFu) / float(0x1000000);
 }
 
 // Smooth value noise with a lattice of `cells` per texture side; wraps so the texture tiles.
-float Noise(float x, float y, int cells, int seed) {
+float Noise(float x, float y, int cells, int salt) {
     const float fx = x * float(cells) / float(N), fy = y * float(cells) / float(N);
     const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     const float tx = fx - float(x0), ty = fy - float(y0);
     auto at = [&](int i, int j) {
-        return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed);
+        return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, salt);
     };
     const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
     const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;

@@ -42,7 +42,7 @@ Color Rgb(int hex, float alpha = 1.f) {
 // A tiny fixed generator so every picture comes out the same on every run.
 class Scatter {
   public:
-    explicit Scatter(std::uint32_t seed) : state_(seed) {}
+    explicit Scatter(std::uint32_t salt) : state_(salt) {}
     float Next() {
         state_ = state_ * 1664525u + 1013904223u;
         return float(state_ >> 8) / float(1u << 24);
@@ -246,8 +246,8 @@ const char* IconName(Icon icon) {
 
 // ---- Map pictures --------------------------------------------------------------------------
 
-void Stars(Painter& p, int count, float maxY, std::uint32_t seed) {
-    Scatter s(seed);
+void Stars(Painter& p, int count, float maxY, std::uint32_t salt) {
+    Scatter s(salt);
     for (int i = 0; i < count; ++i) {
         const float x = s.Range(0, float(p.Width())), y = s.Range(0, maxY);
         p.Circle(x, y, s.Range(0.6f, 1.8f), Color(1, 1, 1, s.Range(0.4f, 1.f)));
