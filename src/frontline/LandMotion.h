@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "frontline/ACurves.h"
-#include "frontline/Motion.h"
 #include "frontline/MotionType.h"
 #include "frontline/Spring.h"
+#include "frontline/SpringPairMotion.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -18,21 +18,13 @@ namespace Solvane::Frontline {
 class FeelManager;
 class MovementBehaviour;
 
-class LandMotion : public Motion {
+class LandMotion : public SpringPairMotion {
   public:
     platform::Ref<FeelManager> feelManager;
     platform::Ref<MovementBehaviour> movementBehaviour;
     platform::Ref<platform::Animator> characterAnimator;
-    MotionType motionType = MotionType::Camera;
-    Spring springLocation;
-    Spring springRotation;
     std::shared_ptr<const ACurves> playedCurves;
     float landingTime = 0;
-
-    /// Nothing to advance: nothing in this game evaluates the motion layer.
-    void Tick() override {}
-    platform::Vector3 GetLocation() override { return springLocation.currentValue; }
-    platform::Vector3 GetEulerAngles() override { return springRotation.currentValue; }
 };
 
 }  // namespace Solvane::Frontline

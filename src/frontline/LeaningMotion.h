@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "frontline/LeaningData.h"
-#include "frontline/Motion.h"
 #include "frontline/MotionType.h"
 #include "frontline/Spring.h"
+#include "frontline/SpringPairMotion.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -18,20 +18,12 @@ namespace Solvane::Frontline {
 class CharacterBehaviour;
 class InventoryBehaviour;
 
-class LeaningMotion : public Motion {
+class LeaningMotion : public SpringPairMotion {
   public:
     platform::Ref<InventoryBehaviour> inventoryBehaviour;
     platform::Ref<CharacterBehaviour> characterBehaviour;
     platform::Ref<platform::Animator> characterAnimator;
-    MotionType motionType = MotionType::Camera;
-    Spring springLocation;
-    Spring springRotation;
     std::shared_ptr<const LeaningData> leaningCurves;
-
-    /// Nothing to advance: nothing in this game evaluates the motion layer.
-    void Tick() override {}
-    platform::Vector3 GetLocation() override { return springLocation.currentValue; }
-    platform::Vector3 GetEulerAngles() override { return springRotation.currentValue; }
 };
 
 }  // namespace Solvane::Frontline

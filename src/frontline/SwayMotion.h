@@ -2,9 +2,9 @@
 // A motion of the sway from look and movement. Its fields are set by the scene; the applier of this
 // game does not tick it, so it only carries its springs and references.
 #include "frontline/FeelState.h"
-#include "frontline/Motion.h"
 #include "frontline/MotionType.h"
 #include "frontline/Spring.h"
+#include "frontline/SpringPairMotion.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -17,21 +17,13 @@ class CharacterBehaviour;
 class FeelManager;
 class InventoryBehaviour;
 
-class SwayMotion : public Motion {
+class SwayMotion : public SpringPairMotion {
   public:
     platform::Ref<FeelManager> feelManager;
     platform::Ref<platform::Animator> characterAnimator;
     platform::Ref<InventoryBehaviour> inventoryBehaviour;
     platform::Ref<CharacterBehaviour> characterBehaviour;
-    MotionType motionType = MotionType::Camera;
-    Spring springLocation;
-    Spring springRotation;
     FeelState feelState;
-
-    /// Nothing to advance: nothing in this game evaluates the motion layer.
-    void Tick() override {}
-    platform::Vector3 GetLocation() override { return springLocation.currentValue; }
-    platform::Vector3 GetEulerAngles() override { return springRotation.currentValue; }
 };
 
 }  // namespace Solvane::Frontline
