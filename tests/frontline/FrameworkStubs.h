@@ -1,6 +1,7 @@
 #pragma once
-// A weapon and a player character that answer only what the inventory and the sound
-// behaviours ask: the weapon's clips, its reload count, the character's clips and inventory.
+// A weapon and a player character that answer only what the inventory, the sound, movement
+// and camera behaviours ask: the weapon's clips and its reload count; the character's clips,
+// inventory, inputs, aiming and cursor lock. Every other query answers nothing.
 #include <vector>
 
 #include "frontline/CharacterBehaviour.h"
@@ -64,6 +65,10 @@ class StubCharacter : public CharacterBehaviour {
   public:
     InventoryBehaviour* inventory = nullptr;
     std::vector<ClipPtr> grenadeThrow, melee;
+    platform::Vector2 movement{0};
+    platform::Vector2 look{0};
+    bool aiming = false;
+    bool cursorLocked = true;
 
     std::int32_t GetShotsFired() override { return 0; }
     bool IsLowered() override { return false; }
@@ -78,11 +83,11 @@ class StubCharacter : public CharacterBehaviour {
     bool IsReloading() override { return false; }
     bool IsThrowingGrenade() override { return false; }
     bool IsMeleeing() override { return false; }
-    bool IsAiming() override { return false; }
-    bool IsCursorLocked() override { return false; }
+    bool IsAiming() override { return aiming; }
+    bool IsCursorLocked() override { return cursorLocked; }
     bool IsTutorialTextVisible() override { return false; }
-    platform::Vector2 GetInputMovement() override { return platform::Vector2(0); }
-    platform::Vector2 GetInputLook() override { return platform::Vector2(0); }
+    platform::Vector2 GetInputMovement() override { return movement; }
+    platform::Vector2 GetInputLook() override { return look; }
     std::vector<ClipPtr> GetAudioClipsGrenadeThrow() override { return grenadeThrow; }
     std::vector<ClipPtr> GetAudioClipsMelee() override { return melee; }
     bool IsInspecting() override { return false; }

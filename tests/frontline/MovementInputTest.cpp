@@ -28,7 +28,7 @@ TEST_F(MovementInputTest, AMovementMadeBeforeItsCharacterFindsItOnTheFirstFrame)
     other.GetTransform().SetPosition(Vector3(10, 0.1f, 0));
     other.AddComponent<platform::CharacterController>().SetCenter(Vector3(0, 1, 0));
     auto& early = other.AddComponent<Solvane::Frontline::Movement>();
-    auto& late = other.AddComponent<StandInCharacter>();
+    auto& late = other.AddComponent<StubCharacter>();
     late.movement = Vector2(0, 1);
     RunFor(1.f, kDt);
     EXPECT_EQ(early.playerCharacter.Get(), &late);

@@ -1,11 +1,12 @@
 #pragma once
 // A small first-person world for the movement and camera tests: a floor whose top is at y 0,
 // a player on layer 6 with a capsule (radius 0.5, height 2, feet at the entity), its movement
-// and a stand-in character whose inputs the test sets, found through the game-mode service.
+// and a stub character whose inputs the test sets, found through the game-mode service.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FrameworkStubs.h"
 #include "frontline/CharacterBehaviour.h"
 #include "frontline/IGameModeService.h"
 #include "frontline/Movement.h"
@@ -24,51 +25,7 @@ namespace frontline_test {
 using platform::Vector2;
 using platform::Vector3;
 
-/// A player character whose inputs and states are fields.
-class StandInCharacter : public Solvane::Frontline::CharacterBehaviour {
-  public:
-    Vector2 movement{0};
-    Vector2 look{0};
-    bool aiming = false;
-    bool cursorLocked = true;
-
-    std::int32_t GetShotsFired() override { return 0; }
-    bool IsLowered() override { return false; }
-    platform::Camera* GetCameraWorld() override { return nullptr; }
-    platform::Camera* GetCameraDepth() override { return nullptr; }
-    Solvane::Frontline::InventoryBehaviour* GetInventory() override { return nullptr; }
-    std::int32_t GetGrenadesCurrent() override { return 0; }
-    std::int32_t GetGrenadesTotal() override { return 0; }
-    bool IsRunning() override { return false; }
-    bool IsHolstered() override { return false; }
-    bool IsCrouching() override { return false; }
-    bool IsReloading() override { return false; }
-    bool IsThrowingGrenade() override { return false; }
-    bool IsMeleeing() override { return false; }
-    bool IsAiming() override { return aiming; }
-    bool IsCursorLocked() override { return cursorLocked; }
-    bool IsTutorialTextVisible() override { return false; }
-    Vector2 GetInputMovement() override { return movement; }
-    Vector2 GetInputLook() override { return look; }
-    std::vector<std::shared_ptr<platform::AudioClip>> GetAudioClipsGrenadeThrow() override {
-        return {};
-    }
-    std::vector<std::shared_ptr<platform::AudioClip>> GetAudioClipsMelee() override { return {}; }
-    bool IsInspecting() override { return false; }
-    bool IsHoldingButtonFire() override { return false; }
-    void EjectCasing() override {}
-    void FillAmmunition(std::int32_t) override {}
-    void Grenade() override {}
-    void SetActiveMagazine(std::int32_t) override {}
-    void AnimationEndedBolt() override {}
-    void AnimationEndedReload() override {}
-    void AnimationEndedGrenadeThrow() override {}
-    void AnimationEndedMelee() override {}
-    void AnimationEndedInspect() override {}
-    void AnimationEndedHolster() override {}
-    void SetSlideBack(std::int32_t) override {}
-    void SetActiveKnife(std::int32_t) override {}
-};
+using framework_stubs::StubCharacter;
 
 class StandInGameMode : public Solvane::Frontline::IGameModeService {
   public:
@@ -91,7 +48,7 @@ class PlayerFixture : public testing_support::EngineFixture {
         player->GetTransform().SetPosition(Vector3(0, 0.1f, 0));
         capsule = &player->AddComponent<platform::CharacterController>();
         capsule->SetCenter(Vector3(0, 1, 0));
-        character = &player->AddComponent<StandInCharacter>();
+        character = &player->AddComponent<StubCharacter>();
         auto gameMode = std::make_unique<StandInGameMode>();
         gameMode->player = character;
         Solvane::Frontline::ServiceLocator::Initialize();
@@ -125,7 +82,7 @@ class PlayerFixture : public testing_support::EngineFixture {
 
     platform::Entity* player = nullptr;
     platform::CharacterController* capsule = nullptr;
-    StandInCharacter* character = nullptr;
+    StubCharacter* character = nullptr;
     Solvane::Frontline::Movement* movement = nullptr;
 };
 
