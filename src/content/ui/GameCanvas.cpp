@@ -1,6 +1,9 @@
 #include "content/ui/GameCanvas.h"
 
+#include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/UiArt.h"
@@ -23,6 +26,12 @@ LabelStyle Body(float size = 44) {
     s.size = size;
     s.color = palette::kInk;
     s.shadow = false;
+    return s;
+}
+
+LabelStyle LeftBody(float size) {
+    LabelStyle s = Body(size);
+    s.alignment = TextAlignment::Left;
     return s;
 }
 
@@ -109,150 +118,6 @@ void BuildHud(Entity& canvas, GameCanvasParts& parts, const std::string& mapName
     parts.fpsText = &AddLabel(fps, "Text", "FPS", s);
 }
 
-void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
-    parts.pausePanel =
-        MakePopup(canvas, "Pause Panel", Vector2(1040, 760), "PAUSED", palette::kBlue);
-    Entity& card = *parts.pausePanel.card;
-
-    LabelStyle left = Body(42);
-    left.alignment = TextAlignment::Left;
-    Entity& label = card.CreateChild("Sensitivity Label");
-    Place(label, Vector2(0.5f), Vector2(-220, 150), Vector2(480, 60));
-    AddLabel(label, "Text", "LOOK SENSITIVITY", left);
-    parts.sensitivity = &MakeSlider(card, "Sensitivity Slider", Vector2(0.5f), Vector2(0, 70),
-                                    Vector2(880, 40), 0.1f, 3.f, 1.f);
-
-    auto [soundOn, soundOff] =
-        Switch(card, "Sound", Vector2(-190, -80), Icon::SoundOn, Icon::SoundOff, "SOUND");
-    parts.soundOn = soundOn;
-    parts.soundOff = soundOff;
-    auto [musicOn, musicOff] =
-        Switch(card, "Music", Vector2(190, -80), Icon::MusicOn, Icon::MusicOff, "MUSIC");
-    parts.musicOn = musicOn;
-    parts.musicOff = musicOff;
-
-    ButtonLook resume;
-    resume.icon = Icon::Play;
-    resume.label = "RESUME";
-    resume.color = palette::kGreen;
-    parts.resume = MakeButton(card, "Resume Button", Vector2(0.5f, 0), Vector2(0, 50),
-                              Vector2(520, 140), resume)
-                       .button;
-    AddKeyShortcut(*parts.resume, KeyCode::Escape);
-    parts.pausePanel.root->SetActive(false);
-}
-
-void BuildAdsPopup(Entity& canvas, GameCanvasParts& parts) {
-    parts.adsPopup =
-        MakePopup(canvas, "Ads Popup", Vector2(1100, 700), "FREE REWARD", palette::kOrange);
-    Entity& card = *parts.adsPopup.card;
-
-    Entity& badge = card.CreateChild("Badge");
-    Place(badge, Vector2(0.5f), Vector2(-330, 40), Vector2(240));
-    AddImage(badge, ShapeSprite(Shape::Flat, 240, 240, 120), palette::kOrange);
-    Entity& icon = badge.CreateChild("Icon");
-    Place(icon, Vector2(0.5f), Vector2(0), Vector2(150));
-    AddImage(icon, IconSprite(Icon::Video), Color::White());
-
-    LabelStyle text = Body(42);
-    text.alignment = TextAlignment::Left;
-    TextBlock(card, "Offer", Vector2(130, 40), Vector2(640, 280),
-              "Watch a short video and get:\n+ a speed boost\n+ a full "
-              "jetpack\n+ a weapon",
-              text);
-
-    ButtonLook close;
-    close.label = "NO THANKS";
-    close.color = palette::kGrey;
-    close.fontSize = 44;
-    parts.closeAd = MakeButton(card, "Close Button", Vector2(0.5f, 0), Vector2(-250, 50),
-                               Vector2(440, 140), close)
-                        .button;
-    AddKeyShortcut(*parts.closeAd, KeyCode::Escape);
-    ButtonLook watch;
-    watch.icon = Icon::Video;
-    watch.label = "WATCH";
-    watch.color = palette::kGreen;
-    parts.watchAd = MakeButton(card, "Watch Button", Vector2(0.5f, 0), Vector2(250, 50),
-                               Vector2(440, 140), watch)
-                        .button;
-    AddKeyShortcut(*parts.watchAd, KeyCode::Return);
-    parts.adsPopup.root->SetActive(false);
-}
-
-void BuildNoAdsPopup(Entity& canvas, GameCanvasParts& parts) {
-    parts.noAdsPopup =
-        MakePopup(canvas, "No Ads Popup", Vector2(900, 620), "NO VIDEO", palette::kBlue);
-    Entity& card = *parts.noAdsPopup.card;
-    Entity& icon = card.CreateChild("Icon");
-    Place(icon, Vector2(0.5f), Vector2(0, 70), Vector2(140));
-    AddImage(icon, IconSprite(Icon::Sad), palette::kMuted);
-    TextBlock(card, "Message", Vector2(0, -60), Vector2(800, 120),
-              "No video is ready right now.\nPlease try again in a moment.", Body(40));
-    ButtonLook ok;
-    ok.label = "OK";
-    ok.color = palette::kGreen;
-    ButtonParts b =
-        MakeButton(card, "Ok Button", Vector2(0.5f, 0), Vector2(0, 44), Vector2(360, 130), ok);
-    parts.noAdsOk = b.button;
-    Entity* root = parts.noAdsPopup.root;
-    b.button->onClick.AddListener([root] { root->SetActive(false); });
-    AddKeyShortcut(*b.button, KeyCode::Escape);
-    AddKeyShortcut(*b.button, KeyCode::Return);
-    parts.noAdsPopup.root->SetActive(false);
-}
-
-void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
-    parts.ratePopup =
-        MakePopup(canvas, "Rate Popup", Vector2(1060, 680), "RATE US", palette::kOrange);
-    Entity& card = *parts.ratePopup.card;
-    TextBlock(card, "Question", Vector2(0, 130), Vector2(900, 70),
-              "Enjoying Spawnfield? Tap a star!", Body(44));
-
-    constexpr KeyCode kDigits[5] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
-                                    KeyCode::Alpha4, KeyCode::Alpha5};
-    for (int i = 0; i < 5; ++i) {
-        Entity& slot = card.CreateChild("Star " + std::to_string(i + 1));
-        Place(slot, Vector2(0.5f), Vector2(float(i - 2) * 170.f, 0), Vector2(150));
-        Image& empty = AddImage(slot, StarSprite(false), Color::White(), true);
-        Button& button = slot.AddComponent<Button>();
-        button.targetGraphic = Ref<Graphic>(empty);
-        parts.starButtons[std::size_t(i)] = &button;
-        AddKeyShortcut(button, kDigits[i]);
-        Entity& lit = slot.CreateChild("Lit");
-        Fill(lit);
-        AddImage(lit, StarSprite(true), Color::White());
-        parts.stars[std::size_t(i)] = &lit;
-    }
-
-    ButtonLook rate;
-    rate.label = "RATE";
-    rate.color = palette::kOrange;
-    ButtonParts r =
-        MakeButton(card, "Rate Button", Vector2(0.5f, 0), Vector2(0, 50), Vector2(440, 140), rate);
-    parts.buttonRate = r.entity;
-    parts.rate = r.button;
-    AddKeyShortcut(*r.button, KeyCode::Return);
-    ButtonLook ok;
-    ok.label = "OK";
-    ok.color = palette::kGreen;
-    ButtonParts o =
-        MakeButton(card, "Rate Ok Button", Vector2(0.5f, 0), Vector2(0, 50), Vector2(440, 140), ok);
-    parts.buttonOk = o.entity;
-    parts.ok = o.button;
-    AddKeyShortcut(*o.button, KeyCode::Return);
-
-    ButtonLook later;
-    later.icon = Icon::Close;
-    later.color = palette::kRed;
-    later.radius = 24;
-    parts.rateLater =
-        MakeButton(card, "Later Button", Vector2(1, 1), Vector2(-44, -43), Vector2(104, 104), later)
-            .button;
-    AddKeyShortcut(*parts.rateLater, KeyCode::Escape);
-    parts.ratePopup.root->SetActive(false);
-}
-
 void BuildPlayerHealth(Entity& canvas, GameCanvasParts& parts) {
     Entity& bar = canvas.CreateChild("Health Bar");
     Place(bar, Vector2(0, 0), Vector2(36, 36), Vector2(520, 64));
@@ -277,30 +142,208 @@ void BuildPlayerHealth(Entity& canvas, GameCanvasParts& parts) {
     blood.SetActive(false);
 }
 
+// ---- Popups ------------------------------------------------------------------------------
+// Every popup is a titled card holding a block of text, a few widgets of its own and its
+// choices, hidden until the game brings it up. What differs between them is data for one
+// builder.
+
+// A button of a popup: its look, where it stands on the card, the keys that press it, and the
+// parts it fills in (its entity too, where the game shows one of two choices in one place).
+struct Choice {
+    const char* name;
+    ButtonLook look;
+    Vector2 position;  // from the anchor
+    Vector2 size = Vector2(440, 140);
+    Vector2 anchor = Vector2(0.5f, 0);  // the card's bottom middle
+    std::vector<KeyCode> keys;
+    Button* GameCanvasParts::*button;
+    Entity* GameCanvasParts::*entity = nullptr;
+};
+
+struct TextContent {
+    const char* name;
+    Vector2 position;
+    Vector2 size;
+    const char* text;
+    LabelStyle style;
+};
+
+struct PopupContent {
+    const char* name;
+    Vector2 size;
+    const char* title;
+    Color accent;
+    TextContent text;
+    std::vector<Choice> choices;
+};
+
+// Builds content's popup on canvas, hidden; widgets (when given) add the popup's own pieces to
+// the card before its text and its choices.
+PopupParts BuildPopup(Entity& canvas, GameCanvasParts& parts, const PopupContent& content,
+                      const std::function<void(Entity& card)>& widgets = {}) {
+    PopupParts popup = MakePopup(canvas, content.name, content.size, content.title, content.accent);
+    Entity& card = *popup.card;
+    if (widgets) widgets(card);
+    const TextContent& t = content.text;
+    TextBlock(card, t.name, t.position, t.size, t.text, t.style);
+    for (const Choice& c : content.choices) {
+        ButtonParts b = MakeButton(card, c.name, c.anchor, c.position, c.size, c.look);
+        parts.*c.button = b.button;
+        if (c.entity) parts.*c.entity = b.entity;
+        for (KeyCode key : c.keys) AddKeyShortcut(*b.button, key);
+    }
+    popup.root->SetActive(false);
+    return popup;
+}
+
+void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
+    const PopupContent content{
+        .name = "Pause Panel",
+        .size = Vector2(1040, 760),
+        .title = "PAUSED",
+        .accent = palette::kBlue,
+        .text = {"Sensitivity Label", Vector2(-220, 150), Vector2(480, 60), "LOOK SENSITIVITY",
+                 LeftBody(42)},
+        .choices = {{.name = "Resume Button",
+                     .look = {.label = "RESUME", .icon = Icon::Play, .color = palette::kGreen},
+                     .position = Vector2(0, 50),
+                     .size = Vector2(520, 140),
+                     .keys = {KeyCode::Escape},
+                     .button = &GameCanvasParts::resume}},
+    };
+    parts.pausePanel = BuildPopup(canvas, parts, content, [&parts](Entity& card) {
+        parts.sensitivity = &MakeSlider(card, "Sensitivity Slider", Vector2(0.5f), Vector2(0, 70),
+                                        Vector2(880, 40), 0.1f, 3.f, 1.f);
+        std::tie(parts.soundOn, parts.soundOff) =
+            Switch(card, "Sound", Vector2(-190, -80), Icon::SoundOn, Icon::SoundOff, "SOUND");
+        std::tie(parts.musicOn, parts.musicOff) =
+            Switch(card, "Music", Vector2(190, -80), Icon::MusicOn, Icon::MusicOff, "MUSIC");
+    });
+}
+
+void BuildAdsPopup(Entity& canvas, GameCanvasParts& parts) {
+    const PopupContent content{
+        .name = "Ads Popup",
+        .size = Vector2(1100, 700),
+        .title = "FREE REWARD",
+        .accent = palette::kOrange,
+        .text = {"Offer", Vector2(130, 40), Vector2(640, 280),
+                 "Watch a short video and get:\n+ a speed boost\n+ a full jetpack\n+ a weapon",
+                 LeftBody(42)},
+        .choices = {{.name = "Close Button",
+                     .look = {.label = "NO THANKS", .color = palette::kGrey, .fontSize = 44},
+                     .position = Vector2(-250, 50),
+                     .keys = {KeyCode::Escape},
+                     .button = &GameCanvasParts::closeAd},
+                    {.name = "Watch Button",
+                     .look = {.label = "WATCH", .icon = Icon::Video, .color = palette::kGreen},
+                     .position = Vector2(250, 50),
+                     .keys = {KeyCode::Return},
+                     .button = &GameCanvasParts::watchAd}},
+    };
+    parts.adsPopup = BuildPopup(canvas, parts, content, [](Entity& card) {
+        Entity& badge = card.CreateChild("Badge");
+        Place(badge, Vector2(0.5f), Vector2(-330, 40), Vector2(240));
+        AddImage(badge, ShapeSprite(Shape::Flat, 240, 240, 120), palette::kOrange);
+        Entity& icon = badge.CreateChild("Icon");
+        Place(icon, Vector2(0.5f), Vector2(0), Vector2(150));
+        AddImage(icon, IconSprite(Icon::Video), Color::White());
+    });
+}
+
+void BuildNoAdsPopup(Entity& canvas, GameCanvasParts& parts) {
+    const PopupContent content{
+        .name = "No Ads Popup",
+        .size = Vector2(900, 620),
+        .title = "NO VIDEO",
+        .accent = palette::kBlue,
+        .text = {"Message", Vector2(0, -60), Vector2(800, 120),
+                 "No video is ready right now.\nPlease try again in a moment.", Body(40)},
+        .choices = {{.name = "Ok Button",
+                     .look = {.label = "OK", .color = palette::kGreen},
+                     .position = Vector2(0, 44),
+                     .size = Vector2(360, 130),
+                     .keys = {KeyCode::Escape, KeyCode::Return},
+                     .button = &GameCanvasParts::noAdsOk}},
+    };
+    parts.noAdsPopup = BuildPopup(canvas, parts, content, [](Entity& card) {
+        Entity& icon = card.CreateChild("Icon");
+        Place(icon, Vector2(0.5f), Vector2(0, 70), Vector2(140));
+        AddImage(icon, IconSprite(Icon::Sad), palette::kMuted);
+    });
+    Entity* root = parts.noAdsPopup.root;
+    parts.noAdsOk->onClick.AddListener([root] { root->SetActive(false); });
+}
+
+// The rate and OK buttons share a place; the game shows one of them.
+void BuildRatePopup(Entity& canvas, GameCanvasParts& parts) {
+    const PopupContent content{
+        .name = "Rate Popup",
+        .size = Vector2(1060, 680),
+        .title = "RATE US",
+        .accent = palette::kOrange,
+        .text = {"Question", Vector2(0, 130), Vector2(900, 70), "Enjoying Spawnfield? Tap a star!",
+                 Body(44)},
+        .choices = {{.name = "Rate Button",
+                     .look = {.label = "RATE", .color = palette::kOrange},
+                     .position = Vector2(0, 50),
+                     .keys = {KeyCode::Return},
+                     .button = &GameCanvasParts::rate,
+                     .entity = &GameCanvasParts::buttonRate},
+                    {.name = "Rate Ok Button",
+                     .look = {.label = "OK", .color = palette::kGreen},
+                     .position = Vector2(0, 50),
+                     .keys = {KeyCode::Return},
+                     .button = &GameCanvasParts::ok,
+                     .entity = &GameCanvasParts::buttonOk},
+                    {.name = "Later Button",
+                     .look = {.icon = Icon::Close, .color = palette::kRed, .radius = 24},
+                     .position = Vector2(-44, -43),
+                     .size = Vector2(104, 104),
+                     .anchor = Vector2(1, 1),
+                     .keys = {KeyCode::Escape},
+                     .button = &GameCanvasParts::rateLater}},
+    };
+    parts.ratePopup = BuildPopup(canvas, parts, content, [&parts](Entity& card) {
+        constexpr KeyCode kDigits[5] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
+                                        KeyCode::Alpha4, KeyCode::Alpha5};
+        for (int i = 0; i < 5; ++i) {
+            Entity& slot = card.CreateChild("Star " + std::to_string(i + 1));
+            Place(slot, Vector2(0.5f), Vector2(float(i - 2) * 170.f, 0), Vector2(150));
+            Image& empty = AddImage(slot, StarSprite(false), Color::White(), true);
+            Button& button = slot.AddComponent<Button>();
+            button.targetGraphic = Ref<Graphic>(empty);
+            parts.starButtons[std::size_t(i)] = &button;
+            AddKeyShortcut(button, kDigits[i]);
+            Entity& lit = slot.CreateChild("Lit");
+            Fill(lit);
+            AddImage(lit, StarSprite(true), Color::White());
+            parts.stars[std::size_t(i)] = &lit;
+        }
+    });
+}
+
 void BuildDeathView(Entity& canvas, GameCanvasParts& parts) {
-    parts.deathView =
-        MakePopup(canvas, "Death View", Vector2(1100, 620), "YOU DIED", palette::kRed);
-    Entity& card = *parts.deathView.card;
-    TextBlock(card, "Message", Vector2(0, 60), Vector2(900, 120),
-              "Watch a short video to get back up where you fell,\nor start the map again.",
-              Body(40));
-    ButtonLook restart;
-    restart.icon = Icon::Play;
-    restart.label = "RESTART";
-    restart.color = palette::kBlue;
-    parts.restart = MakeButton(card, "Restart Button", Vector2(0.5f, 0), Vector2(-250, 50),
-                               Vector2(440, 140), restart)
-                        .button;
-    AddKeyShortcut(*parts.restart, KeyCode::R);
-    ButtonLook revive;
-    revive.icon = Icon::Video;
-    revive.label = "REVIVE";
-    revive.color = palette::kGreen;
-    parts.revive = MakeButton(card, "Revive Button", Vector2(0.5f, 0), Vector2(250, 50),
-                              Vector2(440, 140), revive)
-                       .button;
-    AddKeyShortcut(*parts.revive, KeyCode::Return);
-    parts.deathView.root->SetActive(false);
+    const PopupContent content{
+        .name = "Death View",
+        .size = Vector2(1100, 620),
+        .title = "YOU DIED",
+        .accent = palette::kRed,
+        .text = {"Message", Vector2(0, 60), Vector2(900, 120),
+                 "Watch a short video to get back up where you fell,\nor start the map again.",
+                 Body(40)},
+        .choices = {{.name = "Restart Button",
+                     .look = {.label = "RESTART", .icon = Icon::Play, .color = palette::kBlue},
+                     .position = Vector2(-250, 50),
+                     .keys = {KeyCode::R},
+                     .button = &GameCanvasParts::restart},
+                    {.name = "Revive Button",
+                     .look = {.label = "REVIVE", .icon = Icon::Video, .color = palette::kGreen},
+                     .position = Vector2(250, 50),
+                     .keys = {KeyCode::Return},
+                     .button = &GameCanvasParts::revive}},
+    };
+    parts.deathView = BuildPopup(canvas, parts, content);
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ platform::Text& AddLabel(platform::Entity& parent, const std::string& name, cons
 /// A rounded, raised button of size, tinted color, with a centred label and/or an icon (the
 /// icon sits left of the label when both are given).
 struct ButtonLook {
-    std::string label;
-    std::optional<Icon> icon;
+    // Every field has an initializer, so a designated initializer may leave any of them out.
+    std::string label{};
+    std::optional<Icon> icon{};
     platform::Color color = palette::kBlue;
     float fontSize = 52;
     int radius = 28;
