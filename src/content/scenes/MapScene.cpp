@@ -64,9 +64,6 @@ using namespace platform;
 
 namespace {
 
-// How high above its floor the player is put, metres: a capsule that starts touching a floor
-// mesh is pushed through it.
-constexpr float kSpawnLift = 0.1f;
 // The frame rate a map is held to on a phone.
 constexpr int kMapFramerate = 60;
 // The corpse's weight, kilograms: light enough for the death push to roll it over.
@@ -202,8 +199,7 @@ void BindCanvasComponents(const ui::GameCanvasParts& canvas,
 // The player stands at the map's start; its camera sees the map as the spectator's does.
 templates::PlayerRigParts BuildPlayer(Scene& scene, const worlds::WorldInfo& world) {
     Entity& root = scene.CreateEntity("Player");
-    // A hair above the floor: the capsule settles onto it in the first frames.
-    root.GetTransform().SetPositionAndRotation(world.playerSpawn + Vector3(0, kSpawnLift, 0),
+    root.GetTransform().SetPositionAndRotation(world.playerSpawn,
                                                math::Euler(0, world.playerYaw, 0));
     templates::PlayerRigParts player = templates::BuildPlayerRig(root);
     if (Entity* spectator = scene.Find("Spectator Camera"))
@@ -385,7 +381,7 @@ void BuildPlayerHealth(Scene& scene, const ui::GameCanvasParts& canvas,
     bar.Init();
 
     Entity& point = scene.CreateEntity("Revive Point");
-    point.GetTransform().SetPosition(world.playerSpawn + Vector3(0, kSpawnLift, 0));
+    point.GetTransform().SetPosition(world.playerSpawn);
     Dead_Live_Player& revive = point.AddComponent<Dead_Live_Player>();
     revive.dead = Ref<Entity>(*canvas.deathView.root);
     revive.live = Ref<Entity>(root);

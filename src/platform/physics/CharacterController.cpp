@@ -26,17 +26,43 @@ struct MoveState {
     CollisionFlags flags = CollisionFlags::None;
     std::vector<ControllerColliderHit> hits;
 
+    // Nearest solid ahead along a unit direction within distance, its distance measured from
+    // the capsule and negative for one the capsule already touches or sits in. A sweep sees
+    // nothing it starts in or against, so it starts skin back: a capsule set down exactly on a
+    // floor, or just freed from one, then meets that floor at once instead of passing through.
+    std::optional<PhysicsWorld::SweepHit> Cast(const Vector3& direction, float distance) const {
+        auto hit = world->SweepController(*controller, position - direction * skin, radius,
+                                          halfSegment, direction, distance + skin);
+        if (hit) hit->distance -= skin;
+        return hit;
+    }
+
     // Moves along a unit direction up to distance metres, stopping skin short of a solid.
+    // Returns the metres travelled.
     float SweepMove(const Vector3& direction, float distance,
                     std::optional<PhysicsWorld::SweepHit>& hit) {
-        hit = world->SweepController(*controller, position, radius, halfSegment, direction,
-                                     distance + skin);
+        hit = Cast(direction, distance + skin);
         if (!hit) {
             position += direction * distance;
             return distance;
         }
         const float travel = std::clamp(hit->distance - skin, 0.f, distance);
         position += direction * travel;
+        return travel;
+    }
+
+    // Comes down by up to distance metres onto what is below. On walkable ground nearer than
+    // skin (a capsule set down on the floor, or just freed from it) it rises to the skin as
+    // far as the room above allows, so that it rests at the same height however it got there.
+    // Nothing else pushes it up: rising off slanted contacts would climb steep slopes and
+    // edges a skin at a time.
+    float SweepDown(float distance, std::optional<PhysicsWorld::SweepHit>& hit) {
+        const float travel = SweepMove(math::kDown, distance, hit);
+        if (!hit || hit->normal.y < cosSlopeLimit || hit->distance >= skin) return travel;
+        float rise = skin - hit->distance;
+        if (const auto above = Cast(math::kUp, rise + skin))
+            rise = std::clamp(above->distance - skin, 0.f, rise);
+        position.y += rise;
         return travel;
     }
 
@@ -147,7 +173,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         s.Slide(side);
         const float down = stepUp + std::max(0.f, -motion.y);
         if (down > 0) {
-            const float travelled = s.SweepMove(math::kDown, down, hit);
+            const float travelled = s.SweepDown(down, hit);
             if (hit) {
                 s.Record(*hit, travelled, CollisionFlags::Below);
                 // A step is taken only onto walkable ground no higher than the step offset.

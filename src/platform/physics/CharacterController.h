@@ -40,8 +40,9 @@ struct ControllerColliderHit {
 
 /// An upright capsule moved by game code with collide-and-slide: it climbs slopes up to
 /// `SlopeLimit()` and steps up to `StepOffset()`, keeps `SkinWidth()` off surfaces, is hit by
-/// queries, blocks rigid bodies, sets off triggers, and pushes nothing by itself. The capsule
-/// ignores the entity's rotation; its size follows the entity's scale.
+/// queries, blocks rigid bodies, sets off triggers, and pushes nothing by itself. Moved down onto
+/// walkable ground it rests `SkinWidth()` above it, also when it starts touching or slightly
+/// inside it. The capsule ignores the entity's rotation; its size follows the entity's scale.
 class CharacterController : public Collider {
   public:
     ColliderShape Shape() const override { return ColliderShape::Capsule; }

@@ -211,5 +211,169 @@ TEST_F(CharacterControllerTest, SizeChangesAtRunTimeAndBlocksFallingBodies) {
     EXPECT_NEAR(crate.GetTransform().Position().y, Feet().y + 1 + 0.25f, 0.08f);
 }
 
+// A capsule (radius 0.5, height 2, the entity at its feet) on a floor whose top is at y 0,
+// driven as a game mover drives it: while grounded it is nudged down by a fixed amount a frame,
+// in the air it falls under gravity. It rests a skin above what it stands on.
+enum class FloorKind { Box, Mesh };
+
+class GroundTest : public PhysicsFixture {
+  protected:
+    static constexpr float kDt = 1.f / 60;
+
+    void Floor(FloorKind kind) {
+        if (kind == FloorKind::Box) {
+            Box("floor", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
+            return;
+        }
+        // A 40 m square of 4 m cells, two triangles each, facing up.
+        constexpr int kCells = 10;
+        constexpr float kCell = 4.f;
+        std::vector<Vector3> vertices;
+        std::vector<int> indices;
+        for (int z = 0; z <= kCells; ++z)
+            for (int x = 0; x <= kCells; ++x)
+                vertices.emplace_back((x - kCells / 2) * kCell, 0, (z - kCells / 2) * kCell);
+        for (int z = 0; z < kCells; ++z)
+            for (int x = 0; x < kCells; ++x) {
+                const int a = z * (kCells + 1) + x, b = a + 1, c = a + kCells + 1, d = c + 1;
+                indices.insert(indices.end(), {a, c, b, b, c, d});
+            }
+        Make("floor", Vector3(0))
+            .AddComponent<platform::MeshCollider>()
+            .SetMesh(std::move(vertices), std::move(indices));
+    }
+    // A mesh solid: a convex outline in x/y (counter-clockwise seen from +z) run 4 m along z,
+    // wound outwards as the maps wind theirs.
+    void MeshSolid(const std::vector<platform::Vector2>& outline) {
+        const int n = static_cast<int>(outline.size());
+        std::vector<Vector3> v;
+        for (float z : {-2.f, 2.f})
+            for (const auto& p : outline) v.emplace_back(p.x, p.y, z);
+        std::vector<int> t;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            t.insert(t.end(), {i, n + i, j, j, n + i, n + j});  // side, facing out of the outline
+        }
+        for (int i = 1; i + 1 < n; ++i) {
+            t.insert(t.end(), {0, i + 1, i});          // the -z end
+            t.insert(t.end(), {n, n + i, n + i + 1});  // the +z end
+        }
+        Make("solid", Vector3(0)).AddComponent<platform::MeshCollider>().SetMesh(v, t);
+    }
+    CharacterController& Capsule(const Vector3& feet) {
+        platform::Entity& e = Make("player", feet);
+        auto& cc = e.AddComponent<CharacterController>();
+        cc.SetCenter(Vector3(0, 1, 0));
+        return cc;
+    }
+    // One frame of the mover at speed m/s along +x; returns the capsule's feet.
+    Vector3 Frame(CharacterController& cc, float speed = 0) {
+        if (cc.IsGrounded()) {
+            fallSpeed_ = 0;
+            cc.Move(Vector3(speed * kDt, -0.03f, 0));
+        } else {
+            fallSpeed_ += 9.81f * kDt;
+            cc.Move(Vector3(speed * kDt, -fallSpeed_ * kDt, 0));
+        }
+        Frames(1, kDt);
+        return cc.GetTransform().Position();
+    }
+
+  private:
+    float fallSpeed_ = 0;
+};
+
+struct RestCase {
+    const char* name;
+    FloorKind floor;
+    float gap;  // metres from the floor to the capsule's bottom at the start; < 0 is inside
+    Vector3 at;
+    friend void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RestTest : public GroundTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestTest, CapsuleSetDownOnAFloorStaysOnItAndIsGrounded) {
+    const RestCase& c = GetParam();
+    Floor(c.floor);
+    Frames(1);
+    CharacterController& cc = Capsule(c.at + Vector3(0, c.gap, 0));
+    float lowest = 1e9f, highest = -1e9f;
+    int airborne = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const float bottom = Frame(cc).y;
+        if (frame < 30) continue;  // settling from the start
+        lowest = std::min(lowest, bottom);
+        highest = std::max(highest, bottom);
+        if (!cc.IsGrounded()) ++airborne;
+    }
+    EXPECT_NEAR(lowest, cc.SkinWidth(), 2e-3f) << "the bottom sank";
+    EXPECT_NEAR(highest, cc.SkinWidth(), 2e-3f) << "the bottom rose";
+    EXPECT_EQ(airborne, 0) << "frames not grounded";
+}
+
+constexpr Vector3 kMidCell(1.3f, 0, 2.1f);
+constexpr Vector3 kOnVertex(0, 0, 0);
+constexpr Vector3 kOnEdge(1.f, 0, 1.f);  // on the diagonal shared by a cell's two triangles
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, RestTest,
+    ::testing::Values(RestCase{"BoxTouching", FloorKind::Box, 0, kMidCell},
+                      RestCase{"BoxOneMillimetreInside", FloorKind::Box, -1e-3f, kMidCell},
+                      RestCase{"BoxOneCentimetreInside", FloorKind::Box, -1e-2f, kMidCell},
+                      RestCase{"BoxSlightlyAbove", FloorKind::Box, 0.02f, kMidCell},
+                      RestCase{"MeshTouching", FloorKind::Mesh, 0, kMidCell},
+                      RestCase{"MeshOneMillimetreInside", FloorKind::Mesh, -1e-3f, kMidCell},
+                      RestCase{"MeshOneCentimetreInside", FloorKind::Mesh, -1e-2f, kMidCell},
+                      RestCase{"MeshSlightlyAbove", FloorKind::Mesh, 0.02f, kMidCell},
+                      RestCase{"MeshFallingFromAbove", FloorKind::Mesh, 0.5f, kMidCell},
+                      RestCase{"MeshTouchingOnAVertex", FloorKind::Mesh, 0, kOnVertex},
+                      RestCase{"MeshTouchingOnAnEdge", FloorKind::Mesh, 0, kOnEdge}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Walking at 3 m/s from x 0 over a solid standing on a mesh floor between x 3 and 7: up one
+// side and down the other, the bottom never dips under the surface below the capsule's axis.
+struct OverCase {
+    const char* name;
+    std::vector<platform::Vector2> outline;
+    float (*surface)(float x);  // top of the floor or the solid at x
+    friend void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OverTest : public GroundTest, public ::testing::WithParamInterface<OverCase> {};
+
+float StepTop(float x) {
+    return x >= 3 && x <= 7 ? 0.25f : 0.f;
+}
+float RampTop(float x) {
+    return x >= 3 && x <= 7 ? 1.f - std::abs(x - 5) * 0.5f : 0.f;  // 1 m high, about 27 degrees
+}
+
+TEST_P(OverTest, WalksOverWithoutSinkingIn) {
+    const OverCase& c = GetParam();
+    Floor(FloorKind::Mesh);
+    MeshSolid(c.outline);
+    Frames(1);
+    CharacterController& cc = Capsule(Vector3(0));
+    float deepest = 0, highestOver = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const Vector3 feet = Frame(cc, 3);
+        deepest = std::min(deepest, feet.y - c.surface(feet.x));
+        if (feet.x > 4.5f && feet.x < 5.5f) highestOver = std::max(highestOver, feet.y);
+    }
+    EXPECT_GT(deepest, -2e-3f) << "the bottom sank under the surface";
+    EXPECT_GT(highestOver, c.surface(5) - 0.01f) << "it went through the solid";
+    const Vector3 end = cc.GetTransform().Position();
+    EXPECT_GT(end.x, 13.f);
+    EXPECT_NEAR(end.y, cc.SkinWidth(), 2e-3f);
+    EXPECT_TRUE(cc.IsGrounded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solids, OverTest,
+    ::testing::Values(OverCase{"MeshStep", {{3, 0}, {7, 0}, {7, 0.25f}, {3, 0.25f}}, StepTop},
+                      OverCase{"MeshRamp", {{3, 0}, {7, 0}, {5, 1}}, RampTop}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace physics_test
