@@ -19,8 +19,12 @@
 void Dead_Live_Player::Init_Live_Player(bool isReSpawnNpc) {
     if (SFXManager::ins) SFXManager::ins->PlayOnshotUI();
 
-    // Survival: the map is cleared at the press, before any ad shows.
-    if (ManagerSurvival::ins && PoolingManager::ins) PoolingManager::ins->ReSpawnMap();
+    // Survival: the map is cleared and the current round starts over at the press, before
+    // any ad shows.
+    if (ManagerSurvival::ins) {
+        if (PoolingManager::ins) PoolingManager::ins->ReSpawnMap();
+        ManagerSurvival::ins->Init_Round_Game();
+    }
 
     if (isReSpawnNpc) {
         // No ads manager at all counts as ads being off.

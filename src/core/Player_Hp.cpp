@@ -9,6 +9,7 @@
 #include "core/MapLabels.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "modes/ManagerSurvival.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
@@ -98,6 +99,10 @@ void Player_Hp::IsDie() {
     }
 
     if (GameManager::ins) GameManager::ins->isingame = false;
+
+    if (ManagerSurvival::ins)
+        platform::sdk::Analytics::LogEvent("SURVIVAL_DIE_WAVE_" +
+                                           std::to_string(ManagerSurvival::ins->round_));
 
     const auto map = FindMapLabel(platform::PlayerPrefs::GetString("Map"));
     if (!map) return;

@@ -14,6 +14,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
@@ -30,6 +31,8 @@ constexpr float kNoOpponentBeyond = 1000.f;   // metres: nobody this far or furt
 constexpr float kSurvivalExtraDamage = 0.8f;  // survival hits take 1.8 times their damage
 constexpr float kReturnDelay = 2.f;           // seconds a corpse lies before going back
 constexpr float kSurvivalReturnDelay = 1.f;
+constexpr float kPickupScatter = 2.f;    // metres a survival pickup lands from the corpse, x and z
+constexpr float kPickupLift = 0.5f;      // metres above the corpse's feet it is dropped
 constexpr float kStandupHealth = 100.f;  // health while getting up
 constexpr float kStandupSeconds = 2.25f;
 constexpr float kGroundCheckEvery = 0.5f;  // game seconds between two ground checks
@@ -366,7 +369,22 @@ void NPC_Charater_Control::HitHealth(float _dame, bool isHunt) {
     isAttack = false;
     if (SFXManager::ins) SFXManager::ins->PLaySound("nextbot_kill");
     if (isHunt && ModSfxGame::ins) ModSfxGame::ins->Check_kill();
-    SetReturnNPC(InSurvival() ? kSurvivalReturnDelay : kReturnDelay);
+
+    float returnDelay = kReturnDelay;
+    if (InSurvival()) {
+        // The kill drops a reload pickup (item 1) or a health pickup (item 0) at dropAt. The
+        // pickups come from the item pool (Pooling_Item::GetItemReload / GetItemHp), which the
+        // map does not have yet; the draws are made already, in their order, so that a seeded
+        // run keeps its sequence when the drop arrives.
+        [[maybe_unused]] const int item = platform::Random::Range(0, 2);
+        const float x = platform::Random::Range(-kPickupScatter, kPickupScatter);
+        const float z = platform::Random::Range(-kPickupScatter, kPickupScatter);
+        [[maybe_unused]] const platform::Vector3 dropAt =
+            GetTransform().Position() + platform::Vector3(x, kPickupLift, z);
+        ManagerSurvival::ins->IsNextRound(static_cast<int>(titleNpc));
+        returnDelay = kSurvivalReturnDelay;
+    }
+    SetReturnNPC(returnDelay);
 }
 
 void NPC_Charater_Control::SetReturnNPC(float _delayEnemy) {

@@ -2,6 +2,7 @@
 // counters per map, and the death view's revive and restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -278,8 +279,11 @@ TEST_P(DeathCountTest, each_death_counts_under_the_stored_map_and_reports_the_ne
     ASSERT_FALSE(Dead());
     hp_->ChangeHp(600);
 
+    // The death counts only; the survival map also reports its waves around them.
     const std::vector<std::string> all = Events();
-    const std::vector<std::string> died(all.begin() + static_cast<long>(before), all.end());
+    std::vector<std::string> died;
+    for (auto e = all.begin() + static_cast<long>(before); e != all.end(); ++e)
+        if (e->starts_with("PLAYER_DIE_")) died.push_back(*e);
     if (*c.key == '\0') {
         EXPECT_TRUE(died.empty());
         for (int i = 1; i <= 5; ++i)
@@ -373,8 +377,14 @@ TEST_F(PlayerHealthTest, in_survival_either_button_clears_the_map_before_any_ad)
         ASSERT_TRUE(enemy_->ActiveSelf());
         hp_->ChangeHp(700);
         platform::Ref<platform::Entity> enemy = enemy_;
+        const auto waves = [] {
+            const auto all = Events();
+            return std::count(all.begin(), all.end(), "SURVIVAL_WAVE_1");
+        };
+        const auto wavesBefore = waves();
         Revive().Init_Live_Player(c.revive);
         EXPECT_EQ(!enemy->ActiveSelf(), c.cleared);
+        EXPECT_EQ(waves() - wavesBefore, c.cleared ? 1 : 0) << "the round starts over at once";
         if (c.revive) {
             EXPECT_TRUE(Dead()) << "the ad has not paid yet";
         }

@@ -4,6 +4,7 @@
 #include "audio/SFXManager.h"
 #include "content/records/NpcKinds.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
 #include "content/templates/JetpackBox.h"
@@ -30,7 +31,6 @@
 #include "frontline/PowerFlyImage.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
-#include "modes/ManagerSurvival.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundCueCatalogue.h"
@@ -113,12 +113,12 @@ void BindSound(SFXManager& sound, const ui::GameCanvasParts& canvas) {
         });
 }
 
-void BuildModeManager(Scene& scene, MapMode mode) {
+void BuildModeManager(Scene& scene, MapMode mode, const MapSceneParts& parts) {
     switch (mode) {
         case MapMode::Sandbox:
             return;
         case MapMode::Survival:
-            scene.CreateEntity("ManagerSurvival").AddComponent<ManagerSurvival>();
+            BuildSurvivalManager(scene, parts);
             return;
         case MapMode::Hunt:
             scene.CreateEntity("ManagerHunt").AddComponent<ManagerHunt>();
@@ -415,7 +415,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     EnsureServices(scene);
     parts.pooling = &BuildPooling(scene);
     BuildSpawnButtons(parts, *parts.pooling);
-    BuildModeManager(scene, setup.mode);
+    BuildModeManager(scene, setup.mode, parts);
     parts.game = &BuildGameManager(scene, canvas, parts.player);
     BindCanvasComponents(canvas, parts.player);
     BuildPlayerHealth(scene, canvas, parts.controls, parts.player, parts.world);

@@ -362,4 +362,16 @@ GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
     return parts;
 }
 
+Text& BuildRoundBanner(const GameCanvasParts& parts, const std::string& initialText) {
+    Entity& plate = parts.canvas->CreateChild("Round Banner");
+    Place(plate, Vector2(0.5f, 1), Vector2(0, -256), Vector2(620, 104));
+    plate.GetTransform().SetSiblingIndex(parts.fightButton->GetTransform().GetSiblingIndex() + 1);
+    AddImage(plate, ShapeSprite(Shape::Flat, 620, 104, 52), palette::kPanel);
+    LabelStyle s;
+    s.size = 64;
+    s.color = palette::kOrange;
+    s.shadow = false;  // a shadow copy would keep the first value while the label changes
+    return AddLabel(plate, "Text", initialText, s);
+}
+
 }  // namespace content::ui

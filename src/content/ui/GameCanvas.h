@@ -70,4 +70,8 @@ struct GameCanvasParts {
 /// 5 rate.
 GameCanvasParts BuildGameCanvas(platform::Scene& scene, const std::string& mapName);
 
+/// The survival round banner: a plate at the top centre under the map name and the inventory
+/// slots, over the HUD and under every popup. Returns its label, reading initialText.
+platform::Text& BuildRoundBanner(const GameCanvasParts& parts, const std::string& initialText);
+
 }  // namespace content::ui
