@@ -39,6 +39,7 @@ constexpr float kGroundCheckEvery = 0.5f;  // game seconds between two ground ch
 constexpr float kDragGroundRay = 0.5f;     // metres under a dragged NPC that count as ground
 constexpr float kGroundRaySkin = 0.05f;    // metres above the pivot where the ground ray starts
 constexpr float kHuntSightRange = 20.f;    // metres an enemy sees the hunting player
+constexpr float kHuntReach = 2.f;          // metres from its hunt goal that count as reached
 constexpr float kSurvivalHearingFactor = 2.f;
 
 bool InSurvival() {
@@ -59,7 +60,10 @@ bool IsActive(const platform::Ref<platform::Transform>& t) {
 // --- lifecycle -------------------------------------------------------------------------------
 
 void NPC_Charater_Control::OnEnable() {
-    if (InHunt()) stateNPC = StateNPC::move;
+    if (InHunt()) {
+        huntTaget = ManagerHunt::ins->Pos_TagetNpc(int(titleNpc));
+        stateNPC = StateNPC::move;
+    }
     // A reused NPC gets its ground check back: deactivation stopped it, and an NPC that is
     // never checked again would hang wherever the pool put it.
     if (started_) StartRoutine(GroundCheck());
@@ -267,10 +271,28 @@ void NPC_Charater_Control::ActionMove() {
 }
 
 void NPC_Charater_Control::HuntMove() {
-    // Waypoints and targets come from the hunt manager; the NPC heads for the one it has.
-    if (huntTaget && navMesh && navMesh->IsOnNavMesh())
-        navMesh->SetDestination(huntTaget->Position());
-    if (titleNpc == TitleNpc::alliance && huntTaget) attackTartget = huntTaget;
+    // Enemies wander between the hunt's points, nextbots and allies run down a random enemy.
+    // With nothing to head for (a hunt without points or enemies) the NPC stays where it is.
+    ManagerHunt& hunt = *ManagerHunt::ins;
+    const bool ally = titleNpc == TitleNpc::alliance;
+    if (!IsActive(huntTaget)) huntTaget = hunt.Pos_TagetNpc(int(titleNpc));
+    if (!huntTaget) {
+        if (ally) attackTartget = {};
+        return;
+    }
+    if (navMesh && navMesh->IsOnNavMesh()) navMesh->SetDestination(huntTaget->Position());
+    const bool reached =
+        platform::math::Distance(GetTransform().Position(), huntTaget->Position()) <= kHuntReach;
+    // An enemy that sees the hunting player turns to another point.
+    if (reached || HuntMoveCheck()) {
+        huntTaget = hunt.Pos_TagetNpc(int(titleNpc));
+        if (ally) {
+            // The opponent is still the enemy just reached: strike it, and a new enemy comes.
+            if (attackTartget) HitAttackTarget(attack);
+            hunt.InitNpc();
+        }
+    }
+    if (ally) attackTartget = huntTaget;
 }
 
 void NPC_Charater_Control::ActionAttack() {

@@ -184,6 +184,15 @@ class NpcWorld : public testing_support::EngineFixture {
     }
 
     PoolingManager& Pools() { return *PoolingManager::ins; }
+    /// The hunt manager of a hunt world, which spawns nothing unless given records.
+    ManagerHunt& Hunt() { return *ManagerHunt::ins; }
+    /// A point entity at p, added to the hunt manager's spawn and wander points.
+    platform::Transform& HuntPoint(platform::Vector3 p) {
+        auto& point = engine().ActiveScene().CreateEntity("Hunt Point").GetTransform();
+        point.SetPosition(p);
+        Hunt().pos.emplace_back(point);
+        return point;
+    }
     static NPC_Charater_Control& Control(platform::Entity* npc) {
         return *npc->GetComponent<NPC_Charater_Control>();
     }
