@@ -3,6 +3,7 @@
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
 #include "content/records/NpcKinds.h"
+#include "content/scenes/HuntSetup.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
@@ -30,7 +31,6 @@
 #include "frontline/Movement.h"
 #include "frontline/PowerFlyImage.h"
 #include "modes/Game_Tutorial_Manager.h"
-#include "modes/ManagerHunt.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundCueCatalogue.h"
@@ -121,7 +121,7 @@ void BuildModeManager(Scene& scene, MapMode mode, const MapSceneParts& parts) {
             BuildSurvivalManager(scene, parts);
             return;
         case MapMode::Hunt:
-            scene.CreateEntity("ManagerHunt").AddComponent<ManagerHunt>();
+            BuildHuntManager(scene, parts.world);
             return;
         case MapMode::Tutorial:
             scene.CreateEntity("Game_Tutorial_Manager").AddComponent<Game_Tutorial_Manager>();

@@ -1,7 +1,7 @@
 // "Game_5" HUNT: a small town on green fields. A main street (north-south) and a cross street
 // meet at a square with a fountain; red-roofed houses line both; a ring road joins the outskirts,
 // where a church, a barn and a water tower stand. A tall hedge closes the fields. The waypoints
-// the hunt wanders between lie on the streets.
+// the hunt wanders between lie on the streets and in the fields by the outskirts' buildings.
 #include <cmath>
 #include <string>
 
@@ -176,6 +176,9 @@ void BuildHuntTown(MapContext& m) {
                       {kRing, 0, 0},      {-kRing, 0, 0},     {kRing, 0, kRing},
                       {-kRing, 0, kRing}, {kRing, 0, -kRing}, {-kRing, 0, -kRing},
                       {7, 0, -7},         {0, 0, 75},         {-75, 0, 0}};
+    // The outskirts: before the church, by the water tower, the farmhouse and the barn.
+    info.waypoints.insert(info.waypoints.end(),
+                          {{70, 0, 40}, {70, 0, -45}, {-70, 0, 50}, {-60, 0, -45}});
     info.npcSpawns = info.waypoints;
     info.pickupSpots = {{-6, 0, -8}};
     info.overviewAt = {-80, 60, -120};
