@@ -37,7 +37,9 @@ void Player_Hp::InitHealth() {
 }
 
 void Player_Hp::ChangeHp(float _dame) {
-    hp -= _dame;
+    // Health stays within 0 and 500: a blow bigger than what is left ends at 0, so the bar
+    // never reads below zero.
+    hp = std::max(hp - _dame, 0.f);
     if (health) health->Init();
     if (bloodEffect && !bloodEffect->ActiveSelf()) bloodEffect->SetActive(true);
     if (hp <= 0) IsDie();

@@ -210,8 +210,10 @@ TEST_F(PlayerHealthTest, a_lethal_hit_swaps_in_the_corpse_and_shows_the_death_vi
     ASSERT_TRUE(GameManager::ins->isingame);
     hp_->ChangeHp(499);
     EXPECT_FALSE(Dead());
-    hp_->ChangeHp(1);
+    hp_->ChangeHp(7);
     EXPECT_TRUE(Dead());
+    EXPECT_FLOAT_EQ(hp_->hp, 0.f) << "a blow bigger than what is left ends at 0";
+    EXPECT_EQ(hp_->health->text->GetText(), "0/500");
     EXPECT_TRUE(Corpse().ActiveSelf());
     EXPECT_EQ(Corpse().GetTransform().Position(), (Vector3{2, 1, 5}));
     EXPECT_TRUE(DeadView().ActiveSelf());
