@@ -400,6 +400,7 @@ TEST_F(AdsFixture, BannerGivesUpAfterElevenFailuresUntilTheNextShow) {
     RunFor(1);
     EXPECT_EQ(ads.countLoadBannerAds, 0);
     ASSERT_TRUE(ads.bannerView);
+    EXPECT_EQ(ads.bannerView->Position(), AdPosition::Bottom);
     EXPECT_EQ(ads.bannerView->LastRequest().Extras.at("collapsible"), "bottom");
     ads.ShowBannerAd();
     EXPECT_TRUE(ads.bannerView->Visible());

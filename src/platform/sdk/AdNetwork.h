@@ -76,6 +76,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
     /// The last request's extras ("collapsible" = "bottom").
     const AdRequest& LastRequest() const { return request_; }
     const std::string& Unit() const { return unit_; }
+    /// The position it was made for (the overlay draws every banner at the bottom).
+    AdPosition Position() const { return position_; }
 
     Event<> OnBannerAdLoaded;                 ///< an ad arrived
     Event<AdError> OnBannerAdLoadFailed;      ///< the request failed
