@@ -62,35 +62,35 @@ enum class StateAds : std::int32_t { ads = 0, free = 1 };
 /// Which body the alternate rig steers.
 enum class ControlState : std::int32_t { PlayerControl = 0, DroneControl = 1 };
 
-/// The last listed value of each enumeration (every one runs from 0 without gaps).
-template <class E>
-inline constexpr std::int32_t kLastValue = -1;
-template <>
-inline constexpr std::int32_t kLastValue<StateNPC> = 5;
-template <>
-inline constexpr std::int32_t kLastValue<TitleNpc> = 2;
-template <>
-inline constexpr std::int32_t kLastValue<StateRagdoll> = 1;
-template <>
-inline constexpr std::int32_t kLastValue<StateSpawn> = 4;
-template <>
-inline constexpr std::int32_t kLastValue<State_Gun> = 2;
-template <>
-inline constexpr std::int32_t kLastValue<State_Bullet> = 10;
-template <>
-inline constexpr std::int32_t kLastValue<Tool_Title> = 7;
-template <>
-inline constexpr std::int32_t kLastValue<Title_Item> = 1;
-template <>
-inline constexpr std::int32_t kLastValue<StateAds> = 1;
-template <>
-inline constexpr std::int32_t kLastValue<ControlState> = 1;
-
 /// The integer value of an enumerator.
 template <class E>
 constexpr std::int32_t ToInt(E value) {
     return static_cast<std::int32_t>(value);
 }
+
+/// The value of each enumeration's last enumerator (every one runs from 0 without gaps).
+template <class E>
+inline constexpr std::int32_t kLastValue = -1;
+template <>
+inline constexpr std::int32_t kLastValue<StateNPC> = ToInt(StateNPC::standup);
+template <>
+inline constexpr std::int32_t kLastValue<TitleNpc> = ToInt(TitleNpc::nextbox);
+template <>
+inline constexpr std::int32_t kLastValue<StateRagdoll> = ToInt(StateRagdoll::ragdoll);
+template <>
+inline constexpr std::int32_t kLastValue<StateSpawn> = ToInt(StateSpawn::toolGun);
+template <>
+inline constexpr std::int32_t kLastValue<State_Gun> = ToInt(State_Gun::toolGun);
+template <>
+inline constexpr std::int32_t kLastValue<State_Bullet> = ToInt(State_Bullet::tool_death);
+template <>
+inline constexpr std::int32_t kLastValue<Tool_Title> = ToInt(Tool_Title::orbitalStrike);
+template <>
+inline constexpr std::int32_t kLastValue<Title_Item> = ToInt(Title_Item::reload);
+template <>
+inline constexpr std::int32_t kLastValue<StateAds> = ToInt(StateAds::free);
+template <>
+inline constexpr std::int32_t kLastValue<ControlState> = ToInt(ControlState::DroneControl);
 
 /// The enumerator of value, or nothing when value is not one of the listed ones.
 template <class E>
