@@ -1,5 +1,7 @@
 #include "content/records/PlayerArmsController.h"
 
+#include <initializer_list>
+
 #include "content/templates/ArmsPose.h"
 #include "frontline/PlaySoundCharacterBehaviour.h"
 #include "platform/anim/AnimationClip.h"
@@ -47,15 +49,19 @@ ArmPose LeftArmAt(Vector3 elbow, Vector3 hand, Vector3 forward) {
     return {templates::kLeftArmRest.shoulder, elbow, hand, forward};
 }
 
+// Keys node at time to position and to euler (degrees).
+void Key(AnimationClip& c, const char* node, float time, Vector3 position, Vector3 euler) {
+    c.Position(node, time, position).EulerRotation(node, time, euler);
+}
+
 void Still(AnimationClip& c, const char* node, float time) {
-    c.Position(node, time, Vector3(0)).EulerRotation(node, time, Vector3(0));
+    Key(c, node, time, Vector3(0), Vector3(0));
 }
 
 Clip IdleClip() {
     Clip c = NewClip("Idle", 3.f);
     Still(*c, path::kBob, 0);
-    c->Position(path::kBob, 1.5f, Vector3(0, -0.005f, 0.002f))
-        .EulerRotation(path::kBob, 1.5f, Vector3(0.6f, 0, 0.3f));
+    Key(*c, path::kBob, 1.5f, Vector3(0, -0.005f, 0.002f), Vector3(0.6f, 0, 0.3f));
     Still(*c, path::kBob, 3.f);
     return c;
 }
@@ -67,8 +73,8 @@ Clip StrideClip(const std::string& name, float length, float sway, float dip, Ve
     for (int i = 0; i <= 4; ++i) {
         const float side = (i == 1) ? 1.f : (i == 3) ? -1.f : 0.f;
         const float down = (i % 2) ? dip : 0.f;
-        c->Position(path::kBob, q * float(i), Vector3(sway * side, -down, 0))
-            .EulerRotation(path::kBob, q * float(i), tilt + Vector3(down * 40, 0, -side * 2.f));
+        Key(*c, path::kBob, q * float(i), Vector3(sway * side, -down, 0),
+            tilt + Vector3(down * 40, 0, -side * 2.f));
     }
     return c;
 }
@@ -76,8 +82,7 @@ Clip StrideClip(const std::string& name, float length, float sway, float dip, Ve
 Clip FireClip() {
     Clip c = NewClip("Fire", kFire);
     Still(*c, path::kKick, 0);
-    c->Position(path::kKick, 0.03f, Vector3(0, 0.008f, -0.05f))
-        .EulerRotation(path::kKick, 0.03f, Vector3(-5, 0.5f, 0));
+    Key(*c, path::kKick, 0.03f, Vector3(0, 0.008f, -0.05f), Vector3(-5, 0.5f, 0));
     Still(*c, path::kKick, kFire);
     return c;
 }
@@ -85,8 +90,7 @@ Clip FireClip() {
 Clip FireEmptyClip() {
     Clip c = NewClip("Fire Empty", kFireEmpty);
     Still(*c, path::kKick, 0);
-    c->Position(path::kKick, 0.04f, Vector3(0, 0, -0.012f));
-    c->EulerRotation(path::kKick, 0.04f, Vector3(-1, 0, 0));
+    Key(*c, path::kKick, 0.04f, Vector3(0, 0, -0.012f), Vector3(-1, 0, 0));
     Still(*c, path::kKick, kFireEmpty);
     return c;
 }
@@ -98,20 +102,19 @@ const Vector3 kHolsteredTurn{45, -10, -25};
 Clip HolsterClip() {
     Clip c = NewClip("Holster", kHolster);
     Still(*c, path::kLower, 0);
-    c->Position(path::kLower, kHolster, kHolsteredAt)
-        .EulerRotation(path::kLower, kHolster, kHolsteredTurn);
+    Key(*c, path::kLower, kHolster, kHolsteredAt, kHolsteredTurn);
     return c;
 }
 
 Clip HolsteredClip() {
     Clip c = NewClip("Holstered", 1.f);
-    c->Position(path::kLower, 0, kHolsteredAt).EulerRotation(path::kLower, 0, kHolsteredTurn);
+    Key(*c, path::kLower, 0, kHolsteredAt, kHolsteredTurn);
     return c;
 }
 
 Clip UnholsterClip() {
     Clip c = NewClip("Unholster", kUnholster);
-    c->Position(path::kLower, 0, kHolsteredAt).EulerRotation(path::kLower, 0, kHolsteredTurn);
+    Key(*c, path::kLower, 0, kHolsteredAt, kHolsteredTurn);
     Still(*c, path::kLower, kUnholster);
     return c;
 }
@@ -120,8 +123,7 @@ Clip UnholsterClip() {
 // a plain turn would swing the rifle across the view), shifted by offset.
 void TurnRifle(AnimationClip& c, float time, Vector3 euler, Vector3 offset = Vector3(0)) {
     const Vector3 rest = templates::kWeaponRest;
-    c.Position(path::kPivot, time, rest - math::Euler(euler) * rest + offset)
-        .EulerRotation(path::kPivot, time, euler);
+    Key(c, path::kPivot, time, rest - math::Euler(euler) * rest + offset, euler);
 }
 
 // The rifle rolls to show its magazine well; the left hand pulls the magazine down, brings the
@@ -180,8 +182,7 @@ Clip InspectClip() {
 Clip BoltClip() {
     Clip c = NewClip("Bolt", 0.6f);
     Still(*c, path::kPivot, 0);
-    c->EulerRotation(path::kPivot, 0.25f, Vector3(-4, 5, 12));
-    c->Position(path::kPivot, 0.25f, Vector3(0, 0, -0.02f));
+    Key(*c, path::kPivot, 0.25f, Vector3(0, 0, -0.02f), Vector3(-4, 5, 12));
     Still(*c, path::kPivot, 0.57f);
     return c;
 }
@@ -212,10 +213,8 @@ Clip LowerRifleClip(const std::string& name, float length, Vector3 offset, Vecto
                     float until) {
     Clip c = NewClip(name, length);
     Still(*c, path::kPivot, 0);
-    c->Position(path::kPivot, 0.2f * length, offset)
-        .EulerRotation(path::kPivot, 0.2f * length, turn);
-    c->Position(path::kPivot, 0.7f * length, offset)
-        .EulerRotation(path::kPivot, 0.7f * length, turn);
+    Key(*c, path::kPivot, 0.2f * length, offset, turn);
+    Key(*c, path::kPivot, 0.7f * length, offset, turn);
     Still(*c, path::kPivot, until * length);
     return c;
 }
@@ -247,6 +246,11 @@ AnimatorControllerBuilder& WithSound(AnimatorControllerBuilder& b, Sound sound) 
         behaviour->soundType = sound;
         return behaviour;
     });
+}
+
+// Each of states returns to "Default" once it has played.
+void BackToDefault(AnimatorControllerBuilder& b, std::initializer_list<const char*> states) {
+    for (const char* s : states) b.Transition(s, "Default").ExitTime(1.f).Duration(0.05f);
 }
 
 void Parameters(AnimatorControllerBuilder& b) {
@@ -335,20 +339,23 @@ void HolsterLayer(AnimatorControllerBuilder& b) {
         .ExitTime(1.f);
 }
 
-// The left hand pulls the magazine, brings the new one and seats it; an empty weapon also has
-// its slide racked.
-void ActionsLayer(AnimatorControllerBuilder& b) {
-    b.Layer("Layer Actions")
-        .State("Default", 1.f)
-        .Loop()
-        .State("Reload", kReload)
-        .Clip(ReloadClip("Reload", kReload, kReloadFillTime, false));
-    WithSound(b, Sound::Reload)
+// A state of name that swaps the magazine and fills the weapon, playing sound's clip as it
+// starts; "Reload" and "Reload Open" are both this.
+void ReloadState(AnimatorControllerBuilder& b, const char* name, Sound sound) {
+    b.State(name, kReload).Clip(ReloadClip(name, kReload, kReloadFillTime, false));
+    WithSound(b, sound)
         .Event(0.22f, "OnSetActiveMagazine", 0)
         .Event(0.4f, "OnSetActiveMagazine", 1)
         .Event(kReloadFillTime, "OnAmmunitionFill", 0)
-        .Event(kReloadEndTime, "OnAnimationEndedReload")
-        .State("Reload Empty", kReloadEmpty)
+        .Event(kReloadEndTime, "OnAnimationEndedReload");
+}
+
+// The left hand pulls the magazine, brings the new one and seats it; an empty weapon also has
+// its slide racked.
+void ActionsLayer(AnimatorControllerBuilder& b) {
+    b.Layer("Layer Actions").State("Default", 1.f).Loop();
+    ReloadState(b, "Reload", Sound::Reload);
+    b.State("Reload Empty", kReloadEmpty)
         .Clip(ReloadClip("Reload Empty", kReloadEmpty, 0.55f, true));
     WithSound(b, Sound::ReloadEmpty)
         .Event(0.05f, "OnSlideBack", 1)
@@ -356,22 +363,15 @@ void ActionsLayer(AnimatorControllerBuilder& b) {
         .Event(0.36f, "OnSetActiveMagazine", 1)
         .Event(0.55f, "OnAmmunitionFill", 0)
         .Event(0.78f, "OnSlideBack", 0)
-        .Event(kReloadEndTime, "OnAnimationEndedReload")
-        .State("Reload Open", kReload)
-        .Clip(ReloadClip("Reload Open", kReload, kReloadFillTime, false));
-    WithSound(b, Sound::ReloadOpen)
-        .Event(0.22f, "OnSetActiveMagazine", 0)
-        .Event(0.4f, "OnSetActiveMagazine", 1)
-        .Event(kReloadFillTime, "OnAmmunitionFill", 0)
-        .Event(kReloadEndTime, "OnAnimationEndedReload")
-        .State("Inspect", kInspect)
+        .Event(kReloadEndTime, "OnAnimationEndedReload");
+    ReloadState(b, "Reload Open", Sound::ReloadOpen);
+    b.State("Inspect", kInspect)
         .Clip(InspectClip())
         .Event(0.97f, "OnAnimationEndedInspect")
         .State("Bolt", 0.6f)
         .Clip(BoltClip());
     WithSound(b, Sound::BoltAction).Event(0.95f, "OnAnimationEndedBolt");
-    for (const char* s : {"Reload", "Reload Empty", "Reload Open", "Inspect", "Bolt"})
-        b.Transition(s, "Default").ExitTime(1.f).Duration(0.05f);
+    BackToDefault(b, {"Reload", "Reload Empty", "Reload Open", "Inspect", "Bolt"});
 }
 
 // The throw and the knife move both arms, each on its own layer; only the left arm's states
@@ -390,13 +390,8 @@ void ArmLayers(AnimatorControllerBuilder& b) {
     WithSound(b, Sound::Melee)
         .Event(0.08f, "OnSetActiveKnife", 1)
         .Event(0.85f, "OnSetActiveKnife", 0)
-        .Event(0.9f, "OnAnimationEndedMelee")
-        .Transition("Grenade Throw", "Default")
-        .ExitTime(1.f)
-        .Duration(0.05f)
-        .Transition("Knife Attack", "Default")
-        .ExitTime(1.f)
-        .Duration(0.05f);
+        .Event(0.9f, "OnAnimationEndedMelee");
+    BackToDefault(b, {"Grenade Throw", "Knife Attack"});
     b.Layer("Layer Actions Arm Right")
         .State("Default", 1.f)
         .Loop()
@@ -405,13 +400,8 @@ void ArmLayers(AnimatorControllerBuilder& b) {
                              Vector3(15, 10, -8), 0.92f))
         .State("Knife Attack", kKnife)
         .Clip(LowerRifleClip("Knife Attack Right", kKnife, Vector3(0.06f, -0.08f, -0.02f),
-                             Vector3(10, 15, -12), 0.9f))
-        .Transition("Grenade Throw", "Default")
-        .ExitTime(1.f)
-        .Duration(0.05f)
-        .Transition("Knife Attack", "Default")
-        .ExitTime(1.f)
-        .Duration(0.05f);
+                             Vector3(10, 15, -12), 0.9f));
+    BackToDefault(b, {"Grenade Throw", "Knife Attack"});
 }
 
 }  // namespace
