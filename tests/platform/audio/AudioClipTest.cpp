@@ -149,7 +149,6 @@ struct BadCase {
     const char* name;
     Bytes file;
     const char* warning;
-    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 TEST_F(WavLoading, RefusesUnsupportedAndDamagedFilesWithAWarning) {

@@ -83,7 +83,10 @@ TEST_F(TwoCopiesTest, TwoProcessesWritingOneFileNeverFailNorShowAPartialFile) {
         status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 255;
         return true;
     };
-    while (!(reap(a, statusA) & reap(b, statusB))) {
+    for (;;) {
+        const bool doneA = reap(a, statusA);  // both are reaped on every pass
+        const bool doneB = reap(b, statusB);
+        if (doneA && doneB) break;
         FileRead r = AtomicFile::ReadRegular(path);
         if (r.status != ReadStatus::Read) continue;  // not written yet
         ++reads;
