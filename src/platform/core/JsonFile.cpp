@@ -106,4 +106,17 @@ LoadSource JsonFile::Load(const std::string& path, const std::string& what,
         [&](const std::string&) { accept(parsed); }, options);
 }
 
+WriteOutcome JsonFile::Write(const std::string& path, const Json& document,
+                             const JsonLimits& limits, const WriteFaultHook& hook) {
+    const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (text.size() > limits.maxBytes) {
+        WriteOutcome out;
+        out.result = WriteResult::Failed;
+        out.error = "larger than " + std::to_string(limits.maxBytes) +
+                    " bytes, which no later run would read";
+        return out;
+    }
+    return AtomicFile::Write(path, text, hook);
+}
+
 }  // namespace platform

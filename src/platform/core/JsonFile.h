@@ -54,6 +54,12 @@ class JsonFile {
     static LoadSource Load(const std::string& path, const std::string& what,
                            const JsonLimits& limits, bool tidy, const Check& check,
                            const Accept& accept);
+
+    /// AtomicFile::Write of document as indented text with a final newline (invalid UTF-8 in
+    /// its strings replaced). A text larger than limits.maxBytes is not written, since Load
+    /// would set it aside as damaged: Failed, saying so.
+    static WriteOutcome Write(const std::string& path, const nlohmann::json& document,
+                              const JsonLimits& limits, const WriteFaultHook& hook = {});
 };
 
 }  // namespace platform

@@ -173,16 +173,7 @@ bool PlayerPrefsStore::Save() {
         else
             doc["string"][key] = std::get<std::string>(value);
     }
-    const std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    WriteOutcome out;
-    if (text.size() > kLimits.maxBytes) {
-        // Written, it would be set aside as damaged at the next start.
-        out.result = WriteResult::Failed;
-        out.error = "larger than " + std::to_string(kLimits.maxBytes) +
-                    " bytes, which no later run would read";
-    } else {
-        out = AtomicFile::Write(path_, text, faultHook_);
-    }
+    const WriteOutcome out = JsonFile::Write(path_, doc, kLimits, faultHook_);
     switch (out.result) {
         case WriteResult::Written:
             dirty_ = false;

@@ -301,16 +301,7 @@ bool Settings::Remove(std::string_view path) {
 
 bool Settings::Save() {
     if (!writable_) return false;
-    const std::string text = doc_->json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    WriteOutcome out;
-    if (text.size() > kLimits.maxBytes) {
-        // Written, it would be set aside as damaged at the next start.
-        out.result = WriteResult::Failed;
-        out.error = "larger than " + std::to_string(kLimits.maxBytes) +
-                    " bytes, which no later run would read";
-    } else {
-        out = AtomicFile::Write(path_, text);
-    }
+    const WriteOutcome out = JsonFile::Write(path_, doc_->json, kLimits);
     if (out.result == WriteResult::Written) {
         changed_ = false;
         reportedFailure_.clear();

@@ -55,4 +55,27 @@ TEST(JsonFileTest, ReadTellsLoadedMissingUnreadableAndDamagedApart) {
     fs::remove_all(dir);
 }
 
+// What Write leaves is what Read takes back; a document too large to be read back is not
+// written at all, and the file keeps its last contents.
+TEST(JsonFileTest, WriteKeepsOnlyWhatALaterReadAccepts) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("json-file-write-test-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string path = (dir / "doc.json").string();
+    const JsonLimits limits{64, 3};
+    const nlohmann::json small = {{"name", "caf\xC3\xA9"}, {"n", 2}};
+    ASSERT_EQ(JsonFile::Write(path, small, limits).result, WriteResult::Written);
+    const std::string written = testing_support::ReadFile(path);
+    EXPECT_EQ(written.back(), '\n');
+    nlohmann::json back;
+    ASSERT_EQ(JsonFile::Read(path, back, limits).status, JsonFileStatus::Loaded);
+    EXPECT_EQ(back, small);
+
+    const WriteOutcome big = JsonFile::Write(path, {{"blob", std::string(80, 'x')}}, limits);
+    EXPECT_EQ(big.result, WriteResult::Failed);
+    EXPECT_NE(big.error.find("larger than 64 bytes"), std::string::npos) << big.error;
+    EXPECT_EQ(testing_support::ReadFile(path), written);
+    fs::remove_all(dir);
+}
+
 }  // namespace
