@@ -12,31 +12,16 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/JoystickLayout.h"
 
 class TouchPanelFixture : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
         using namespace platform;
-        Screen::SetSize(1280, 720);
-        Entity& root = engine().ActiveScene().CreateEntity("Canvas");
-        root.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
-
-        Entity& area = root.CreateChild("Drag Joystick");
-        auto& art = area.AddComponent<RectTransform>();
-        art.anchorMin = art.anchorMax = art.pivot = Vector2(0);
-        art.sizeDelta = Vector2(400, 400);
-        area.AddComponent<Image>();
-        Entity& bg = area.CreateChild("Background");
-        auto& brt = bg.AddComponent<RectTransform>();
-        brt.sizeDelta = Vector2(200, 200);
-        Entity& knob = bg.CreateChild("Handle");
-        auto& hrt = knob.AddComponent<RectTransform>();
-        hrt.sizeDelta = Vector2(50, 50);
-        joystick = &area.AddComponent<Drag_JoyStick>();
-        joystick->background = Ref<RectTransform>(brt);
-        joystick->handle = Ref<RectTransform>(hrt);
-        background = &brt;
+        Entity& root = testing_support::ScreenCanvas(engine().ActiveScene());
+        joystick = &testing_support::AddJoystick<Drag_JoyStick>(root, "Drag Joystick");
+        background = joystick->background.Get();
 
         Entity& look = root.CreateChild("Look Panel");
         auto& lrt = look.AddComponent<RectTransform>();

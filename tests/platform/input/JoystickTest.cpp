@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/JoystickLayout.h"
 
 namespace {
 
@@ -30,29 +31,13 @@ class ProbeJoystick : public Joystick {
     }
 };
 
-// A 400 x 400 touch area at the bottom left; the background ring (radius 100) is centred in
-// it at (200, 200) on the screen.
+// One joystick laid out as the touch controls lay it out (see JoystickLayout.h).
 class JoystickFixture : public testing_support::EngineFixture {
   protected:
     template <class J>
     J& Make() {
-        Screen::SetSize(1280, 720);
-        Entity& root = engine().ActiveScene().CreateEntity("Canvas");
-        root.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
-        Entity& area = root.CreateChild("Joystick");
-        auto& art = area.AddComponent<RectTransform>();
-        art.anchorMin = art.anchorMax = art.pivot = Vector2(0);
-        art.sizeDelta = Vector2(400, 400);
-        area.AddComponent<Image>();
-        Entity& bg = area.CreateChild("Background");
-        auto& brt = bg.AddComponent<RectTransform>();
-        brt.sizeDelta = Vector2(200, 200);
-        Entity& knob = bg.CreateChild("Handle");
-        auto& hrt = knob.AddComponent<RectTransform>();
-        hrt.sizeDelta = Vector2(50, 50);
-        J& j = area.AddComponent<J>();
-        j.background = Ref<RectTransform>(brt);
-        j.handle = Ref<RectTransform>(hrt);
+        J& j = testing_support::AddJoystick<J>(
+            testing_support::ScreenCanvas(engine().ActiveScene()), "Joystick");
         EventSystem::Current().dragThreshold = 0;
         Frames(1);  // Start
         return j;
