@@ -8,7 +8,9 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
+#include "platform/anim/AnimatableProperties.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
@@ -97,6 +99,59 @@ void BM_PoseAnimatorsCrossFading(benchmark::State& state) {
     Pose(state, true);
 }
 BENCHMARK(BM_PoseAnimatorsCrossFading)->Args({100, 30})->Unit(benchmark::kMicrosecond);
+
+/// One animatable float, as a UI graphic's alpha would be.
+class Fader : public Component, public AnimatableProperties {
+  public:
+    float value = 0;
+    int FindAnimatedProperty(std::string_view name) const override {
+        return name == "alpha" ? 0 : -1;
+    }
+    float GetAnimatedProperty(int) const override { return value; }
+    void SetAnimatedProperty(int, float v) override { value = v; }
+};
+
+// N figures of K children whose faders' "alpha" a looping clip keys (four smooth keys each),
+// optionally mid-way through a long cross-fade.
+void BM_PoseAnimatedProperties(benchmark::State& state) {
+    const int figures = static_cast<int>(state.range(0));
+    const int curves = static_cast<int>(state.range(1));
+    const bool fading = state.range(2) != 0;
+    Engine engine;
+    auto clip = [curves](const char* name, float phase) {
+        auto c = std::make_shared<AnimationClip>(name, 1.f);
+        for (int i = 0; i < curves; ++i)
+            for (int k = 0; k <= 4; ++k)
+                c->Property("Part" + std::to_string(i), "alpha", k / 4.f,
+                            (k % 2 ? 0.9f : 0.1f) * phase);
+        return c;
+    };
+    auto controller = AnimatorControllerBuilder("Faders")
+                          .State("A")
+                          .Loop()
+                          .Clip(clip("A", 1))
+                          .State("B", 0.8f)
+                          .Loop()
+                          .Clip(clip("B", 0.5f))
+                          .Build();
+    for (int f = 0; f < figures; ++f) {
+        Entity& e = Entity::Create("Figure");
+        for (int i = 0; i < curves; ++i)
+            e.CreateChild("Part" + std::to_string(i)).AddComponent<Fader>();
+        Animator& a = e.AddComponent<Animator>(controller);
+        if (fading) a.CrossFadeInFixedTime("B", 1e9f);
+    }
+    for (int i = 0; i < 3; ++i) engine.Step(1.f / 60);
+    const long long before = allocations.load();
+    for (auto _ : state) engine.Step(1.f / 60);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * figures * curves);
+}
+BENCHMARK(BM_PoseAnimatedProperties)
+    ->Args({100, 10, 0})
+    ->Args({100, 10, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 class Listener : public Component, public AnimationEventReceiver {
   public:

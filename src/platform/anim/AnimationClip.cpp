@@ -14,6 +14,7 @@ float AnimationClip::Length() const {
     float end = 0;
     for (const TransformTrack& t : tracks_)
         end = std::max({end, t.position.EndTime(), t.rotation.EndTime(), t.scale.EndTime()});
+    for (const PropertyTrack& t : propertyTracks_) end = std::max(end, t.curve.EndTime());
     return std::max(end, 1e-4f);
 }
 
@@ -51,6 +52,27 @@ AnimationClip& AnimationClip::EulerRotation(std::string_view path, float time,
 AnimationClip& AnimationClip::Scale(std::string_view path, float time, const Vector3& value,
                                     KeyTangent tangent) {
     Track(path).scale.AddKey(time, value, tangent);
+    return *this;
+}
+
+const PropertyTrack* AnimationClip::FindPropertyTrack(std::string_view path,
+                                                      std::string_view property) const {
+    for (const PropertyTrack& t : propertyTracks_)
+        if (t.path == path && t.property == property) return &t;
+    return nullptr;
+}
+
+AnimationClip& AnimationClip::Property(std::string_view path, std::string_view property, float time,
+                                       float value, KeyTangent tangent) {
+    auto it = std::find_if(
+        propertyTracks_.begin(), propertyTracks_.end(),
+        [&](const PropertyTrack& t) { return t.path == path && t.property == property; });
+    if (it == propertyTracks_.end()) {
+        it = propertyTracks_.emplace(propertyTracks_.end());
+        it->path = std::string(path);
+        it->property = std::string(property);
+    }
+    it->curve.AddKey(time, value, tangent);
     return *this;
 }
 

@@ -16,13 +16,23 @@ struct TransformTrack {
     Curve<Vector3> scale;        ///< local scale; empty when not animated
 };
 
-/// Keyframed local poses of child transforms over time, shared read-only by any number of
+/// The curve of one named float property of a component below the animator's entity (see
+/// AnimatableProperties), such as a UI graphic's "color.a".
+struct PropertyTrack {
+    std::string path;      ///< "Overlay/Vignette"; "" for the animator's own entity
+    std::string property;  ///< the name the component knows it by
+    AnimationCurve curve;  ///< its value over time
+};
+
+/// Keyframed local poses of child transforms, and float properties of their components, over
+/// time, shared read-only by any number of
 /// animator states. Authored in code, keys in seconds:
 ///
 ///     auto swing = std::make_shared<AnimationClip>("Walk", 1.f);
 ///     swing->EulerRotation("Body/LeftLeg", 0.f, {30, 0, 0})
 ///          .EulerRotation("Body/LeftLeg", 0.5f, {-30, 0, 0})
 ///          .EulerRotation("Body/LeftLeg", 1.f, {30, 0, 0});
+///     fade->Property("Flash", "color.a", 0.f, 1.f).Property("Flash", "color.a", 0.5f, 0.f);
 ///
 /// A state playing it maps its normalised time n to clip time n * Length(), so a clip is
 /// stretched to the length of the state that plays it.
@@ -51,10 +61,19 @@ class AnimationClip {
     AnimationClip& Scale(std::string_view path, float time, const Vector3& value,
                          KeyTangent tangent = KeyTangent::Smooth);
 
-    /// The tracks, one per animated path, in the order first keyed.
+    /// Keys the float property of a component of the entity at path (see
+    /// AnimatableProperties); sampled with the same key kinds as the transform curves.
+    AnimationClip& Property(std::string_view path, std::string_view property, float time,
+                            float value, KeyTangent tangent = KeyTangent::Smooth);
+
+    /// The transform tracks, one per animated path, in the order first keyed.
     const std::vector<TransformTrack>& Tracks() const { return tracks_; }
-    /// The track of path, or nullptr.
+    /// The transform track of path, or nullptr.
     const TransformTrack* FindTrack(std::string_view path) const;
+    /// The property tracks, one per animated (path, property), in the order first keyed.
+    const std::vector<PropertyTrack>& PropertyTracks() const { return propertyTracks_; }
+    /// The property track of (path, property), or nullptr.
+    const PropertyTrack* FindPropertyTrack(std::string_view path, std::string_view property) const;
 
   private:
     TransformTrack& Track(std::string_view path);
@@ -62,6 +81,7 @@ class AnimationClip {
     std::string name_;
     float length_ = 0;
     std::vector<TransformTrack> tracks_;
+    std::vector<PropertyTrack> propertyTracks_;
 };
 
 }  // namespace platform

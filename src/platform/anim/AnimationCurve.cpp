@@ -52,7 +52,6 @@ Quaternion Straight<Quaternion>(const Quaternion& a, const Quaternion& b, float 
 template <class T>
 void Curve<T>::AddKey(float time, const T& value, KeyTangent tangent) {
     if (!std::isfinite(time)) return;
-    if (!std::isfinite(time)) return;
     auto it = std::lower_bound(keys_.begin(), keys_.end(), time,
                                [](const Keyframe<T>& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == time) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/anim/AnimatableProperties.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -530,6 +531,10 @@ void Animator::SyncBehaviours() {
 
 namespace {
 
+inline float Blend(float a, float b, float t) {
+    return t >= 1 ? b : a + (b - a) * t;
+}
+
 inline Vector3 Blend(const Vector3& a, const Vector3& b, float t) {
     return t >= 1 ? b : a + (b - a) * t;
 }
@@ -581,36 +586,78 @@ void Animator::Bind() {
             WarnOnce("Animator on '" + Name() + "': clip '" + binding.firstClip + "' animates '" +
                      binding.path + "', which is not below it; skipped");
     }
+    const auto& properties = controller_->PropertyBindings();
+    const std::size_t m = properties.size();
+    propertyTargets_.assign(m, PropertyTarget{});
+    for (std::size_t p = 0; p < m; ++p) {
+        const AnimatorPropertyBinding& binding = properties[p];
+        const Transform* at = binding.path.empty() ? &self : self.Find(binding.path);
+        PropertyTarget& target = propertyTargets_[p];
+        if (at)
+            for (const auto& c : at->GetEntity().Components()) {
+                auto* animatable = dynamic_cast<AnimatableProperties*>(c.get());
+                const int slot =
+                    animatable ? animatable->FindAnimatedProperty(binding.property) : -1;
+                if (slot < 0) continue;
+                target = {Ref<Component>(c.get()), animatable, slot};
+                break;
+            }
+        if (!target.target)
+            WarnOnce("Animator on '" + Name() + "': clip '" + binding.firstClip + "' animates '" +
+                     binding.property + "' of '" + binding.path +
+                     "', which no component there has; skipped");
+    }
     pose_.resize(n);
     fadeFrom_.resize(n);
-    fromMark_.assign(n * 3, 0u);
-    toMark_.assign(n * 3, 0u);
-    writeMark_.assign(n * 3, 0u);
+    propertyPose_.resize(m);
+    propertyFrom_.resize(m);
+    fromMark_.assign(n * 3 + m, 0u);
+    toMark_.assign(n * 3 + m, 0u);
+    writeMark_.assign(n * 3 + m, 0u);
     stamp_ = 0;
     boundVersion_ = Transform::HierarchyVersion();
 }
 
 void Animator::ApplyPose() {
     const auto& bindings = controller_->Bindings();
-    if (bindings.empty()) return;
+    const std::size_t n = bindings.size(), m = controller_->PropertyBindings().size();
+    if (n == 0 && m == 0) return;
     if (boundVersion_ != Transform::HierarchyVersion()) Bind();
-    for (std::size_t b = 0; b < bindings.size(); ++b)
+    for (std::size_t b = 0; b < n; ++b)
         if (const Transform* t = targets_[b])
             pose_[b] = {t->LocalPosition(), t->LocalRotation(), t->LocalScale()};
+    for (std::size_t p = 0; p < m; ++p) {
+        PropertyTarget& t = propertyTargets_[p];
+        if (!t.target) continue;
+        // A component destroyed without its entity leaves the hierarchy as it was.
+        if (!t.owner) {
+            t = PropertyTarget{};
+            continue;
+        }
+        propertyPose_[p] = t.target->GetAnimatedProperty(t.slot);
+    }
 
-    // Calls f(index, member of Pose, curve) for each animated property of a track.
-    auto eachProperty = [](const TransformTrack& track, auto&& f) {
-        if (!track.position.Empty()) f(0, &Pose::position, track.position);
-        if (!track.rotation.Empty()) f(1, &Pose::rotation, track.rotation);
-        if (!track.scale.Empty()) f(2, &Pose::scale, track.scale);
-    };
-    // Calls f(binding, track) for each track of the state's clip that has a transform.
-    auto eachTrack = [this](const AnimatorState& s, auto&& f) {
+    // Calls f(mark index, value being blended, fading-out sample, curve) for each animated
+    // channel of the state's clip that has a target: the transform properties, then the
+    // component properties.
+    auto eachChannel = [this, n](const AnimatorState& s, auto&& f) {
         if (!s.motion) return;
         const auto& tracks = s.motion->Tracks();
         for (std::size_t k = 0; k < tracks.size(); ++k) {
             const auto b = static_cast<std::size_t>(s.trackBindings[k]);
-            if (targets_[b]) f(b, tracks[k]);
+            if (!targets_[b]) continue;
+            const TransformTrack& track = tracks[k];
+            Pose &value = pose_[b], &from = fadeFrom_[b];
+            if (!track.position.Empty()) f(b * 3, value.position, from.position, track.position);
+            if (!track.rotation.Empty())
+                f(b * 3 + 1, value.rotation, from.rotation, track.rotation);
+            if (!track.scale.Empty()) f(b * 3 + 2, value.scale, from.scale, track.scale);
+        }
+        const auto& properties = s.motion->PropertyTracks();
+        for (std::size_t k = 0; k < properties.size(); ++k) {
+            const auto p = static_cast<std::size_t>(s.propertyTrackBindings[k]);
+            if (propertyTargets_[p].target)
+                f(n * 3 + p, propertyPose_[p], propertyFrom_[p], properties[k].curve);
         }
     };
 
@@ -623,65 +670,56 @@ void Animator::ApplyPose() {
         if (!l.fading) {
             if (!from.motion) continue;
             const float time = ClipTime(from, l.current.time), period = Period(from);
-            eachTrack(from, [&](std::size_t b, const TransformTrack& track) {
-                eachProperty(track, [&](int k, auto member, const auto& curve) {
-                    Pose& p = pose_[b];
-                    p.*member = Blend(p.*member, curve.Evaluate(time, period), w);
-                    writeMark_[b * 3 + k] = written;
-                });
+            eachChannel(from, [&](std::size_t i, auto& value, auto&, const auto& curve) {
+                value = Blend(value, curve.Evaluate(time, period), w);
+                writeMark_[i] = written;
             });
             continue;
         }
 
-        // A cross-fade: the layer's pose goes from the old state's to the new one's by the
+        // A cross-fade: the layer's value goes from the old state's to the new one's by the
         // fade's progress; a property only one of them keys fades against the layers below.
         const AnimatorState& to = StateOf(li, l.next);
         const float fade = std::clamp(l.fadeElapsed / l.fadeDuration, 0.f, 1.f);
         const std::uint32_t fromStamp = NextStamp();
         if (from.motion) {
             const float time = ClipTime(from, l.current.time), period = Period(from);
-            eachTrack(from, [&](std::size_t b, const TransformTrack& track) {
-                eachProperty(track, [&](int k, auto member, const auto& curve) {
-                    fadeFrom_[b].*member = curve.Evaluate(time, period);
-                    fromMark_[b * 3 + k] = fromStamp;
-                });
+            eachChannel(from, [&](std::size_t i, auto&, auto& sample, const auto& curve) {
+                sample = curve.Evaluate(time, period);
+                fromMark_[i] = fromStamp;
             });
         }
         const std::uint32_t toStamp = NextStamp();
         if (to.motion) {
             const float time = ClipTime(to, l.next.time), period = Period(to);
-            eachTrack(to, [&](std::size_t b, const TransformTrack& track) {
-                eachProperty(track, [&](int k, auto member, const auto& curve) {
-                    const std::size_t i = b * 3 + k;
-                    Pose& p = pose_[b];
-                    const auto start = fromMark_[i] == fromStamp ? fadeFrom_[b].*member : p.*member;
-                    p.*member =
-                        Blend(p.*member, Blend(start, curve.Evaluate(time, period), fade), w);
-                    toMark_[i] = toStamp;
-                    writeMark_[i] = written;
-                });
+            eachChannel(to, [&](std::size_t i, auto& value, auto& sample, const auto& curve) {
+                const auto start = fromMark_[i] == fromStamp ? sample : value;
+                value = Blend(value, Blend(start, curve.Evaluate(time, period), fade), w);
+                toMark_[i] = toStamp;
+                writeMark_[i] = written;
             });
         }
         if (from.motion) {
-            eachTrack(from, [&](std::size_t b, const TransformTrack& track) {
-                eachProperty(track, [&](int k, auto member, const auto&) {
-                    const std::size_t i = b * 3 + k;
-                    if (toMark_[i] == toStamp) return;
-                    Pose& p = pose_[b];
-                    p.*member = Blend(p.*member, Blend(fadeFrom_[b].*member, p.*member, fade), w);
-                    writeMark_[i] = written;
-                });
+            eachChannel(from, [&](std::size_t i, auto& value, auto& sample, const auto&) {
+                if (toMark_[i] == toStamp) return;
+                value = Blend(value, Blend(sample, value, fade), w);
+                writeMark_[i] = written;
             });
         }
     }
 
-    for (std::size_t b = 0; b < bindings.size(); ++b) {
+    for (std::size_t b = 0; b < n; ++b) {
         Transform* t = targets_[b];
         if (!t) continue;
         const Pose& p = pose_[b];
         if (writeMark_[b * 3] == written) t->SetLocalPosition(p.position);
         if (writeMark_[b * 3 + 1] == written) t->SetLocalRotation(p.rotation);
         if (writeMark_[b * 3 + 2] == written) t->SetLocalScale(p.scale);
+    }
+    for (std::size_t p = 0; p < m; ++p) {
+        const PropertyTarget& t = propertyTargets_[p];
+        if (t.target && writeMark_[n * 3 + p] == written)
+            t.target->SetAnimatedProperty(t.slot, propertyPose_[p]);
     }
 }
 

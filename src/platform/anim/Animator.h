@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class AnimatableProperties;
 class AnimatorSystem;
 class Transform;
 
@@ -30,16 +31,17 @@ enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 
 /// Plays an AnimatorController on its entity: per layer a current state (and, while
 /// cross-fading, a next one), parameters, events sent to the entity's AnimationEventReceivers
-/// and state behaviours. After each step it poses the transforms its states' clips animate:
-/// layer by layer, a state's clip sampled at its normalised time (wrapped when looping), a
-/// cross-fade blending the two states' poses by its progress, and each layer replacing what the
-/// layers below made of a property by its weight. Properties no playing clip keys keep their
-/// values, so a state without a clip leaves the pose alone; a clip path that names no
-/// transform is warned about once and skipped. Stepped by AnimatorSystem after the frame's
-/// routines. Play, CrossFade and the setters apply at once and may be called at any time, also from
-/// event handlers and behaviours; state behaviours hear of the change at the next step. Every
-/// playing state fires its events whatever its layer's weight, both states of a cross-fade
-/// included.
+/// and state behaviours. After each step it poses the transforms its states' clips animate,
+/// and sets the component properties they key (AnimatableProperties), all alike: layer by
+/// layer, a state's clip sampled at its normalised time (wrapped when looping), a cross-fade
+/// blending the two states' values by its progress, and each layer replacing what the layers
+/// below made of a property by its weight. Properties no playing clip keys keep their values,
+/// so a state without a clip leaves the pose alone; a clip path that names no transform, or a
+/// property no component there has, is warned about once and skipped. Stepped by AnimatorSystem
+/// after the frame's routines. Play, CrossFade and the setters apply at once and may be called at
+/// any time, also from event handlers and behaviours; state behaviours hear of the change at the
+/// next step. Every playing state fires its events whatever its layer's weight, both states of a
+/// cross-fade included.
 class Animator : public Component {
   public:
     /// "No time given" for Play and CrossFade: a state already playing is not restarted.
@@ -249,7 +251,14 @@ class Animator : public Component {
         Quaternion rotation{1, 0, 0, 0};
         Vector3 scale{1};
     };
-    /// Resolves the controller's bindings to transforms below the entity.
+    /// A component property resolved from a controller's property binding.
+    struct PropertyTarget {
+        Ref<Component> owner;                    ///< tells when the component is destroyed
+        AnimatableProperties* target = nullptr;  ///< null when missing
+        int slot = -1;
+    };
+    /// Resolves the controller's bindings to transforms and component properties below the
+    /// entity.
     void Bind();
     /// Samples the playing clips and writes the blended local poses.
     void ApplyPose();
@@ -305,10 +314,14 @@ class Animator : public Component {
     std::vector<Ref<Component>> receivers_;
     AnimationEvent dispatched_;  ///< the event being dispatched
     std::vector<BehaviourUpdate> updates_;
-    std::vector<Transform*> targets_;  ///< per controller binding; null when missing
-    std::vector<Pose> pose_;           ///< per binding: the pose being blended
-    std::vector<Pose> fadeFrom_;       ///< per binding: the fading-out state's samples
-    /// Per binding and property (position, rotation, scale): stamps of what was sampled.
+    std::vector<Transform*> targets_;              ///< per controller binding; null when missing
+    std::vector<Pose> pose_;                       ///< per binding: the pose being blended
+    std::vector<Pose> fadeFrom_;                   ///< per binding: the fading-out state's samples
+    std::vector<PropertyTarget> propertyTargets_;  ///< per controller property binding
+    std::vector<float> propertyPose_;              ///< per property binding: value being blended
+    std::vector<float> propertyFrom_;  ///< per property binding: the fading-out state's sample
+    /// Stamps of what was sampled: per binding and transform property (position, rotation,
+    /// scale), then per property binding.
     std::vector<std::uint32_t> fromMark_, toMark_, writeMark_;
     std::uint32_t stamp_ = 0;
     std::uint64_t boundVersion_ = 0;  ///< Transform::HierarchyVersion() at the last Bind; 0: none

@@ -72,6 +72,8 @@ struct AnimatorState {
     std::shared_ptr<const AnimationClip> motion;
     /// Per track of motion, its index into AnimatorController::Bindings().
     std::vector<int> trackBindings;
+    /// Per property track of motion, its index into AnimatorController::PropertyBindings().
+    std::vector<int> propertyTrackBindings;
     std::vector<AnimatorTransition> transitions;       ///< checked in order
     std::vector<AnimationEvent> events;                ///< sorted by time
     std::vector<AnimatorBehaviourFactory> behaviours;  ///< one instance per animator each
@@ -85,6 +87,15 @@ struct AnimatorBinding {
     bool position = false;  ///< some clip animates its local position
     bool rotation = false;  ///< some clip animates its local rotation
     bool scale = false;     ///< some clip animates its local scale
+};
+
+/// A float property of a component that some state's clip animates (see
+/// AnimatableProperties). Animators resolve each to a component once, and again when the
+/// hierarchy changes.
+struct AnimatorPropertyBinding {
+    std::string path;       ///< below the animator's entity; "" for the entity itself
+    std::string property;   ///< the name the component knows it by
+    std::string firstClip;  ///< a clip that animates it, named in warnings
 };
 
 /// A layer: its own state machine, with a blend weight.
@@ -107,6 +118,10 @@ class AnimatorController {
     const std::vector<AnimatorLayer>& Layers() const { return layers_; }
     /// Every transform the states' clips animate, each path once.
     const std::vector<AnimatorBinding>& Bindings() const { return bindings_; }
+    /// Every component property the states' clips animate, each (path, property) once.
+    const std::vector<AnimatorPropertyBinding>& PropertyBindings() const {
+        return propertyBindings_;
+    }
     /// Declared parameters in order.
     const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
     /// Index of the layer with this name, or -1.
@@ -122,6 +137,7 @@ class AnimatorController {
     std::vector<AnimatorLayer> layers_;
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorBinding> bindings_;
+    std::vector<AnimatorPropertyBinding> propertyBindings_;
     std::unordered_map<int, int> parameterByHash_;
 };
 

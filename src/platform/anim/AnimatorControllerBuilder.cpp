@@ -378,7 +378,8 @@ std::shared_ptr<AnimatorController> AnimatorControllerBuilder::Build() {
             layer.states[from].transitions.push_back(t.transition);
     }
 
-    // One binding per animated path, shared by every state whose clip keys it.
+    // One binding per animated path (and per animated property), shared by every state whose
+    // clip keys it.
     for (auto& d : layers_)
         for (AnimatorState& s : d.layer.states) {
             if (!s.motion) continue;
@@ -396,6 +397,17 @@ std::shared_ptr<AnimatorController> AnimatorControllerBuilder::Build() {
                 it->rotation |= !track.rotation.Empty();
                 it->scale |= !track.scale.Empty();
                 s.trackBindings.push_back(static_cast<int>(it - bindings.begin()));
+            }
+            for (const PropertyTrack& track : s.motion->PropertyTracks()) {
+                auto& bindings = c->propertyBindings_;
+                auto it = std::find_if(
+                    bindings.begin(), bindings.end(), [&](const AnimatorPropertyBinding& b) {
+                        return b.path == track.path && b.property == track.property;
+                    });
+                if (it == bindings.end())
+                    it = bindings.insert(bindings.end(),
+                                         {track.path, track.property, s.motion->Name()});
+                s.propertyTrackBindings.push_back(static_cast<int>(it - bindings.begin()));
             }
         }
 

@@ -42,4 +42,16 @@ bool CanvasGroup::AllowsRaycasts(const Entity& e) {
     return ok;
 }
 
+int CanvasGroup::FindAnimatedProperty(std::string_view name) const {
+    return name == "alpha" ? 0 : -1;
+}
+
+float CanvasGroup::GetAnimatedProperty(int slot) const {
+    return slot == 0 ? alpha : 0.f;
+}
+
+void CanvasGroup::SetAnimatedProperty(int slot, float value) {
+    if (slot == 0) alpha = math::Clamp01(value);
+}
+
 }  // namespace platform
