@@ -1,9 +1,12 @@
-// The player's health in the real maps: it stands at the start without dying, falls to its
-// death off the map's edge, and the death view's buttons revive it at the start or restart
-// the map.
+// The player's health in the real maps: it stands at the start without dying, a hit flashes
+// the blood over the screen, it falls to its death off the map's edge, and the death view's
+// buttons revive it at the start or restart the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ScenarioFixture.h"
 #include "core/HealthBarPlayer.h"
@@ -11,6 +14,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -57,6 +61,36 @@ INSTANTIATE_TEST_SUITE_P(Maps, EveryMapHealth,
                          ::testing::Values("Game_Tutorial", "Game_1", "Game_2", "Game_3", "Game_4",
                                            "Game_5"),
                          [](const auto& info) { return std::string(info.param); });
+
+TEST_F(PlayerDeathScenario, AHitFlashesTheBloodOnceInAndOutAndASecondHitDuringItChangesNothing) {
+    Open("Game_1");
+    RunFor(0.5f);
+    Entity& overlay = Find("Blood Overlay");
+    const Image* image = overlay.GetComponent<Image>();
+    ASSERT_TRUE(image && image->sprite) << "a drawn vignette, not a flat box";
+    ASSERT_FALSE(overlay.ActiveSelf());
+
+    hp_->ChangeHp(10);
+    ASSERT_TRUE(overlay.ActiveSelf());
+    std::vector<float> alpha;  // as drawn after each frame while the overlay shows
+    int frames = 0;
+    for (; frames < 120; ++frames) {
+        if (frames == 18) hp_->ChangeHp(10);  // 0.3 s in, during the flash
+        Frames(1);
+        if (!overlay.ActiveSelf()) break;
+        alpha.push_back(image->EffectiveColor().a);
+    }
+    EXPECT_NEAR((frames + 1) / 60.f, 0.75f, 1.01f / 60) << "hidden 0.75 s after the first hit";
+    ASSERT_GT(alpha.size(), 30u);
+    const auto peak = std::max_element(alpha.begin(), alpha.end());
+    EXPECT_GT(*peak, 0.8f);
+    EXPECT_LE(peak - alpha.begin(), 9) << "the blood slams in within 0.15 s";
+    EXPECT_TRUE(std::is_sorted(alpha.begin(), peak + 1)) << "rising up to the peak";
+    EXPECT_TRUE(std::is_sorted(peak, alpha.end(), std::greater<>()))
+        << "then only fading: the second hit did not start it again";
+    EXPECT_LT(alpha.back(), 0.05f) << "gone before the overlay hides";
+    EXPECT_FLOAT_EQ(hp_->hp, 480.f);
+}
 
 TEST_F(PlayerDeathScenario, TheReviveButtonPutsThePlayerBackAtTheStartWithFullHealth) {
     Open("Game_3");

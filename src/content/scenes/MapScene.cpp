@@ -31,6 +31,7 @@
 #include "frontline/Movement.h"
 #include "frontline/PowerFlyImage.h"
 #include "modes/Game_Tutorial_Manager.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundCueCatalogue.h"
@@ -371,7 +372,8 @@ void BuildPlayerHealth(Scene& scene, const ui::GameCanvasParts& canvas,
     HealthBarPlayer& bar = canvas.healthBar->AddComponent<HealthBarPlayer>();
     bar.image = Ref<Image>(*canvas.healthFill);
     bar.text = Ref<Text>(*canvas.healthText);
-    canvas.bloodOverlay->AddComponent<BloodUIFX>();
+    canvas.bloodOverlay->AddComponent<BloodUIFX>().animator =
+        Ref<Animator>(canvas.bloodOverlay->GetComponent<Animator>());
     Player_Hp& hp = root.AddComponent<Player_Hp>();
     hp.dead_model = Ref<Entity>(corpse);
     hp.pos_fly_die = Ref<Transform>(fallCheck.GetTransform());

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/ui/BloodOverlay.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/UiArt.h"
 #include "platform/core/Entity.h"
@@ -135,11 +136,7 @@ void BuildPlayerHealth(Entity& canvas, GameCanvasParts& parts) {
     parts.healthText = &AddLabel(bar, "Text", "500/500", s);
 
     // Over the HUD, under every popup; it never takes a tap.
-    Entity& blood = canvas.CreateChild("Blood Overlay");
-    Fill(blood);
-    AddImage(blood, nullptr, Color(0.75f, 0.02f, 0.02f, 0.35f));
-    parts.bloodOverlay = &blood;
-    blood.SetActive(false);
+    parts.bloodOverlay = &BuildBloodOverlay(canvas);
 }
 
 // ---- Popups ------------------------------------------------------------------------------

@@ -57,7 +57,7 @@ struct GameCanvasParts {
     platform::Entity* healthBar = nullptr;     ///< bottom left
     platform::Image* healthFill = nullptr;     ///< filled horizontally by the share of health
     platform::Text* healthText = nullptr;      ///< "<hp>/500"
-    platform::Entity* bloodOverlay = nullptr;  ///< inactive; a red flash over the whole screen
+    platform::Entity* bloodOverlay = nullptr;  ///< inactive; the blood flash with its animator
 
     PopupParts deathView;  ///< inactive
     platform::Button* revive = nullptr;
