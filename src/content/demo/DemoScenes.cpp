@@ -15,6 +15,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterRenderDemo(engine);
     RegisterRagdollDemo(engine);
     RegisterNpcsDemo(engine);
+    RegisterBloodDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 

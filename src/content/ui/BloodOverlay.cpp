@@ -67,38 +67,50 @@ float Coverage(float x, float y) {
     const float clot = Clots(u * 7, v * 4);
     float cover = SmoothStep(0.55f, 1.1f, rim + (clot - 0.5f) * 0.45f);
 
-    // Splashes: round blots whose place and size come from a coarse lattice of the rim.
-    const float cell = 34;
+    // Splashes: blots with ragged outlines whose place and size come from a coarse lattice of
+    // the rim, each with a few droplets thrown off around it.
+    const float cell = 30;
     const int cx = int(x / cell), cy = int(y / cell);
     for (int j = -1; j <= 1; ++j)
         for (int i = -1; i <= 1; ++i) {
             const int gx = cx + i, gy = cy + j;
-            if (Hash(gx, gy, 5) < 0.45f) continue;
+            if (Hash(gx, gy, 5) < 0.5f) continue;
             const float px = (float(gx) + Hash(gx, gy, 6)) * cell;
             const float py = (float(gy) + Hash(gx, gy, 7)) * cell;
             const float pu = px / kWidth - 0.5f, pv = py / kHeight - 0.5f;
-            const float at = std::sqrt(pu * pu * 3.2f + pv * pv * 4);
-            if (at < 0.82f) continue;
-            const float radius = 4 + 14 * Hash(gx, gy, 8);
-            const float d = std::hypot(x - px, y - py);
-            cover = std::max(cover, (0.7f + 0.25f * Hash(gx, gy, 9)) *
-                                        SmoothStep(radius + 1.5f, radius - 1.5f, d));
+            if (std::sqrt(pu * pu * 3.2f + pv * pv * 4) < 0.85f) continue;
+            const float radius = 3 + 8 * Hash(gx, gy, 8);
+            // Noise around a circle in the noise plane: a ragged edge without a seam.
+            const float angle = std::atan2(y - py, x - px);
+            const float ragged =
+                radius * (0.7f + 0.6f * ValueNoise(float(gx) * 3 + 1.5f * std::cos(angle),
+                                                   float(gy) * 3 + 1.5f * std::sin(angle), 12));
+            float blot = SmoothStep(ragged + 1.2f, ragged - 1.2f, std::hypot(x - px, y - py));
+            for (int k = 0; k < 4; ++k) {
+                const float a = 6.283f * Hash(gx * 4 + k, gy, 13);
+                const float r = radius * (1.5f + 1.3f * Hash(gx * 4 + k, gy, 14));
+                const float size = 0.8f + 1.6f * Hash(gx * 4 + k, gy, 15);
+                const float d = std::hypot(x - px - r * std::cos(a), y - py - r * std::sin(a));
+                blot = std::max(blot, SmoothStep(size + 1, size - 1, d));
+            }
+            cover = std::max(cover, (0.75f + 0.2f * Hash(gx, gy, 9)) * blot);
         }
 
-    // Drips: thin runs from the top edge, narrowing, each ending in a drop.
-    for (int k = 0; k < 9; ++k) {
+    // Drips: thin runs from the top edge, narrowing, each ending in a small tear-shaped drop.
+    for (int k = 0; k < 7; ++k) {
         const float dxp = 20 + Hash(k, 0, 11) * (kWidth - 40);
-        const float length = 18 + Hash(k, 1, 11) * 70;
-        const float width = 2.5f + Hash(k, 2, 11) * 3.5f;
-        if (y > length + width * 1.6f) continue;
+        const float length = 10 + Hash(k, 1, 11) * 40;
+        const float width = 1.5f + Hash(k, 2, 11) * 2;
+        const float drop = width * 1.25f;
+        if (y > length + drop * 1.5f) continue;
         const float along = std::clamp(y / length, 0.f, 1.f);
-        const float half = width * (1 - 0.45f * along);
-        const float wobble = 2.5f * std::sin(y * 0.09f + float(k));
-        const float side = std::abs(x - dxp - wobble * along);
-        float drip = y <= length ? SmoothStep(half + 1, half - 1, side) : 0.f;
-        const float drop = std::hypot(x - dxp - wobble, y - length);
-        drip = std::max(drip, SmoothStep(width * 1.6f + 1, width * 1.6f - 1, drop));
-        cover = std::max(cover, 0.88f * drip);
+        const float half = width * (1 - 0.4f * along);
+        const float wobble = 1.5f * std::sin(y * 0.09f + float(k)) * along;
+        const float side = std::abs(x - dxp - wobble);
+        float drip = y <= length ? SmoothStep(half + 0.8f, half - 0.8f, side) : 0.f;
+        const float ex = x - dxp - wobble, ey = (y - length) / 1.4f;
+        drip = std::max(drip, SmoothStep(drop + 0.8f, drop - 0.8f, std::hypot(ex, ey)));
+        cover = std::max(cover, 0.9f * drip);
     }
     return std::clamp(cover, 0.f, 1.f);
 }
@@ -109,10 +121,11 @@ Painter PaintVignette() {
         for (int x = 0; x < kWidth; ++x) {
             const float cover = Coverage(float(x), float(y));
             if (cover <= 0.002f) continue;
-            // Thin blood is brighter; where it pools it darkens towards brown-black.
-            const float depth = std::pow(cover, 1.4f);
+            // Thin blood is bright red; where it pools it darkens, but stays red enough that
+            // it still reads as blood while the flash fades.
+            const float depth = 0.8f * cover * cover;
             const float grain = 0.85f + 0.3f * ValueNoise(float(x) * 0.35f, float(y) * 0.35f, 3);
-            const Color thin(0.7f, 0.04f, 0.04f), thick(0.26f, 0.f, 0.01f);
+            const Color thin(0.82f, 0.03f, 0.03f), thick(0.42f, 0.f, 0.015f);
             const Color c(std::min(1.f, (thin.r + (thick.r - thin.r) * depth) * grain),
                           (thin.g + (thick.g - thin.g) * depth) * grain,
                           (thin.b + (thick.b - thin.b) * depth) * grain, 0.95f * cover);
@@ -126,12 +139,15 @@ std::shared_ptr<AnimationClip> FlashClip() {
     // The blood slams in, holds for a moment, then drains away before the overlay hides.
     clip->Property("", "color.a", 0.f, 0.f, KeyTangent::Linear)
         .Property("", "color.a", 0.06f, 1.f, KeyTangent::Linear)
-        .Property("", "color.a", 0.16f, 0.9f)
+        .Property("", "color.a", 0.2f, 0.95f)
+        .Property("", "color.a", 0.45f, 0.55f)
         .Property("", "color.a", 0.7f, 0.f, KeyTangent::Constant);
-    // It closes in from beyond the screen's edges and breathes out a little as it fades.
-    clip->Scale("", 0.f, Vector3(1.18f, 1.18f, 1), KeyTangent::Smooth)
-        .Scale("", 0.12f, Vector3(1, 1, 1))
-        .Scale("", 0.7f, Vector3(1.06f, 1.06f, 1));
+    // It closes in from beyond the screen's edges, and recedes out past them as it drains, so
+    // what is left of it is the thick blood at the rim.
+    clip->Scale("", 0.f, Vector3(1.2f, 1.2f, 1))
+        .Scale("", 0.1f, Vector3(1, 1, 1))
+        .Scale("", 0.25f, Vector3(1, 1, 1))
+        .Scale("", 0.7f, Vector3(1.3f, 1.3f, 1));
     return clip;
 }
 
