@@ -34,10 +34,11 @@ class Lamp : public Component, public AnimatableProperties {
     void SetAnimatedProperty(int slot, float value) override { values[slot] = value; }
 };
 
-/// A clip keying the glow of path from `from` at 0 s to `to` at 1 s.
+/// A clip keying the glow of path from `from` at 0 s to `to` at 1 s; its length follows the
+/// keys.
 ClipPtr Ramp(const char* name, const char* path, float from, float to,
              KeyTangent tangent = KeyTangent::Linear) {
-    auto clip = std::make_shared<AnimationClip>(name, 1.f);
+    auto clip = std::make_shared<AnimationClip>(name);
     clip->Property(path, "glow", 0, from, tangent).Property(path, "glow", 1, to, tangent);
     return clip;
 }
