@@ -11,6 +11,7 @@
 #include "modes/ManagerSurvival.h"
 #include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
+#include "npc/Npc_Tool_Control.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
@@ -75,6 +76,7 @@ void NPC_Charater_Control::Start() {
     StartRoutine(GroundCheck());
     if (InSurvival() && audioSource)
         audioSource->SetMaxDistance(audioSource->MaxDistance() * kSurvivalHearingFactor);
+    _control_tool = GetComponent<Npc_Tool_Control>();
 }
 
 void NPC_Charater_Control::Init() {
@@ -94,6 +96,7 @@ void NPC_Charater_Control::Init() {
     isAttack = false;
     if (audioSource && audioSource->IsActiveAndEnabled()) audioSource->Play();
     if (InHunt()) Note(StateNPC::move, "initialised in the hunt");
+    if (_control_tool) _control_tool->Init();
 }
 
 void NPC_Charater_Control::Update() {
@@ -323,6 +326,8 @@ void NPC_Charater_Control::ActionDie() {
     Play(Constant::death);
     ShowBody(false);
     if (audioSource && audioSource->IsPlaying()) audioSource->Pause();
+    if (_control_tool && _control_tool->fx_Electricity)
+        _control_tool->fx_Electricity->SetActive(false);
 }
 
 void NPC_Charater_Control::ActionStandup() {

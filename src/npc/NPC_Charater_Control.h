@@ -32,6 +32,7 @@ class Transform;
 
 class Health_Bar_Npc;
 class NPC_Attack;
+class Npc_Tool_Control;
 
 class NPC_Charater_Control : public platform::Component {
   public:
@@ -61,9 +62,12 @@ class NPC_Charater_Control : public platform::Component {
     platform::Ref<platform::Entity> ragdollObj;        ///< optional ragdoll body, shown dragged
     float nextUpdate = 0;        ///< seconds accumulated towards the next think
     bool isImmortality = false;  ///< hits do nothing while set
+    /// Tool-gun effects on this NPC, optional; looked up on the first frame.
+    platform::Ref<Npc_Tool_Control> _control_tool;
 
     /// (Re)initialises: player, health, attack and speed from the record, idle (move in the
-    /// hunt map), revive collider off, fight flag cleared, own sound started.
+    /// hunt map), revive collider off, fight flag cleared, own sound started; then the tool
+    /// effects undo a side switch.
     void Init();
     /// Applies _dame; isHunt marks a kill that counts for the hunt's streak.
     void HitHealth(float _dame, bool isHunt);

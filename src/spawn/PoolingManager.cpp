@@ -112,10 +112,11 @@ platform::Entity* PoolingManager::Place(std::vector<DataPooling>& kinds, std::in
 }
 
 void PoolingManager::ReturnPoolNPC(platform::Entity& npc, float time) {
-    StartRoutine(ReturnAfter(&npc, time));
+    StartRoutine(CouroutineReturnPoolFx(&npc, time));
 }
 
-platform::Routine PoolingManager::ReturnAfter(platform::Ref<platform::Entity> npc, float time) {
+platform::Routine PoolingManager::CouroutineReturnPoolFx(platform::Ref<platform::Entity> npc,
+                                                         float time) {
     // A time of 0 or less resumes on the next frame. One await, not one per branch: clang 14
     // (the browser build's compiler) crashes splitting this coroutine with two.
     co_await platform::Seconds{time};

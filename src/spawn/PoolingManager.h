@@ -78,9 +78,12 @@ class PoolingManager : public platform::Component {
     void IsTargetAlly();
     /// Moves npc between the side lists: isAlly tells that it was on the player's side.
     void Init_Title(platform::Entity& npc, bool isAlly);
+    /// The return routine behind ReturnPoolNPC, for callers that start it themselves (the
+    /// remove tool): waits time seconds of game time (0: the next frame), deactivates npc and
+    /// silences the chase music. Run it on the manager, so that deactivating npc cannot stop it.
+    platform::Routine CouroutineReturnPoolFx(platform::Ref<platform::Entity> npc, float time);
 
   private:
     platform::Entity* Place(std::vector<DataPooling>& kinds, std::int32_t index,
                             const platform::Vector3& pos, EntityList* sideList);
-    platform::Routine ReturnAfter(platform::Ref<platform::Entity> npc, float time);
 };

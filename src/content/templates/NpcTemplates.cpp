@@ -6,6 +6,7 @@
 #include "content/art/NpcArt.h"
 #include "content/records/NpcAnimators.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/ElectricArcs.h"
 #include "content/worlds/Worlds.h"
 #include "core/Layers.h"
 #include "frontline/FaceCamera.h"
@@ -13,6 +14,8 @@
 #include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
 #include "npc/NPC_Charater_Control.h"
+#include "npc/Npc_Tool_Control.h"
+#include "npc/ReSurection.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -39,9 +42,11 @@ namespace {
 
 using MaterialRef = std::shared_ptr<Material>;
 
-constexpr float kBarLift = 0.35f;  ///< bar centre above the head, metres
-constexpr float kBodyMass = 80.f;  ///< kilograms of the standard figure
-constexpr float kMarkLift = 0.7f;  ///< team mark above the head joint, metres
+constexpr float kBarLift = 0.35f;       ///< bar centre above the head, metres
+constexpr float kBodyMass = 80.f;       ///< kilograms of the standard figure
+constexpr float kMarkLift = 0.7f;       ///< team mark above the head joint, metres
+constexpr float kArcHeight = 1.05f;     ///< infection arcs reach this share of the height
+constexpr float kArcClearance = 0.12f;  ///< metres between the body capsule and the arcs
 
 Entity& Joint(Entity& parent, const std::string& name, const Vector3& position) {
     Entity& joint = parent.CreateChild(name);
@@ -330,6 +335,19 @@ void AddController(Entity& root, TitleNpc side, const NpcTuning& tuning, const B
     if (ragdoll) control.ragdollObj = ragdoll;
 }
 
+// The tool gun's effects with their raise hook, and the infection visual around the body,
+// hidden until the NPC changes sides.
+void AddToolEffects(Entity& root, float height, float radius) {
+    Entity& fx = root.CreateChild(kNpcElectricity);
+    auto& arcs = fx.AddComponent<ElectricArcs>();
+    arcs.height = height * kArcHeight;
+    arcs.radius = radius + kArcClearance;
+    fx.SetActive(false);
+    auto& tools = root.AddComponent<Npc_Tool_Control>();
+    tools.fx_Electricity = &fx;
+    root.AddComponent<ReSurection>()._Control = &tools;
+}
+
 // The jointed body shown while the NPC is dragged, dressed in the kind's colours.
 Entity& AddRagdoll(Entity& root, const Paint& p, float height, float mass) {
     Entity& holder = root.CreateChild(kNpcRagdoll);
@@ -394,6 +412,7 @@ Template::Builder SoldierBuilder(Assets& assets, const std::string& kind, const 
         Animator& animator = root.AddComponent<Animator>(controller);
         AddController(root, side, tuning, parts, voice, animator, body, ragdoll, bar,
                       1.4f + radius * 2.f, attackSfx);
+        AddToolEffects(root, height, radius);
         root.SetLayerRecursively(ally ? GameLayer::convertedAlly : GameLayer::enemyBody);
     };
 }
@@ -429,6 +448,7 @@ Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const 
         Animator& animator = root.AddComponent<Animator>(controller);
         AddController(root, TitleNpc::nextbox, tuning, parts, voice, animator, body, nullptr, bar,
                       1.2f + look.size * 0.4f, attackSfx);
+        AddToolEffects(root, look.size, look.size * 0.35f);
         root.SetLayerRecursively(GameLayer::enemyBody);
     };
 }

@@ -7,8 +7,10 @@
 // health bar ("HealthBar" with its "Fill"). Enemy and nextbot bodies are on layer 7, allies on
 // layer 11; an ally has its team mark above its head ("TeamMark") and the trigger of its melee
 // hit in its right hand ("Melee"). The root carries the kind's `NPC_Charater_Control` and
-// `NPC_Attack`, wired to those parts; a kind with a ragdoll has its jointed body under
-// "Ragdoll", hidden until the NPC is dragged.
+// `NPC_Attack`, wired to those parts, and the tool-gun effects (`Npc_Tool_Control`, with the
+// `ReSurection` hook) whose infection visual, crackling arcs around the body under
+// "Electricity", stays hidden until the NPC changes sides; a kind with a ragdoll has its
+// jointed body under "Ragdoll", hidden until the NPC is dragged.
 #include <memory>
 #include <string>
 
@@ -31,6 +33,7 @@ inline constexpr const char* kNpcTeamMark = "Body/Hips/Spine/Head/TeamMark";
 inline constexpr const char* kNpcMelee = "Body/Hips/Spine/RightArm/Elbow/Melee";
 inline constexpr const char* kNpcFace = "Body/Face/Sprite";
 inline constexpr const char* kNpcRagdoll = "Ragdoll";
+inline constexpr const char* kNpcElectricity = "Electricity";
 
 /// What the controller of every kind reads from its template.
 struct NpcTuning {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,8 @@
 #include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
 #include "npc/NPC_Charater_Control.h"
+#include "npc/Npc_Tool_Control.h"
+#include "npc/ReSurection.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -38,6 +41,7 @@
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
@@ -278,6 +282,63 @@ TEST_F(NpcKindsThinking, AnAllysAttackAnimationOpensAndClosesItsHandsTrigger) {
         }
         EXPECT_TRUE(opened) << "the swing's start event switches the hand on";
         EXPECT_TRUE(closedAfter) << "its end event switches it off";
+    }
+}
+
+TEST_F(NpcKindsThinking, EveryKindTakesToolShotsAndCracklesWithElectricityOnlyWhileInfected) {
+    for (const NpcKind& k : NpcKinds()) {
+        SCOPED_TRACE(std::string(k.name));
+        Entity& npc = Npc(k);
+        auto* control = npc.GetComponent<NPC_Charater_Control>();
+        auto* tools = npc.GetComponent<Npc_Tool_Control>();
+        ASSERT_TRUE(tools);
+        EXPECT_EQ(control->_control_tool.Get(), tools);
+        auto* hook = npc.GetComponent<ReSurection>();
+        ASSERT_TRUE(hook);
+        EXPECT_EQ(hook->_Control.Get(), tools);
+        ASSERT_TRUE(tools->fx_Electricity);
+        Entity& fx = *tools->fx_Electricity;
+        EXPECT_TRUE(fx.GetTransform().IsChildOf(npc.GetTransform()));
+        EXPECT_FALSE(fx.ActiveSelf()) << "no sparks before an infection";
+
+        // A nextbot cannot be infected; its visual is shown by hand to look at it all the same.
+        if (k.side == TitleNpc::nextbox)
+            fx.SetActive(true);
+        else
+            tools->Virus();
+        ASSERT_TRUE(fx.ActiveInHierarchy());
+        auto* capsule = npc.GetComponent<CapsuleCollider>();
+        auto lit = [&] {
+            std::vector<std::vector<Vector3>> paths;
+            for (LineRenderer* line : fx.GetComponentsInChildren<LineRenderer>())
+                if (line->startWidth > 0) paths.push_back(line->WorldPositions());
+            return paths;
+        };
+        int shown = 0;
+        std::vector<std::vector<Vector3>> last;
+        bool changes = false;
+        for (int frame = 0; frame < 12; ++frame) {
+            Frames(1);
+            auto paths = lit();
+            shown = std::max(shown, int(paths.size()));
+            if (!last.empty() && paths != last) changes = true;
+            last = paths;
+            for (const auto& path : paths)
+                for (const Vector3& p : path) {
+                    const Vector3 local = npc.GetTransform().InverseTransformPoint(p);
+                    const float off = std::hypot(local.x, local.z);
+                    EXPECT_GT(off, capsule->Radius()) << "the arcs play outside the body";
+                    EXPECT_LT(off, capsule->Radius() + 0.4f) << "and close to it";
+                    EXPECT_GT(local.y, 0.f);
+                    EXPECT_LT(local.y, capsule->Height() * 1.1f);
+                }
+        }
+        EXPECT_GE(shown, 3) << "several arcs at once";
+        EXPECT_TRUE(changes) << "the arcs flicker";
+
+        control->HitHealth(1e6f, false);
+        Frames(8);
+        EXPECT_FALSE(fx.ActiveSelf()) << "a corpse shows no sparks";
     }
 }
 
