@@ -16,6 +16,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterRagdollDemo(engine);
     RegisterNpcsDemo(engine);
     RegisterBloodDemo(engine);
+    RegisterToolsDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 

@@ -8,8 +8,9 @@ namespace content {
 
 /// Registers the engine's own demo scenes ("demo/routines", "demo/ui", "demo/physics",
 /// "demo/navigation", "demo/animation", "demo/audio", "demo/sounds", "demo/render",
-/// "demo/ragdoll", "demo/npcs" with every NPC kind on show and "demo/blood" with the player hit
-/// at a beat) with engine, and the view scenes of the maps ("world/Game_1" ...).
+/// "demo/ragdoll", "demo/npcs" with every NPC kind on show, "demo/blood" with the player hit
+/// at a beat and "demo/tools" with the tool gun's effects) with engine, and the view scenes of
+/// the maps ("world/Game_1" ...).
 void RegisterDemoScenes(platform::Engine& engine);
 
 // One per demo, each in its own file.
@@ -24,5 +25,6 @@ void RegisterRenderDemo(platform::Engine& engine);
 void RegisterRagdollDemo(platform::Engine& engine);
 void RegisterNpcsDemo(platform::Engine& engine);
 void RegisterBloodDemo(platform::Engine& engine);
+void RegisterToolsDemo(platform::Engine& engine);
 
 }  // namespace content

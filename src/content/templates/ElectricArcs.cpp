@@ -15,11 +15,11 @@ namespace content::templates {
 using namespace platform;
 
 namespace {
-constexpr float kCoreWidth = 0.025f;  // metres
-constexpr float kGlowWidth = 0.11f;
+constexpr float kCoreWidth = 0.045f;  // metres
+constexpr float kGlowWidth = 0.2f;
 const Color kCoreStart{0.9f, 0.97f, 1.f, 1};
 const Color kCoreEnd{0.55f, 0.8f, 1.f, 1};
-const Color kGlow{0.35f, 0.65f, 1.f, 0.35f};
+const Color kGlow{0.4f, 0.7f, 1.f, 0.45f};
 constexpr float kMinTurn = 0.5f;  // radians an arc runs around the body, at least
 constexpr float kMaxTurn = 1.8f;
 constexpr float kMaxRise = 0.6f;  // metres an arc climbs or drops end to end, at most

@@ -22,7 +22,7 @@ class ElectricArcs : public platform::Component {
   public:
     float height = 1.9f;        ///< metres of body the arcs cover, from the feet
     float radius = 0.35f;       ///< metres from the body's axis to the arcs
-    int arcs = 5;               ///< number of arcs
+    int arcs = 9;               ///< number of arcs
     int points = 7;             ///< points along each arc (>= 2)
     float jitter = 0.09f;       ///< metres an inner point strays from the straight path
     float redrawEvery = 0.05f;  ///< game seconds between two new paths
