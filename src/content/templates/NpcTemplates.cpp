@@ -269,11 +269,17 @@ struct BodyPieces {
     BoxCollider* revive = nullptr;
 };
 
+// Metres between an NPC's surface and the centre of whom it chases when it stops.
+constexpr float kChaseStandOff = 0.45f;
+
 // The pieces every NPC root carries for its controller.
 BodyPieces AddBodyPieces(Entity& root, float height, float radius, float mass) {
     auto& agent = root.AddComponent<NavMeshAgent>();
     agent.radius = radius;
     agent.height = height;
+    // The chase stops a little short of the opponent's centre, so the body does not walk into
+    // the body it strikes (every kind's reach is longer than this).
+    agent.stoppingDistance = radius + kChaseStandOff;
     agent.angularSpeed = 540.f;
     agent.acceleration = 24.f;
     agent.SetEnabled(false);
