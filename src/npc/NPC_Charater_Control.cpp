@@ -157,28 +157,40 @@ void NPC_Charater_Control::IsTargetAttack() {
 
 platform::Ref<platform::Transform> NPC_Charater_Control::EmemyTarget() {
     if (!PoolingManager::ins) return {};
-    const PoolingManager& pools = *PoolingManager::ins;
-    const auto& first = titleNpc == TitleNpc::alliance ? pools.npcpool : pools.allypool;
-    static const std::vector<platform::Ref<platform::Entity>> none;
-    const auto& second = titleNpc == TitleNpc::alliance ? pools.nextboxpool : none;
+    PoolingManager& pools = *PoolingManager::ins.Raw();
+    const bool ally = titleNpc == TitleNpc::alliance;
+    static const PoolingManager::EntityList none;
+    const PoolingManager::EntityList& first = ally ? pools.npcpool : pools.allypool;
+    const PoolingManager::EntityList& second = ally ? pools.nextboxpool : none;
 
     const platform::Vector3 from = GetTransform().Position();
     float best = kNoOpponentBeyond;
     NPC_Charater_Control* bestControl = nullptr;
-    auto consider = [&](const platform::Ref<platform::Entity>& candidate) {
-        if (!candidate || !candidate->ActiveInHierarchy()) return;
-        auto* control = candidate->GetComponent<NPC_Charater_Control>();
-        if (!control || control->stateNPC == StateNPC::die) return;
-        const platform::Vector3 at = candidate->GetTransform().Position();
-        const float distance = platform::math::Distance(from, at);
-        // Strictly nearer only: of two at the same distance the earlier one stays.
-        if (distance < best && IsPathValid(from, at)) {
+    // A candidate qualifies when it is active, has a living controller and the mesh joins the
+    // two; the tests only read, so the cheap distance test goes first and the others are asked
+    // only of a candidate that would be the nearest so far.
+    auto scan = [&](const PoolingManager::EntityList& list) {
+        const PoolingManager::ControlList& controls = pools.SideControls(list);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const platform::Ref<platform::Entity>& candidate = list[i];
+            if (!candidate) continue;
+            platform::Entity& entity = *candidate.Raw();
+            const platform::Vector3 at = entity.GetTransform().Position();
+            const float distance = platform::math::Distance(from, at);
+            // Strictly nearer only: of two at the same distance the earlier one stays.
+            if (!(distance < best) || !entity.ActiveInHierarchy()) continue;
+            NPC_Charater_Control* control = nullptr;
+            if (i < controls.size() && controls[i] && &controls[i].Raw()->GetEntity() == &entity)
+                control = controls[i].Raw();
+            else
+                control = entity.GetComponent<NPC_Charater_Control>();
+            if (!control || control->stateNPC == StateNPC::die || !IsPathValid(from, at)) continue;
             best = distance;
             bestControl = control;
         }
     };
-    for (const auto& candidate : first) consider(candidate);
-    for (const auto& candidate : second) consider(candidate);
+    scan(first);
+    scan(second);
     if (!bestControl) return {};
     target_Control = bestControl;
     return &bestControl->GetTransform();

@@ -22,10 +22,19 @@ void ForEachEntry(std::initializer_list<std::vector<DataPooling>*> lists, Fn fn)
                 fn(record.npcPool[i], record.npcControl[i]);
 }
 
-void RemoveFirst(PoolingManager::EntityList& list, const platform::Entity& npc) {
+// Removes the first occurrence of npc from list, and the entry beside it from controls.
+void RemoveFirst(PoolingManager::EntityList& list, PoolingManager::ControlList& controls,
+                 const platform::Entity& npc) {
     auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.Raw() == &npc; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    const auto at = it - list.begin();
+    list.erase(it);
+    if (at < static_cast<std::ptrdiff_t>(controls.size())) controls.erase(controls.begin() + at);
+}
+
+platform::Ref<NPC_Charater_Control> ControlOf(const platform::Ref<platform::Entity>& npc) {
+    return npc ? npc->GetComponent<NPC_Charater_Control>() : nullptr;
 }
 }  // namespace
 
@@ -33,9 +42,32 @@ void PoolingManager::Awake() {
     ins = this;
     for (auto* list : {&dataPoolings, &dataPoolingNextBox, &dataPoolingAlly})
         for (DataPooling& record : *list)
-            for (const auto& npc : record.npcPool)
-                record.npcControl.push_back(npc ? npc->GetComponent<NPC_Charater_Control>()
-                                                : nullptr);
+            for (const auto& npc : record.npcPool) record.npcControl.push_back(ControlOf(npc));
+    // The scene may have filled the side lists too.
+    LineUp(npcpool, npcControls_);
+    LineUp(nextboxpool, nextboxControls_);
+    LineUp(allypool, allyControls_);
+}
+
+PoolingManager::ControlList* PoolingManager::ControlsBeside(const EntityList& side) {
+    if (&side == &npcpool) return &npcControls_;
+    if (&side == &nextboxpool) return &nextboxControls_;
+    if (&side == &allypool) return &allyControls_;
+    return nullptr;
+}
+
+void PoolingManager::LineUp(const EntityList& side, ControlList& controls) {
+    controls.clear();
+    controls.reserve(side.size());
+    for (const auto& npc : side) controls.push_back(ControlOf(npc));
+}
+
+const PoolingManager::ControlList& PoolingManager::SideControls(const EntityList& side) {
+    static const ControlList none;
+    ControlList* controls = ControlsBeside(side);
+    if (!controls) return none;
+    if (controls->size() != side.size()) LineUp(side, *controls);
+    return *controls;
 }
 
 void PoolingManager::SetStateSpawn(std::int32_t _state) {
@@ -105,9 +137,14 @@ platform::Entity* PoolingManager::Place(std::vector<DataPooling>& kinds, std::in
     }
     platform::Entity& clone = platform::Instantiate(
         *record.npc_data->npc, pos, platform::Quaternion(1, 0, 0, 0), parentNPC.Get());
-    if (sideList) sideList->push_back(&clone);
+    platform::Ref<NPC_Charater_Control> control = clone.GetComponent<NPC_Charater_Control>();
+    if (sideList) {
+        SideControls(*sideList);  // lined up first if changed from outside: the pair stays
+        sideList->push_back(&clone);
+        ControlsBeside(*sideList)->push_back(control);
+    }
     record.npcPool.push_back(&clone);
-    record.npcControl.push_back(clone.GetComponent<NPC_Charater_Control>());
+    record.npcControl.push_back(control);
     return &clone;
 }
 
@@ -163,11 +200,16 @@ void PoolingManager::IsTargetAlly() {
 }
 
 void PoolingManager::Init_Title(platform::Entity& npc, bool isAlly) {
+    SideControls(allypool);  // lined up before the pair moves
+    SideControls(npcpool);
+    const platform::Ref<NPC_Charater_Control> control = npc.GetComponent<NPC_Charater_Control>();
     if (isAlly) {
-        RemoveFirst(allypool, npc);
+        RemoveFirst(allypool, allyControls_, npc);
         npcpool.push_back(&npc);
+        npcControls_.push_back(control);
     } else {
         allypool.push_back(&npc);
-        RemoveFirst(npcpool, npc);
+        allyControls_.push_back(control);
+        RemoveFirst(npcpool, npcControls_, npc);
     }
 }

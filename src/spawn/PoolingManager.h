@@ -21,11 +21,13 @@ class Transform;
 struct Sprite;
 }  // namespace platform
 
+class NPC_Charater_Control;
 class Switch_Gun_Box;
 
 class PoolingManager : public platform::Component {
   public:
     using EntityList = std::vector<platform::Ref<platform::Entity>>;
+    using ControlList = std::vector<platform::Ref<NPC_Charater_Control>>;
 
     /// The last one created; never cleared, so test it before use.
     static platform::Ref<PoolingManager> ins;
@@ -83,7 +85,18 @@ class PoolingManager : public platform::Component {
     /// silences the chase music. Run it on the manager, so that deactivating npc cannot stop it.
     platform::Routine CouroutineReturnPoolFx(platform::Ref<platform::Entity> npc, float time);
 
+    /// The controllers of side (npcpool, nextboxpool or allypool; any other list has none),
+    /// entry for entry, for the opponent search. The manager keeps them in step with its own
+    /// changes and lines them up again here when a list's length was changed from outside; an
+    /// entry whose controller is gone or not on that entity is stale and must be looked up.
+    const ControlList& SideControls(const EntityList& side);
+
   private:
+    ControlList* ControlsBeside(const EntityList& side);
+    void LineUp(const EntityList& side, ControlList& controls);
     platform::Entity* Place(std::vector<DataPooling>& kinds, std::int32_t index,
                             const platform::Vector3& pos, EntityList* sideList);
+    // The side lists' controllers: looking a controller up on its entity costs more than the
+    // rest of a candidate's test together.
+    ControlList npcControls_, nextboxControls_, allyControls_;
 };

@@ -129,6 +129,43 @@ TEST_F(PoolingTest, a_side_change_moves_the_npc_between_the_side_lists_only) {
     EXPECT_EQ(pools.dataPoolings[0].npcPool.size(), 2u) << "the kind records are not touched";
 }
 
+// The opponent search reads each side list's controllers from a list kept beside it; after
+// clones, reuses, side changes and a change from outside they must still be the entities' own.
+TEST_F(PoolingTest, the_side_lists_controllers_stay_beside_their_entities) {
+    Build();
+    auto& pools = Pools();
+    auto inStep = [&pools] {
+        for (const auto* side : {&pools.npcpool, &pools.nextboxpool, &pools.allypool}) {
+            const auto& controls = pools.SideControls(*side);
+            ASSERT_EQ(controls.size(), side->size());
+            for (std::size_t i = 0; i < side->size(); ++i)
+                EXPECT_EQ(controls[i].Get(), &Control((*side)[i].Get())) << "entry " << i;
+        }
+    };
+    auto* a = pools.InitCharacter({3, 0, 0});
+    auto* b = pools.InitCharacter({6, 0, 0});
+    auto* c = pools.InitCharacter({9, 0, 0});
+    auto* ally = pools.InitAlly({0, 0, 0});
+    pools.ReturnPoolNPC(*b, 0);
+    Frames(1);
+    ASSERT_EQ(pools.InitCharacter({6, 0, 0}), b) << "reused, not cloned";
+    inStep();
+
+    pools.Init_Title(*a, /*isAlly=*/false);  // npcpool: b, c; allypool: ally, a
+    inStep();
+    Control(b).stateNPC = StateNPC::die;
+    EXPECT_EQ(Control(ally).EmemyTarget(), &c->GetTransform()) << "b is dead, a changed sides";
+
+    pools.Init_Title(*a, /*isAlly=*/true);   // npcpool: b, c, a
+    pools.Init_Title(*c, /*isAlly=*/false);  // npcpool: b, a
+    inStep();
+    EXPECT_EQ(Control(ally).EmemyTarget(), &a->GetTransform());
+
+    pools.npcpool.insert(pools.npcpool.begin(), c);  // written from outside: c, b, a
+    inStep();
+    EXPECT_EQ(Control(ally).EmemyTarget(), &a->GetTransform()) << "nearer than c";
+}
+
 struct ModeCase {
     const char* name;
     int setState;

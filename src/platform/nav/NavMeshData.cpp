@@ -535,9 +535,36 @@ void NavMeshData::Impl::BuildGrid() {
     }
 }
 
+bool NavMeshComponentMemo::Holds(const Slot& slot, const Vector3& p, int areaFlags) {
+    return slot.areaFlags == areaFlags && slot.x == std::bit_cast<std::uint32_t>(p.x) &&
+           slot.y == std::bit_cast<std::uint32_t>(p.y) &&
+           slot.z == std::bit_cast<std::uint32_t>(p.z);
+}
+
+NavMeshComponentMemo::Slot& NavMeshComponentMemo::SlotFor(const Vector3& p, int areaFlags) {
+    if (slots.empty()) slots.resize(kSlots);
+    std::uint64_t h = std::bit_cast<std::uint32_t>(p.x) * 0x9E3779B97F4A7C15ull;
+    h ^= (h >> 29) + std::bit_cast<std::uint32_t>(p.y) * 0xBF58476D1CE4E5B9ull;
+    h ^= (h >> 31) + std::bit_cast<std::uint32_t>(p.z) * 0x94D049BB133111EBull;
+    h ^= static_cast<std::uint64_t>(areaFlags) * 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    return slots[h & (kSlots - 1)];
+}
+
 int NavMeshData::Impl::ComponentAt(const Vector3& p, int areaMask,
                                    const NavMeshRegions& regions) const {
     if (!query || !Finite(p)) return -1;
+    const int flags = AreaFlags(areaMask);
+    NavMeshComponentMemo::Slot& slot = memo_.SlotFor(p, flags);
+    if (NavMeshComponentMemo::Holds(slot, p, flags)) return slot.component;
+    const int component = FindComponent(p, areaMask, regions);
+    slot = {std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
+            std::bit_cast<std::uint32_t>(p.z), flags, component};
+    return component;
+}
+
+int NavMeshData::Impl::FindComponent(const Vector3& p, int areaMask,
+                                     const NavMeshRegions& regions) const {
     // The nearest polygon is one of those in the query box. When they all lie in one component
     // that is the answer, and the nearest of them need not be found.
     if (AreaFlags(areaMask) == 0xFFFF && grid.width > 0)

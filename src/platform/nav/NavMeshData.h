@@ -77,7 +77,9 @@ class NavMeshData {
     std::optional<NavMeshHit> SamplePosition(const Vector3& point, float maxDistance,
                                              int areaMask) const;
     /// True when a complete path joins the two points over areaMask; the same answer as
-    /// CalculatePath's status, without a search (connected regions are computed once per mask).
+    /// CalculatePath's status, without a search (connected regions are computed once per mask,
+    /// and the regions of up to 4096 recently asked points are remembered, so asking about the
+    /// same points again, as every chooser of one frame does, costs a lookup).
     bool IsReachable(const Vector3& from, const Vector3& to, int areaMask) const;
 
     /// The underlying `dtNavMesh*`, for tools and benchmarks that call Detour directly; owned

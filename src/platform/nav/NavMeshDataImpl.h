@@ -45,6 +45,23 @@ struct NavMeshRegionGrid {
     int ComponentAt(const Vector3& p, const Vector3& extents) const;
 };
 
+/// The components of points already looked up, by the exact bits of the point and the area
+/// flags. The mesh never changes after its bake, so an entry holds for the mesh's whole life.
+/// Direct-mapped: a new point takes the slot of an old one.
+struct NavMeshComponentMemo {
+    static constexpr std::size_t kSlots = 4096;
+    static_assert((kSlots & (kSlots - 1)) == 0, "slots are picked by a bit mask");
+    struct Slot {
+        std::uint32_t x = 0, y = 0, z = 0;
+        int areaFlags = -1;  ///< -1: empty
+        int component = -1;
+    };
+    std::vector<Slot> slots;  ///< kSlots once used
+    /// The slot where p with areaFlags lives (made on first use); it holds p when it matches.
+    Slot& SlotFor(const Vector3& p, int areaFlags);
+    static bool Holds(const Slot& slot, const Vector3& p, int areaFlags);
+};
+
 struct NavMeshData::Impl {
     Impl();
     ~Impl();
@@ -72,7 +89,11 @@ struct NavMeshData::Impl {
     void StraightPath(const Vector3& start, const Vector3& end,
                       const std::vector<std::uint32_t>& polys, std::vector<Vector3>& corners) const;
     /// Component (in regions, made for areaMask) of the polygon nearest to p; -1 when none.
+    /// regions must be RegionsFor(areaMask). Remembered in memo_, so asking for the same point
+    /// again costs a lookup.
     int ComponentAt(const Vector3& p, int areaMask, const NavMeshRegions& regions) const;
+    /// ComponentAt without the memo.
+    int FindComponent(const Vector3& p, int areaMask, const NavMeshRegions& regions) const;
     /// Flat index of a polygon reference (-1 when invalid).
     int FlatIndex(std::uint32_t ref) const;
     /// Connected regions for areaMask, computed on first use.
@@ -97,6 +118,7 @@ struct NavMeshData::Impl {
     mutable std::mutex regionsMutex_;
     mutable std::unordered_map<int, std::unique_ptr<NavMeshRegions>> regions_;
     mutable std::vector<std::uint32_t> scratchPolys_;
+    mutable NavMeshComponentMemo memo_;
 };
 
 }  // namespace platform

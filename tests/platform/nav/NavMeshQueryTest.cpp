@@ -128,6 +128,30 @@ TEST_F(ArenaQueries, AreaMaskLeavingOutTheLinkAreaCutsTheLink) {
     EXPECT_FALSE(mesh->SamplePosition({2, 0, 17}, 1.f, 1 << 3).has_value());
 }
 
+// Reachability remembers the region of every point it has looked up. The answers must stay
+// those of the mesh and the area mask asked about, whatever was asked before.
+TEST(NavMeshReachability, RepeatedQueriesAnswerForTheirOwnMeshAndMask) {
+    NavMeshGeometry g;
+    g.AddFloor(0, 0, 10, 10);
+    g.AddFloor(14, 0, 20, 10);
+    OffMeshLinkData bridge;
+    bridge.start = Vector3(9, 0, 5);
+    bridge.end = Vector3(15, 0, 5);
+    bridge.area = 3;
+    const auto apart = NavMeshData::Build(g.vertices, g.triangles);
+    const auto joined = NavMeshData::Build(g.vertices, g.triangles, {}, {bridge});
+    const int withoutBridge = NavMesh::AllAreas & ~(1 << 3);
+    const Vector3 a(2, 0, 5), b(18, 0, 5);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first asked" : "asked again");
+        EXPECT_FALSE(apart->IsReachable(a, b, NavMesh::AllAreas));
+        EXPECT_TRUE(joined->IsReachable(a, b, NavMesh::AllAreas));
+        EXPECT_FALSE(joined->IsReachable(a, b, withoutBridge));
+        EXPECT_TRUE(joined->IsReachable(b, a, NavMesh::AllAreas));
+        EXPECT_FALSE(apart->IsReachable(b, a, NavMesh::AllAreas));
+    }
+}
+
 struct SampleCase {
     const char* name;
     Vector3 point;
