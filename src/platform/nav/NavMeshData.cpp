@@ -8,6 +8,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -22,6 +23,13 @@ std::atomic<std::uint64_t> gSerial{0};
 // Detour polygon flags are 16 bits wide: one per area.
 bool Finite(const Vector3& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// The bits of f (std::bit_cast is missing from the browser build's library).
+std::uint32_t Bits(float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
 }
 
 unsigned short AreaFlags(int areaMask) {
@@ -536,16 +544,15 @@ void NavMeshData::Impl::BuildGrid() {
 }
 
 bool NavMeshComponentMemo::Holds(const Slot& slot, const Vector3& p, int areaFlags) {
-    return slot.areaFlags == areaFlags && slot.x == std::bit_cast<std::uint32_t>(p.x) &&
-           slot.y == std::bit_cast<std::uint32_t>(p.y) &&
-           slot.z == std::bit_cast<std::uint32_t>(p.z);
+    return slot.areaFlags == areaFlags && slot.x == Bits(p.x) && slot.y == Bits(p.y) &&
+           slot.z == Bits(p.z);
 }
 
 NavMeshComponentMemo::Slot& NavMeshComponentMemo::SlotFor(const Vector3& p, int areaFlags) {
     if (slots.empty()) slots.resize(kSlots);
-    std::uint64_t h = std::bit_cast<std::uint32_t>(p.x) * 0x9E3779B97F4A7C15ull;
-    h ^= (h >> 29) + std::bit_cast<std::uint32_t>(p.y) * 0xBF58476D1CE4E5B9ull;
-    h ^= (h >> 31) + std::bit_cast<std::uint32_t>(p.z) * 0x94D049BB133111EBull;
+    std::uint64_t h = Bits(p.x) * 0x9E3779B97F4A7C15ull;
+    h ^= (h >> 29) + Bits(p.y) * 0xBF58476D1CE4E5B9ull;
+    h ^= (h >> 31) + Bits(p.z) * 0x94D049BB133111EBull;
     h ^= static_cast<std::uint64_t>(areaFlags) * 0xD6E8FEB86659FD93ull;
     h ^= h >> 32;
     return slots[h & (kSlots - 1)];
@@ -558,8 +565,7 @@ int NavMeshData::Impl::ComponentAt(const Vector3& p, int areaMask,
     NavMeshComponentMemo::Slot& slot = memo_.SlotFor(p, flags);
     if (NavMeshComponentMemo::Holds(slot, p, flags)) return slot.component;
     const int component = FindComponent(p, areaMask, regions);
-    slot = {std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
-            std::bit_cast<std::uint32_t>(p.z), flags, component};
+    slot = {Bits(p.x), Bits(p.y), Bits(p.z), flags, component};
     return component;
 }
 
