@@ -14,6 +14,18 @@ namespace content::ui {
 
 using namespace platform;
 
+namespace {
+
+// The frame each key last pressed a button in, kept by the engine whose frames they count: a
+// later engine, even one made at the same address, starts with no press on record.
+class ShortcutPresses : public EngineSystem {
+  public:
+    explicit ShortcutPresses(Engine&) { frameOf.fill(-1); }
+    std::array<long long, std::size_t(KeyCode::Count)> frameOf;
+};
+
+}  // namespace
+
 bool KeyShortcut::Reachable(const Button& button) {
     if (!button.IsInteractable()) return false;
     const RectTransform* rt = button.GetComponent<RectTransform>();
@@ -31,16 +43,11 @@ void KeyShortcut::Update() {
     if (key == KeyCode::None || !button || !Input::GetKeyDown(key)) return;
     // One key press acts once: closing the top popup must not also reach the one below it
     // later in the same frame.
-    struct LastPress {
-        const Engine* engine = nullptr;
-        long long frame = -1;
-    };
-    static std::array<LastPress, std::size_t(KeyCode::Count)> lastPress;
-    LastPress& last = lastPress[std::size_t(key)];
+    long long& last = GetEngine().System<ShortcutPresses>().frameOf[std::size_t(key)];
     const long long frame = Time::FrameCount();
-    if (last.engine == &GetEngine() && last.frame == frame) return;
+    if (last == frame) return;
     if (!Reachable(*button)) return;
-    last = {&GetEngine(), frame};
+    last = frame;
     button->Press();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,13 @@ class KeyShortcutTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine().RegisterScene("keys", [this](Scene& scene) {
+        RegisterKeysScene(engine());
+        ASSERT_TRUE(engine().LoadSceneNow("keys"));
+        Frames(1);
+    }
+
+    void RegisterKeysScene(Engine& engine) {
+        engine.RegisterScene("keys", [this](Scene& scene) {
             Entity& keys = scene.CreateEntity("Keys");
             Entity& canvas = content::ui::MakeCanvas(scene, "Canvas");
             std::vector<Button*> buttons;
@@ -57,15 +64,14 @@ class KeyShortcutTest : public testing_support::EngineFixture {
                 shortcut.button = Ref<Button>(**it);
             }
         });
-        ASSERT_TRUE(engine().LoadSceneNow("keys"));
-        Frames(1);
     }
 
-    void PressEscape() {
+    void PressEscape() { PressEscape(engine()); }
+    static void PressEscape(Engine& engine) {
         Input::InjectKey(KeyCode::Escape, true);
-        Frames(1);
+        engine.Step(1.f / 60);
         Input::InjectKey(KeyCode::Escape, false);
-        Frames(1);
+        engine.Step(1.f / 60);
     }
 
     std::string journal;
@@ -91,6 +97,32 @@ TEST_F(KeyShortcutTest, AHeldKeyActsOnceAndAHiddenPopupNeverAnswers) {
     Input::InjectKey(KeyCode::Escape, false);
     Frames(1);
     EXPECT_FALSE(upper->ActiveSelf());
+}
+
+// A game made after another one ended, in the very same memory, counts its frames from the
+// start again: a press the first one saw must not hold back the second one's press in the
+// frame of the same number.
+TEST_F(KeyShortcutTest, AGameMadeWhereTheLastOneEndedAnswersItsFirstPress) {
+    engine_.reset();
+    std::optional<Engine> game;
+    const Engine* firstAddress = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EngineOptions o;
+        o.dataDir = (dir_ / "data").string();
+        o.configDir = (dir_ / "config").string();
+        o.stateDir = (dir_ / "state").string();
+        game.emplace(o);
+        if (round == 0) firstAddress = &*game;
+        ASSERT_EQ(&*game, firstAddress);
+        journal.clear();
+        RegisterKeysScene(*game);
+        ASSERT_TRUE(game->LoadSceneNow("keys"));
+        game->Step(1.f / 60);
+        PressEscape(*game);
+        EXPECT_EQ(journal, "upper;");
+        game.reset();
+    }
 }
 
 }  // namespace
