@@ -126,8 +126,9 @@ void BuildButtons(Entity& root, TouchControlsParts& parts) {
 void BuildInventory(Entity& root, TouchControlsParts& parts) {
     constexpr KeyCode kKeys[kInventorySlots] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
     for (int i = 0; i < kInventorySlots; ++i) {
+        const std::string number = std::to_string(i + 1);
         ButtonLook look;
-        look.label = std::to_string(i + 1);
+        look.label = number;
         look.color = Color(0.12f, 0.14f, 0.2f, 0.6f);
         look.fontSize = 44;
         look.radius = 20;

@@ -119,7 +119,7 @@ ButtonParts MakeButton(Entity& parent, const std::string& name, Vector2 anchor, 
         LabelStyle style;
         style.size = look.fontSize;
         style.color = look.labelColor;
-        parts.label = &AddLabel(box, "Label", look.label, style);
+        parts.label = &AddLabel(box, "Label", std::string(look.label), style);
     }
     return parts;
 }

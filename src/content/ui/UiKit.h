@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/ui/UiArt.h"
 #include "platform/core/Math.h"
@@ -69,7 +70,9 @@ platform::Text& AddLabel(platform::Entity& parent, const std::string& name, cons
 /// icon sits left of the label when both are given).
 struct ButtonLook {
     // Every field has an initializer, so a designated initializer may leave any of them out.
-    std::string label{};
+    // The label is only read while the button is built (its text is copied), so a look can be
+    // plain data: tables of looks hold no strings to build and destroy.
+    std::string_view label{};
     std::optional<Icon> icon{};
     platform::Color color = palette::kBlue;
     float fontSize = 52;
