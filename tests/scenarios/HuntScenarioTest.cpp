@@ -25,10 +25,7 @@ class HuntScenario : public scenarios::ScenarioFixture {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
-        PlayerPrefs::SetString("Map", "Game_5");
-        ASSERT_TRUE(engine().LoadSceneNow("Game_5"));
-        ASSERT_TRUE(ManagerAds::ins);
-        ManagerAds::ins->timeShowAds = 1e6f;  // no ad offer stops the ten seconds of play
+        ASSERT_NO_FATAL_FAILURE(OpenMap("Game_5"));  // no ad offer stops the ten seconds of play
         ASSERT_TRUE(ManagerHunt::ins);
         ASSERT_TRUE(PoolingManager::ins);
     }

@@ -24,10 +24,8 @@ class MapCanvasScenario : public scenarios::ScenarioFixture {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
-        PlayerPrefs::SetString("Map", "Game_1");
-        ASSERT_TRUE(engine().LoadSceneNow("Game_1"));
+        ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1", /*adOffers=*/true));
         ASSERT_TRUE(GameManager::ins);
-        ASSERT_TRUE(ManagerAds::ins) << "a map opened directly starts the services itself";
     }
 };
 

@@ -7,11 +7,13 @@
 
 #include "content/scenes/GameScenes.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PlayerPrefs.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "services/ManagerAds.h"
 
 namespace scenarios {
 
@@ -39,6 +41,13 @@ void ScenarioFixture::SetUp() {
 void ScenarioFixture::RestartGame() {
     Restart();
     content::RegisterGameScenes(engine());
+}
+
+void ScenarioFixture::OpenMap(const std::string& scene, bool adOffers) {
+    PlayerPrefs::SetString("Map", scene);
+    ASSERT_TRUE(engine().LoadSceneNow(scene));
+    ASSERT_TRUE(ManagerAds::ins) << "a map opened directly starts the services itself";
+    if (!adOffers) ManagerAds::ins->timeShowAds = 1e6f;
 }
 
 std::string ScenarioFixture::ActiveScene() {

@@ -21,6 +21,10 @@ class ScenarioFixture : public testing_support::EngineFixture {
     /// A second start of the game on the same store.
     void RestartGame();
 
+    /// Opens the map scene as the menu would (stored under "Map"), with the ads manager it
+    /// starts; unless adOffers, the periodic ad offer is put out of reach of the test's play.
+    /// Wrap in ASSERT_NO_FATAL_FAILURE: it fails the test when the map or its ads are missing.
+    void OpenMap(const std::string& scene, bool adOffers = false);
     /// Name of the active scene.
     std::string ActiveScene();
     /// Runs frames until the scene named name is active, for at most seconds; true when it is.

@@ -33,10 +33,7 @@ class SpawnFightScenario : public scenarios::ScenarioFixture {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
-        PlayerPrefs::SetString("Map", "Game_1");
-        ASSERT_TRUE(engine().LoadSceneNow("Game_1"));
-        ASSERT_TRUE(ManagerAds::ins);
-        ManagerAds::ins->timeShowAds = 1e6f;  // no ad offer stops the minute of play
+        ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));  // no ad offer stops the minute of play
         ASSERT_TRUE(PoolingManager::ins);
         pooling = PoolingManager::ins.Get();
         Frames(5);  // the player settles on the deck

@@ -25,10 +25,7 @@ class SurvivalScenario : public scenarios::ScenarioFixture {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
-        PlayerPrefs::SetString("Map", "Game_4");
-        ASSERT_TRUE(engine().LoadSceneNow("Game_4"));
-        ASSERT_TRUE(ManagerAds::ins);
-        ManagerAds::ins->timeShowAds = 1e6f;  // no ad offer stops the rounds
+        ASSERT_NO_FATAL_FAILURE(OpenMap("Game_4"));  // no ad offer stops the rounds
         ASSERT_TRUE(ManagerSurvival::ins);
         ASSERT_TRUE(PoolingManager::ins);
     }
