@@ -240,7 +240,7 @@ PoolingManager& BuildPooling(Scene& scene) {
 // The spawn button, shown while the crosshair points at the ground, and beside it the kind
 // cycle that stands in for the spawn menus. Both sit under the popups, like the fight button.
 void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
-    Entity& canvas = *parts.canvas.canvas;
+    Entity& canvas = *parts.canvas.safeArea;
     Assets& assets = canvas.GetScene().GetEngine().GetAssets();
     const int below = parts.canvas.fightButton->GetTransform().GetSiblingIndex() + 1;
 
@@ -250,7 +250,7 @@ void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     look.fontSize = 50;
     look.radius = 40;
     ui::ButtonParts spawn = ui::MakeButton(canvas, kSpawnButton, Vector2(1, 0.5f),
-                                           Vector2(-300, 40), Vector2(300, 130), look);
+                                           Vector2(-300, 25), Vector2(300, 120), look);
     spawn.entity->GetTransform().SetSiblingIndex(below);
     ui::AddKeyShortcut(*spawn.button, kSpawnKey);
 
@@ -271,7 +271,7 @@ void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     next.fontSize = 34;
     next.radius = 24;
     ui::ButtonParts cycle = ui::MakeButton(canvas, kSpawnKindButton, Vector2(1, 1),
-                                           Vector2(-40, -360), Vector2(340, 90), next);
+                                           Vector2(-40, -350), Vector2(340, 90), next);
     cycle.entity->GetTransform().SetSiblingIndex(below);
     ui::AddKeyShortcut(*cycle.button, kSpawnKindKey);
     ui::SpawnKindCycle& kinds = cycle.entity->AddComponent<ui::SpawnKindCycle>();
@@ -405,7 +405,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.player = BuildPlayer(scene, parts.world);
     parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
-    parts.controls = ui::BuildTouchControls(*canvas.canvas);
+    parts.controls = ui::BuildTouchControls(*canvas.canvas, *canvas.safeArea);
     BindPlayerControls(parts.controls, parts.player);
     ui::SetShown(parts.controls,
                  scene.GetEngine().System<Settings>().GetBool(kShowTouchControlsSetting, true));

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/ui/BannerSafeArea.h"
 #include "content/ui/BloodOverlay.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/UiArt.h"
@@ -120,7 +121,7 @@ void BuildHud(Entity& canvas, GameCanvasParts& parts, const std::string& mapName
 }
 
 void BuildPlayerHealth(Entity& canvas, GameCanvasParts& parts) {
-    Entity& bar = canvas.CreateChild("Health Bar");
+    Entity& bar = parts.safeArea->CreateChild("Health Bar");
     Place(bar, Vector2(0, 0), Vector2(36, 36), Vector2(520, 64));
     AddImage(bar, ShapeSprite(Shape::Flat, 520, 64, 32), palette::kPanel);
     Entity& fill = bar.CreateChild("Fill");
@@ -349,7 +350,13 @@ GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
     GameCanvasParts parts;
     Entity& canvas = MakeCanvas(scene, "Game Canvas", 10);
     parts.canvas = &canvas;
-    BuildHud(canvas, parts, mapName);
+    // The HUD and the controls stay above the banner; the popups and the overlays keep the
+    // whole screen.
+    Entity& safeArea = canvas.CreateChild("Safe Area");
+    safeArea.AddComponent<RectTransform>();
+    safeArea.AddComponent<BannerSafeArea>();
+    parts.safeArea = &safeArea;
+    BuildHud(safeArea, parts, mapName);
     BuildPlayerHealth(canvas, parts);
     BuildDeathView(canvas, parts);
     BuildPausePanel(canvas, parts);
@@ -360,7 +367,7 @@ GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
 }
 
 Text& BuildRoundBanner(const GameCanvasParts& parts, const std::string& initialText) {
-    Entity& plate = parts.canvas->CreateChild("Round Banner");
+    Entity& plate = parts.safeArea->CreateChild("Round Banner");
     Place(plate, Vector2(0.5f, 1), Vector2(0, -256), Vector2(620, 104));
     plate.GetTransform().SetSiblingIndex(parts.fightButton->GetTransform().GetSiblingIndex() + 1);
     AddImage(plate, ShapeSprite(Shape::Flat, 620, 104, 52), palette::kPanel);

@@ -20,6 +20,9 @@ namespace content::ui {
 
 struct GameCanvasParts {
     platform::Entity* canvas = nullptr;
+    /// The in-map layer over the canvas, kept clear of the ad banner (BannerSafeArea): the HUD,
+    /// the on-screen controls and whatever else stands at fixed places over the world.
+    platform::Entity* safeArea = nullptr;
 
     platform::Button* home = nullptr;
     platform::Button* pause = nullptr;
@@ -65,13 +68,14 @@ struct GameCanvasParts {
 };
 
 /// Builds the in-map canvas in scene with the map's name at the top, the health bar at the
-/// bottom left, every popup hidden, and keyboard shortcuts: Escape pauses and closes the top
-/// popup, Return takes its main choice (revive on the death view, R restarts), F fights, 1 to
-/// 5 rate.
+/// bottom left (both in the safe area), every popup hidden, and keyboard shortcuts: Escape
+/// pauses and closes the top popup, Return takes its main choice (revive on the death view, R
+/// restarts), F fights, 1 to 5 rate.
 GameCanvasParts BuildGameCanvas(platform::Scene& scene, const std::string& mapName);
 
 /// The survival round banner: a plate at the top centre under the map name and the inventory
-/// slots, over the HUD and under every popup. Returns its label, reading initialText.
+/// slots, in the safe area over the HUD and under every popup. Returns its label, reading
+/// initialText.
 platform::Text& BuildRoundBanner(const GameCanvasParts& parts, const std::string& initialText);
 
 }  // namespace content::ui

@@ -141,11 +141,16 @@ void BuildInventory(Entity& root, TouchControlsParts& parts) {
 
 }  // namespace
 
-TouchControlsParts BuildTouchControls(Entity& canvas) {
+TouchControlsParts BuildTouchControls(Entity& canvas, Entity& layer) {
     TouchControlsParts parts;
-    // The crosshair stays when the controls are hidden.
-    BuildCrosshair(canvas).GetTransform().SetAsFirstSibling();
-    Entity& root = canvas.CreateChild("Touch Controls");
+    // The crosshair marks the screen's centre, where the camera looks: it stays on the canvas
+    // (over the layer) when the layer moves, and when the controls are hidden.
+    Entity& cross = BuildCrosshair(canvas);
+    if (&layer != &canvas && layer.GetTransform().Parent() == &canvas.GetTransform())
+        cross.GetTransform().SetSiblingIndex(layer.GetTransform().GetSiblingIndex() + 1);
+    else
+        cross.GetTransform().SetAsFirstSibling();
+    Entity& root = layer.CreateChild("Touch Controls");
     Fill(root);
     root.GetTransform().SetAsFirstSibling();
     parts.root = &root;

@@ -36,9 +36,10 @@ struct TouchControlsParts {
     std::vector<platform::Button*> inventory;  ///< slot 0 .. kInventorySlots-1; keys 1, 2, 3
 };
 
-/// Builds the controls under canvas, below whatever the canvas already holds (so the pause
-/// button and the popups stay on top of them).
-TouchControlsParts BuildTouchControls(platform::Entity& canvas);
+/// Builds the controls in layer (the canvas itself, or a layer on it such as a safe area),
+/// below whatever the layer already holds (so the pause button and the popups stay on top of
+/// them), and the crosshair on canvas at the screen's centre, just over the layer.
+TouchControlsParts BuildTouchControls(platform::Entity& canvas, platform::Entity& layer);
 
 /// Shows or hides the controls. Hidden controls take no touches (nor the number keys of the
 /// slots), but the joystick still reports the movement keys.

@@ -254,6 +254,12 @@ void AdOverlay::SetBanner(bool visible, float heightPixels, const std::string& l
     banner_->SetActive(visible);
 }
 
+ScreenRect AdOverlay::BannerRect() const {
+    if (!bannerVisible_ || !banner_) return {};
+    const auto* rt = banner_->GetComponent<RectTransform>();
+    return rt ? rt->GetScreenRect() : ScreenRect{};
+}
+
 bool AdOverlay::ShowConsentDialog(std::function<void(bool)> answer) {
     if (showing_ || dialogShowing_) return false;
     Build();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 class Entity;
@@ -49,7 +50,12 @@ class AdOverlay : public EngineSystem {
 
     /// Shows or hides the bottom banner (height in canvas units, label text).
     void SetBanner(bool visible, float heightPixels, const std::string& label);
+    /// True while the banner is shown.
     bool BannerVisible() const { return bannerVisible_; }
+    /// The screen pixels the shown banner covers, from the bottom left (the whole width of the
+    /// screen along its bottom edge); an empty rectangle at the origin while it is hidden.
+    /// Layouts read it to keep their controls above the banner.
+    ScreenRect BannerRect() const;
 
     /// Shows the consent dialog; answer(accepted) runs once when a button is pressed. False when
     /// something else is up.

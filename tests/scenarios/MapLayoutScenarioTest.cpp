@@ -1,0 +1,142 @@
+// A map's controls and HUD on phone and desktop screens of several shapes with the ad banner at
+// the bottom, as the menu leaves it shown: every control stays on the screen, none lies under
+// the banner, and none meets another, so each takes its own touches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ScenarioFixture.h"
+#include "content/scenes/MapScene.h"
+#include "platform/core/Entity.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/ui/RectTransform.h"
+#include "services/ManagerAds.h"
+
+namespace {
+
+using namespace platform;
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name << " " << c.width << "x" << c.height;
+}
+
+// A control's touch area: round buttons take the circle inside their rectangle.
+struct Control {
+    std::string name;
+    ScreenRect rect;
+    bool round;
+};
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+// Circle of a round control against a rectangle.
+bool CircleMeets(const ScreenRect& circle, const ScreenRect& r) {
+    const Vector2 c = circle.Center();
+    const float radius = std::min(circle.size.x, circle.size.y) / 2;
+    const float dx = c.x - std::clamp(c.x, r.min.x, r.Max().x);
+    const float dy = c.y - std::clamp(c.y, r.min.y, r.Max().y);
+    return dx * dx + dy * dy < radius * radius;
+}
+
+bool Meet(const Control& a, const Control& b) {
+    if (a.round && b.round) {
+        const Vector2 d = a.rect.Center() - b.rect.Center();
+        const float reach =
+            (std::min(a.rect.size.x, a.rect.size.y) + std::min(b.rect.size.x, b.rect.size.y)) / 2;
+        return d.x * d.x + d.y * d.y < reach * reach;
+    }
+    if (a.round) return CircleMeets(a.rect, b.rect);
+    if (b.round) return CircleMeets(b.rect, a.rect);
+    return Overlap(a.rect, b.rect);
+}
+
+class MapLayoutScenario : public scenarios::ScenarioFixture,
+                          public ::testing::WithParamInterface<ScreenCase> {
+  protected:
+    void TearDown() override {
+        Screen::SetSize(1280, 720);
+        ScenarioFixture::TearDown();
+    }
+
+    ScreenRect RectOf(Entity& e) { return e.GetComponent<RectTransform>()->GetScreenRect(); }
+
+    std::vector<Control> Controls() {
+        std::vector<Control> out;
+        for (const char* name : {"Fire Button", "Jump Button", "Crouch Button", "Jetpack Button",
+                                 "Reload Button", "Aim Button"})
+            out.push_back({name, RectOf(Find(name)), true});
+        Transform* ring = Find("Movement Joystick").GetTransform().Find("Background");
+        EXPECT_TRUE(ring);
+        if (ring) out.push_back({"Joystick", RectOf(ring->GetEntity()), true});
+        for (const char* name : {"Slot 1", "Slot 2", "Slot 3", "Home Button", "Pause Button",
+                                 "Map Name", "FPS", "Health Bar", "Fight Button",
+                                 content::scenes::kSpawnButton, content::scenes::kSpawnKindButton})
+            out.push_back({name, RectOf(Find(name)), false});
+        return out;
+    }
+};
+
+TEST_P(MapLayoutScenario, NoControlLiesUnderTheBannerOrOffScreenOrOnAnother) {
+    const ScreenCase c = GetParam();
+    Screen::SetSize(c.width, c.height);
+    PlayerPrefs::SetString("Map", "Game_1");
+    ASSERT_TRUE(engine().LoadSceneNow("Game_1"));
+    RunFor(2.f);  // the services start and load the banner
+    ASSERT_TRUE(ManagerAds::ins);
+    ManagerAds::ins->ShowBannerAd();  // as the menu does when it opens a map
+    sdk::AdOverlay& overlay = sdk::AdOverlay::Current();
+    for (int i = 0; i < 180 && !overlay.BannerVisible(); ++i) Frames(1);
+    ASSERT_TRUE(overlay.BannerVisible());
+    Frames(1);
+
+    const ScreenRect banner = overlay.BannerRect();
+    ASSERT_GT(banner.size.y, 0.f);
+    EXPECT_NEAR(banner.min.y, 0.f, 0.5f) << "the banner sits on the bottom edge";
+    const ScreenRect screen{Vector2(0), Vector2(float(c.width), float(c.height))};
+    const std::vector<Control> controls = Controls();
+    for (const Control& a : controls) {
+        SCOPED_TRACE(a.name);
+        const ScreenRect& r = a.rect;
+        EXPECT_FALSE(Overlap(r, banner))
+            << "bottom " << r.min.y << ", banner top " << banner.Max().y;
+        EXPECT_TRUE(r.min.x >= screen.min.x - 0.5f && r.min.y >= screen.min.y - 0.5f &&
+                    r.Max().x <= screen.Max().x + 0.5f && r.Max().y <= screen.Max().y + 0.5f)
+            << "at " << r.min.x << ", " << r.min.y << " size " << r.size.x << " x " << r.size.y;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(Meet(controls[i], controls[j]))
+                << controls[i].name << " meets " << controls[j].name;
+
+    // With the banner gone (a full-screen ad hides it) the controls take the room back.
+    const float jumpOverBanner = RectOf(Find("Jump Button")).min.y;
+    ManagerAds::ins->HideBannerAd();
+    Frames(1);
+    EXPECT_TRUE(overlay.BannerRect().size.y == 0.f);
+    EXPECT_LT(RectOf(Find("Jump Button")).min.y, banner.Max().y);
+    EXPECT_LT(RectOf(Find("Jump Button")).min.y, jumpOverBanner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapLayoutScenario,
+                         ::testing::Values(ScreenCase{"short_phone", 844, 390},
+                                           ScreenCase{"desktop_16_by_9", 1280, 720},
+                                           ScreenCase{"phone_20_by_9", 2400, 1080},
+                                           ScreenCase{"tablet_4_by_3", 1024, 768}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
