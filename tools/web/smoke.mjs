@@ -1,7 +1,7 @@
 // Smoke test of the browser build in Debian's Chromium, headless, driven through the DevTools
 // protocol by playwright-core: the page loads, a tap starts the game, the loading scene reaches
-// the menu, a tap on a map button loads that map, two fingers move at once on the map, and no
-// error shows that the game does not expect; after a reload the preferences the game saved are
+// the menu, a tap on a map button loads that map, two fingers at once walk the player with the
+// on-screen stick and turn the view with the look area, and no error shows that the game does not expect; after a reload the preferences the game saved are
 // read back from IndexedDB. Screenshots and timings go to the output folder.
 //   node tools/web/smoke.mjs [site folder] [output folder]
 // Every wait is on something the page reports (window.spawnfield), within a bounded time.
@@ -102,19 +102,41 @@ async function main() {
     // Opening a map saves the preferences; the page copies them to IndexedDB.
     await page.waitForFunction(() => window.spawnfield.persisted > 0, null, { timeout: 30_000 });
 
-    // Two fingers at once, as on the on-screen stick and the look area, through the protocol.
+    // Two fingers at once, through the protocol: the left one pushes the on-screen stick, the
+    // right one drags across the look area to the right. While both are down the player must
+    // walk and the view turn right (its heading grows), read from the camera the page reports.
     const cdp = await context.newCDPSession(page);
     const box = await page.locator("#canvas").boundingBox();
     const left = { x: box.x + box.width * 0.2, y: box.y + box.height * 0.7, id: 1 };
     const right = { x: box.x + box.width * 0.75, y: box.y + box.height * 0.5, id: 2 };
+    const pose = () => page.evaluate(() => window.spawnfield.cameraPose());
+    const nextFrame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    const turn = (from, to) => ((to.yaw - from.yaw + 540) % 360) - 180;
+    const walked = (from, to) => Math.hypot(to.x - from.x, to.z - from.z);
+    const before = await pose();
+    if (!before) throw new Error("the map reports no camera");
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [left] });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [left, right] });
     for (let i = 1; i <= 5; ++i) {
       await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [
         { ...left, y: left.y - 8 * i }, { ...right, x: right.x + 10 * i }] });
-      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+      await nextFrame();
     }
+    const turned = turn(before, await pose());
+    // The stick stays pushed: the player keeps walking until it has gone a stride.
+    const kStride = 0.3;
+    const walk = await page.waitForFunction(([from, stride]) => {
+      const now = window.spawnfield.cameraPose();
+      return now && Math.hypot(now.x - from.x, now.z - from.z) >= stride && now;
+    }, [before, kStride], { timeout: 15_000, polling: "raf" }).then((h) => h.jsonValue())
+      .catch(async () => pose());
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    figures.twoFingers = { turnedDegrees: turned, walkedMetres: walked(before, walk) };
+    step(`two fingers: the view turned ${turned.toFixed(1)} degrees, the player walked ` +
+      `${walked(before, walk).toFixed(2)} m`);
+    if (!(turned > 1)) problems.push(`the right finger did not turn the view right (${turned} degrees)`);
+    if (!(walked(before, walk) >= kStride))
+      problems.push(`the left finger on the stick did not walk the player (${walked(before, walk)} m)`);
     // A few frames of the map before the picture.
     await page.evaluate(() => new Promise((r) => {
       let n = 0;

@@ -7,6 +7,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace app::web {
@@ -59,6 +61,23 @@ EMSCRIPTEN_KEEPALIVE int spawnfield_element_rect(const char* name, float* out) {
     out[1] = r.min.y;
     out[2] = r.size.x;
     out[3] = r.size.y;
+    return 1;
+}
+
+/// Where the main camera is and where it looks, into out[0..3]: its world position (x, y, z,
+/// metres) and its heading (world yaw, degrees in [0, 360)); 0 when no camera renders. Tests
+/// read from it that the player moved and that the view turned.
+EMSCRIPTEN_KEEPALIVE int spawnfield_camera_pose(float* out) {
+    using namespace platform;
+    if (!app::web::gEngine || !out) return 0;
+    const Camera* camera = Camera::Main(*app::web::gEngine);
+    if (!camera) return 0;
+    const Transform& t = camera->GetTransform();
+    const Vector3 p = t.Position();
+    out[0] = p.x;
+    out[1] = p.y;
+    out[2] = p.z;
+    out[3] = t.EulerAngles().y;
     return 1;
 }
 }

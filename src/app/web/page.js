@@ -6,6 +6,8 @@
 //   errors    the game's error lines and the page's own errors, in order
 //   persisted how many times the saved files were copied to IndexedDB
 //   elementAt(name)  the centre of a shown UI element in CSS pixels of the page, or null
+//   cameraPose()     the main camera's world position and heading: { x, y, z, yaw } (metres,
+//                    degrees), or null when no camera renders
 "use strict";
 (function () {
   var canvas = document.getElementById("canvas");
@@ -30,6 +32,17 @@
         var box = canvas.getBoundingClientRect();
         var cx = (r[0] + r[2] / 2) / canvas.width, cy = (r[1] + r[3] / 2) / canvas.height;
         return { x: box.left + cx * box.width, y: box.top + (1 - cy) * box.height };
+      } finally {
+        Module._free(out);
+      }
+    },
+    cameraPose: function () {
+      if (page.state !== "running") return null;
+      var out = Module._malloc(16);
+      try {
+        if (!Module.ccall("spawnfield_camera_pose", "number", ["number"], [out])) return null;
+        var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
+        return { x: r[0], y: r[1], z: r[2], yaw: r[3] };
       } finally {
         Module._free(out);
       }
