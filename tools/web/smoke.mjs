@@ -108,7 +108,7 @@ async function main() {
     const cdp = await context.newCDPSession(page);
     const box = await page.locator("#canvas").boundingBox();
     const left = { x: box.x + box.width * 0.2, y: box.y + box.height * 0.7, id: 1 };
-    const right = { x: box.x + box.width * 0.75, y: box.y + box.height * 0.5, id: 2 };
+    const right = { x: box.x + box.width * 0.68, y: box.y + box.height * 0.3, id: 2 };
     const pose = () => page.evaluate(() => window.spawnfield.cameraPose());
     const nextFrame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
     const turn = (from, to) => ((to.yaw - from.yaw + 540) % 360) - 180;
@@ -117,12 +117,16 @@ async function main() {
     if (!before) throw new Error("the map reports no camera");
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [left] });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [left, right] });
-    for (let i = 1; i <= 5; ++i) {
+    // The turn is summed step by step, so that a large one is not read modulo a full turn.
+    let turned = 0;
+    for (let i = 1, last = before; i <= 5; ++i) {
       await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [
-        { ...left, y: left.y - 8 * i }, { ...right, x: right.x + 10 * i }] });
+        { ...left, y: left.y - 8 * i }, { ...right, x: right.x + 2 * i }] });
       await nextFrame();
+      const now = await pose();
+      turned += turn(last, now);
+      last = now;
     }
-    const turned = turn(before, await pose());
     // The stick stays pushed: the player keeps walking until it has gone a stride.
     const kStride = 0.3;
     const walk = await page.waitForFunction(([from, stride]) => {
