@@ -12,7 +12,6 @@
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
 #include "platform/core/Entity.h"
-#include "platform/core/PlayerPrefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -94,10 +93,8 @@ class MapLayoutScenario : public scenarios::ScenarioFixture,
 TEST_P(MapLayoutScenario, NoControlLiesUnderTheBannerOrOffScreenOrOnAnother) {
     const ScreenCase c = GetParam();
     Screen::SetSize(c.width, c.height);
-    PlayerPrefs::SetString("Map", "Game_1");
-    ASSERT_TRUE(engine().LoadSceneNow("Game_1"));
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
     RunFor(2.f);  // the services start and load the banner
-    ASSERT_TRUE(ManagerAds::ins);
     ManagerAds::ins->ShowBannerAd();  // as the menu does when it opens a map
     sdk::AdOverlay& overlay = sdk::AdOverlay::Current();
     for (int i = 0; i < 180 && !overlay.BannerVisible(); ++i) Frames(1);
