@@ -94,8 +94,9 @@ TEST_P(MapLayoutScenario, NoControlLiesUnderTheBannerOrOffScreenOrOnAnother) {
     const ScreenCase c = GetParam();
     Screen::SetSize(c.width, c.height);
     ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
-    RunFor(2.f);  // the services start and load the banner
-    ManagerAds::ins->ShowBannerAd();  // as the menu does when it opens a map
+    // The services start and load the banner; the menu shows it when it opens a map.
+    RunFor(2.f);
+    ManagerAds::ins->ShowBannerAd();
     sdk::AdOverlay& overlay = sdk::AdOverlay::Current();
     for (int i = 0; i < 180 && !overlay.BannerVisible(); ++i) Frames(1);
     ASSERT_TRUE(overlay.BannerVisible());
