@@ -159,7 +159,7 @@ ParsedBindings ParseReporting(const std::string& entry, const std::string& text)
 const std::vector<ActionDefault>& DefaultActions() {
     static const std::vector<ActionDefault> table = {
         {"Move", InputActionType::Vector2, "WASD, Arrows, Gamepad LeftStick"},
-        {"Look", InputActionType::Vector2, "Mouse Delta*0.2, Gamepad RightStick*2"},
+        {"Look", InputActionType::Vector2, "Mouse Delta*0.075, Gamepad RightStick*2"},
         {"Fire", InputActionType::Button, "Mouse Left, Gamepad RightTrigger"},
         {"Aim", InputActionType::Button, "Mouse Right, Gamepad LeftTrigger"},
         {"Run", InputActionType::Button, "LeftShift, Gamepad LeftStickPress"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 
@@ -16,17 +18,36 @@ void CameraInputHandle::OnPointerUp(const platform::PointerEventData&) {
 }
 
 void CameraInputHandle::OnDrag(const platform::PointerEventData& _onDragData) {
+    // Fingers and the mouse have ids from -1 up and move in screen pixels.
+    const bool pixels = _onDragData.pointerId >= -1;
+    const platform::Vector2 d =
+        pixels ? _onDragData.delta * (unitsPerScreenWidth / float(platform::Screen::Width()))
+               : _onDragData.delta;
     const float f = std::clamp(_smoothingFactor, 0.f, 1.f);
     m_playerTouchVectorOutput =
-        (m_playerTouchVectorOutput + (_onDragData.delta - m_playerTouchVectorOutput) * f) *
-        _speedRotate;
+        (m_playerTouchVectorOutput + (d - m_playerTouchVectorOutput) * f) * _speedRotate;
 }
 
 void CameraInputHandle::SetSpeedRotate() {
     if (slider) _speedRotate = slider->Value();
 }
 
+platform::Vector2 CameraInputHandle::PlayerJoystickOutputVector() {
+    FollowTouches();
+    return m_playerTouchVectorOutput;
+}
+
 void CameraInputHandle::Update() {
+    FollowTouches();
+}
+
+// Once a frame, whichever comes first: the panel's update or a consumer's read. The frame's
+// pointer events have all arrived by then.
+void CameraInputHandle::FollowTouches() {
+    // A physics step runs before the frame's touches are read: it must not take the frame.
+    const long long frame = platform::Time::FrameCount();
+    if (frame == touchesFrame_ || platform::Time::InFixedTimeStep()) return;
+    touchesFrame_ = frame;
     const int count = platform::Input::TouchCount();
     if (count >= 1) {
         touchID = 0;

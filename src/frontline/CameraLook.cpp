@@ -23,8 +23,9 @@ void CameraLook::Start() {
     rotationCamera = GetTransform().LocalRotation();
 }
 
-void CameraLook::FixedUpdate() {
-    if (!playerCharacter) return;
+void CameraLook::LateUpdate() {
+    // Paused, the view holds still.
+    if (!playerCharacter || platform::Time::TimeScale() <= 0.f) return;
     const platform::Vector2 look =
         playerCharacter->IsCursorLocked() ? playerCharacter->GetInputLook() : platform::Vector2(0);
     const Quaternion yaw = platform::math::AngleAxis(look.x * sensitivity.x, Vector3(0, 1, 0));

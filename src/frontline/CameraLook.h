@@ -1,6 +1,9 @@
 #pragma once
 // Turns the character about the vertical axis and its camera about the horizontal axis from
-// the character's look input, every physics step, with the pitch held inside yClamp.
+// the character's look input, with the pitch held inside yClamp. The look input is a movement
+// (of a finger, the mouse) made during the frame, so it turns once a frame, after every
+// update has set it: a per-physics-step turn would count it none, once or several times as
+// the frame rate and the physics rate drift apart.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -20,7 +23,7 @@ class CameraLook : public platform::Component {
     platform::Quaternion rotationCamera{1, 0, 0, 0};     ///< target local rotation of the camera
 
     void Start() override;
-    void FixedUpdate() override;
+    void LateUpdate() override;
 
     /// q with its pitch (rotation about x) held inside yClamp; not normalised.
     platform::Quaternion Clamp(const platform::Quaternion& q) const;

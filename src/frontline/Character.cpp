@@ -74,7 +74,7 @@ void Character::Update() {
     const bool dragging = Drag_Object_Player::Ins && Drag_Object_Player::Ins->isDrag;
     const bool flying = Movement::ins && Movement::ins->isFly;
     if (!dragging && !flying && m_cameraInputHandle)
-        axisLook = m_cameraInputHandle->m_playerTouchVectorOutput * sensitivity;
+        axisLook = m_cameraInputHandle->PlayerJoystickOutputVector() * sensitivity;
 
     if (equippedWeaponScope) {
         if (aiming && !wasAiming)

@@ -105,6 +105,26 @@ TEST_F(TouchPanelFixture, WithTwoFingersEachControlFollowsItsOwn) {
     EXPECT_EQ(panel->m_playerTouchVectorOutput, Vector2(10, 0));
 }
 
+// A finger's movement is a share of the screen's width; a fed drag (mouse look, a controller's
+// stick) comes in look units and is taken as it is.
+TEST_F(TouchPanelFixture, AFingerDragIsMeasuredInScreenWidthsAndAFedOneIsNot) {
+    panel->unitsPerScreenWidth = 90;
+    Down(1, {900, 300});
+    Frames(1);
+    Move(1, {1028, 236});  // a tenth of the 1280-pixel width across
+    Frames(1);
+    EXPECT_NEAR(panel->m_playerTouchVectorOutput.x, 9 * 2, 1e-4f);
+    EXPECT_NEAR(panel->m_playerTouchVectorOutput.y, -4.5f * 2, 1e-4f);
+    Up(1, {1028, 236});
+    Frames(1);
+
+    platform::PointerEventData fed;
+    fed.pointerId = -101;
+    fed.delta = Vector2(3, -1);
+    panel->OnDrag(fed);
+    EXPECT_EQ(panel->m_playerTouchVectorOutput, Vector2(6, -2));
+}
+
 TEST_F(TouchPanelFixture, TheSpeedSliderSetsTheLookSpeed) {
     auto& slider = engine().ActiveScene().CreateEntity("Speed").AddComponent<platform::Slider>();
     slider.SetMaxValue(10);

@@ -30,6 +30,8 @@ class TouchPanelFixture : public testing_support::EngineFixture {
         lrt.sizeDelta = Vector2(0);
         look.AddComponent<Image>();
         panel = &look.AddComponent<CameraInputHandle>();
+        // One look unit a pixel, so that the cases read in pixels.
+        panel->unitsPerScreenWidth = float(Screen::Width());
 
         EventSystem::Current().dragThreshold = 0;
     }

@@ -35,7 +35,7 @@ class CameraFixture : public PlayerFixture {
 struct LookCase {
     const char* name;
     bool smooth;
-    float lookY;  // per physics step
+    float lookY;  // per frame
     float timeScale;
     float pitch;  // expected after a second
 };
@@ -49,30 +49,33 @@ TEST_P(CameraLookTest, PitchStopsAtTheClampAndYawIsFree) {
     Frames(1, kDt);  // first frame: takes the character and the rotations
     ASSERT_EQ(look.playerCharacter.Get(), character);
     platform::Time::SetTimeScale(c.timeScale);
-    character->look = Vector2(10, c.lookY);  // 10 degrees of yaw a step
-    RunFor(1.f, kDt);                        // 50 steps at scale 1: 500 degrees of yaw
+    character->look = Vector2(10, c.lookY);  // 10 degrees of yaw a frame
+    RunFor(1.f, kDt);                        // 60 frames: 600 degrees of yaw
     EXPECT_NEAR(Pitch(camera->GetTransform().LocalRotation()), c.pitch, 0.05f);
     if (c.timeScale == 0) {
         EXPECT_LT(platform::math::Angle(player->GetTransform().Rotation(), Quaternion(1, 0, 0, 0)),
                   0.01f);
     } else {
-        const float steps = std::round(1.f * c.timeScale / platform::Time::FixedDeltaTime());
-        const Quaternion expected = platform::math::AngleAxis(10.f * steps, Vector3(0, 1, 0));
+        // A movement turns as far at any time scale: once a frame, not once a physics step.
+        const float frames = std::round(1.f / kDt);
+        const Quaternion expected = platform::math::AngleAxis(10.f * frames, Vector3(0, 1, 0));
         EXPECT_LT(platform::math::Angle(look.rotationCharacter, expected), 0.05f);
-        // Eased at half the way a step, the pose trails its target by one step's turn.
+        // Eased a share t = 25 / 60 of the way a frame, the pose trails its target by the
+        // steady lag of 10 degrees a frame: 10 (1 - t) / t.
+        const float t = 25.f * kDt;
         EXPECT_NEAR(platform::math::Angle(player->GetTransform().Rotation(), expected),
-                    c.smooth ? 10.f : 0.f, 0.05f);
+                    c.smooth ? 10.f * (1.f - t) / t : 0.f, 0.05f);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CameraLookTest,
                          ::testing::Values(LookCase{"look_up_to_the_clamp", false, 5, 1, -60},
                                            LookCase{"look_down_to_the_clamp", false, -5, 1, 60},
-                                           LookCase{"within_the_clamp", false, 0.5f, 1, -25},
+                                           LookCase{"within_the_clamp", false, 0.5f, 1, -30},
                                            LookCase{"smooth_up_to_the_clamp", true, 5, 1, -60},
                                            LookCase{"paused", false, 5, 0, 0},
-                                           LookCase{"double_time_within_the_clamp", false, 0.25f, 2,
-                                                    -25}),
+                                           LookCase{"double_time_within_the_clamp", false, 0.5f, 2,
+                                                    -30}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CameraFixture, AnUnlockedCursorTurnsNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ScenarioFixture.h"
@@ -14,6 +15,7 @@
 #include "frontline/WeaponBehaviour.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -208,5 +210,86 @@ TEST_F(PlayerScenario, MouseLookTurnsThePlayerThroughTheLookPanel) {
     EXPECT_GT(after.z, 0.f) << "by less than a quarter turn";
     EXPECT_NEAR(after.y, 0.f, 1e-4f) << "the body only yaws";
 }
+
+// ---- Look speed ------------------------------------------------------------------------------
+
+// Heading of the player's body about the vertical axis, degrees.
+float Heading(const Entity& player) {
+    const Vector3 f = player.GetTransform().Forward();
+    return glm::degrees(std::atan2(f.x, f.z));
+}
+// The turn from one heading to another, within half a turn either way.
+float Turn(float from, float to) {
+    return std::remainder(to - from, 360.f);
+}
+
+struct LookCase {
+    const char* name;
+    // Mouse look through the look panel's feed, else a finger on the panel.
+    bool mouse;
+    // The screen, pixels.
+    int width, height;
+    // Frame time: at 60 fps some frames have no physics step, at 25 fps some have two.
+    float dt;
+    // Movements of stepPixels to the right, each followed by restFrames still frames (the
+    // finger rests, the mouse stops).
+    int steps;
+    float stepPixels;
+    int restFrames;
+    // The whole turn: once for each pixel, at the slider's default.
+    float degrees;
+    friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// A finger's swipe across the whole width of the screen turns 180 degrees on any screen; the
+// mouse turns 0.15 degrees a pixel.
+const LookCase kLookCases[] = {
+    {"finger_on_a_small_phone_at_60_fps", false, 844, 390, 1.f / 60, 8, 12, 0, 96 * 180.f / 844},
+    {"finger_resting_between_moves_at_60_fps", false, 844, 390, 1.f / 60, 6, 12, 2,
+     72 * 180.f / 844},
+    {"finger_on_a_dense_phone_at_25_fps", false, 2400, 1080, 1.f / 25, 6, 40, 1,
+     240 * 180.f / 2400},
+    {"mouse_at_60_fps", true, 1280, 720, 1.f / 60, 20, 10, 0, 200 * 0.15f},
+    {"mouse_stopping_between_moves_at_25_fps", true, 1280, 720, 1.f / 25, 10, 10, 2, 100 * 0.15f},
+};
+
+class LookSpeed : public PlayerScenario, public ::testing::WithParamInterface<LookCase> {
+  protected:
+    void TearDown() override {
+        Screen::SetSize(1280, 720);
+        PlayerScenario::TearDown();
+    }
+};
+
+TEST_P(LookSpeed, EachMovementTurnsTheViewOnceByItsLength) {
+    const LookCase& c = GetParam();
+    Screen::SetSize(c.width, c.height);
+    BindDesktopDefaults();
+    Open("Game_1");
+    RunFor(0.3f, c.dt);
+    // Open look area, clear of the buttons: right of the middle, high up (y from the bottom).
+    Vector2 at(0.68f * float(c.width), 0.7f * float(c.height));
+    if (!c.mouse) {
+        Input::InjectTouchBegin(7, at);
+        Frames(2, c.dt);
+    }
+    const float before = Heading(*player_);
+    for (int i = 0; i < c.steps; ++i) {
+        at.x += c.stepPixels;
+        if (c.mouse)
+            Input::InjectMouseMove(Vector2(0), Vector2(c.stepPixels, 0));
+        else
+            Input::InjectTouchMove(7, at);
+        Frames(1 + c.restFrames, c.dt);
+    }
+    Frames(3, c.dt);  // the finger rests, or the mouse has stopped, a while
+    EXPECT_NEAR(Turn(before, Heading(*player_)), c.degrees, 0.01f);
+    if (!c.mouse) Input::InjectTouchEnd(7, at);
+    Frames(3, c.dt);
+    EXPECT_NEAR(Turn(before, Heading(*player_)), c.degrees, 0.01f) << "lifting it turns nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LookSpeed, ::testing::ValuesIn(kLookCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -211,7 +211,7 @@ void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
     };
     parts.pausePanel = BuildPopup(canvas, parts, content, [&parts](Entity& card) {
         parts.sensitivity = &MakeSlider(card, "Sensitivity Slider", Vector2(0.5f), Vector2(0, 70),
-                                        Vector2(880, 40), 0.1f, 3.f, 1.f);
+                                        Vector2(880, 40), 0.3f, 3.f, 1.f);
         std::tie(parts.soundOn, parts.soundOff) =
             Switch(card, "Sound", Vector2(-190, -80), Icon::SoundOn, Icon::SoundOff, "SOUND");
         std::tie(parts.musicOn, parts.musicOff) =
