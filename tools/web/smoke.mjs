@@ -117,16 +117,28 @@ async function main() {
     if (!before) throw new Error("the map reports no camera");
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [left] });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [left, right] });
-    // The turn is summed step by step, so that a large one is not read modulo a full turn.
-    let turned = 0;
-    for (let i = 1, last = before; i <= 5; ++i) {
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [
-        { ...left, y: left.y - 8 * i }, { ...right, x: right.x + 2 * i }] });
-      await nextFrame();
+    // The turn is summed step by step, so that a large one is not read modulo a full turn. A
+    // swipe across the whole width of the screen turns half a turn, so the right finger's
+    // kSteps steps of kStepPx (each past the drag threshold) should turn the view by their
+    // share of 180 degrees, each step once.
+    const kSteps = 5, kStepPx = 20;
+    const expectedTurn = (kSteps * kStepPx / box.width) * 180;
+    let turned = 0, last = before;
+    const addTurn = async () => {
       const now = await pose();
       turned += turn(last, now);
       last = now;
+    };
+    for (let i = 1; i <= kSteps; ++i) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [
+        { ...left, y: left.y - 8 * i }, { ...right, x: right.x + kStepPx * i }] });
+      await nextFrame();
+      await addTurn();
     }
+    // The right finger now rests: a couple more frames must not turn the view any further.
+    await nextFrame();
+    await nextFrame();
+    await addTurn();
     // The stick stays pushed: the player keeps walking until it has gone a stride.
     const kStride = 0.3;
     const walk = await page.waitForFunction(([from, stride]) => {
@@ -135,10 +147,13 @@ async function main() {
     }, [before, kStride], { timeout: 15_000, polling: "raf" }).then((h) => h.jsonValue())
       .catch(async () => pose());
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    figures.twoFingers = { turnedDegrees: turned, walkedMetres: walked(before, walk) };
-    step(`two fingers: the view turned ${turned.toFixed(1)} degrees, the player walked ` +
-      `${walked(before, walk).toFixed(2)} m`);
-    if (!(turned > 1)) problems.push(`the right finger did not turn the view right (${turned} degrees)`);
+    figures.twoFingers = { turnedDegrees: turned, expectedDegrees: expectedTurn,
+      walkedMetres: walked(before, walk) };
+    step(`two fingers: the view turned ${turned.toFixed(1)} degrees (expected ` +
+      `${expectedTurn.toFixed(1)}), the player walked ${walked(before, walk).toFixed(2)} m`);
+    if (!(Math.abs(turned - expectedTurn) <= 0.1 * expectedTurn))
+      problems.push(`the right finger's ${kSteps * kStepPx} px turned the view ${turned.toFixed(1)} ` +
+        `degrees, not about ${expectedTurn.toFixed(1)}`);
     if (!(walked(before, walk) >= kStride))
       problems.push(`the left finger on the stick did not walk the player (${walked(before, walk)} m)`);
     // A few frames of the map before the picture.
