@@ -128,16 +128,18 @@ std::optional<InputBinding> ParseOne(std::string_view name) {
     return std::nullopt;
 }
 
-// "name*factor": the factor must be a finite number.
+// "name*factor", or "name*factor/s" for a rate per second: the factor must be a finite number.
 std::optional<InputBinding> ParseScaled(std::string_view token) {
     const std::size_t star = token.rfind('*');
     if (star == std::string_view::npos) return ParseOne(token);
-    const std::string_view factorText = Trim(token.substr(star + 1));
+    std::string_view factorText = Trim(token.substr(star + 1));
+    const bool perSecond = factorText.ends_with("/s");
+    if (perSecond) factorText = Trim(factorText.substr(0, factorText.size() - 2));
     float factor = 0;
     if (!platform::ParseFloat(factorText, factor) || !std::isfinite(factor)) return std::nullopt;
     auto binding = ParseOne(token.substr(0, star));
     if (!binding) return std::nullopt;
-    return binding->Scaled(factor);
+    return perSecond ? binding->Scaled(factor).PerSecond() : binding->Scaled(factor);
 }
 
 const ActionDefault* FindDefault(const std::string& name) {
@@ -159,7 +161,7 @@ ParsedBindings ParseReporting(const std::string& entry, const std::string& text)
 const std::vector<ActionDefault>& DefaultActions() {
     static const std::vector<ActionDefault> table = {
         {"Move", InputActionType::Vector2, "WASD, Arrows, Gamepad LeftStick"},
-        {"Look", InputActionType::Vector2, "Mouse Delta*0.075, Gamepad RightStick*2"},
+        {"Look", InputActionType::Vector2, "Mouse Delta*0.075, Gamepad RightStick*120/s"},
         {"Fire", InputActionType::Button, "Mouse Left, Gamepad RightTrigger"},
         {"Aim", InputActionType::Button, "Mouse Right, Gamepad LeftTrigger"},
         {"Run", InputActionType::Button, "LeftShift, Gamepad LeftStickPress"},

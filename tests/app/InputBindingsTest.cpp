@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "app/InputBindings.h"
 #include "app/InputMapper.h"
@@ -60,10 +61,17 @@ TEST(ParseBindings, ReadsEveryKindOfNameAndReportsTheRest) {
 
 TEST(ParseBindings, KeepsTheDetailsOfEachBinding) {
     const app::ParsedBindings parsed =
-        ParseBindings("Gamepad RightStick*10, keys i k j l, Mouse Right, Q*-1");
-    ASSERT_EQ(parsed.bindings.size(), 4u);
+        ParseBindings("Gamepad RightStick*10, keys i k j l, Mouse Right, Q*-1, "
+                      "Gamepad RightStick*120/s, Mouse Delta*2/s, Q*/s");
+    ASSERT_EQ(parsed.bindings.size(), 6u);
     EXPECT_EQ(parsed.bindings[0].control, 1);
     EXPECT_FLOAT_EQ(parsed.bindings[0].scale, 10.f);
+    EXPECT_FALSE(parsed.bindings[0].perSecond);
+    EXPECT_FLOAT_EQ(parsed.bindings[4].scale, 120.f);
+    EXPECT_TRUE(parsed.bindings[4].perSecond);
+    EXPECT_FLOAT_EQ(parsed.bindings[5].scale, 2.f);
+    EXPECT_TRUE(parsed.bindings[5].perSecond);
+    EXPECT_EQ(parsed.unknown, (std::vector<std::string>{"Q*/s"})) << "a rate needs its number";
     EXPECT_EQ(parsed.bindings[1].up, KeyCode::I);
     EXPECT_EQ(parsed.bindings[1].down, KeyCode::K);
     EXPECT_EQ(parsed.bindings[1].left, KeyCode::J);

@@ -52,6 +52,11 @@ InputBinding InputBinding::Scaled(float s) const {
     b.scale = s;
     return b;
 }
+InputBinding InputBinding::PerSecond() const {
+    InputBinding b = *this;
+    b.perSecond = true;
+    return b;
+}
 
 // ---- Events --------------------------------------------------------------------------------
 
@@ -228,6 +233,7 @@ Vector2 InputAction::ReadBindings(const InputSystem& in) const {
             }
         }
         v *= b.scale;
+        if (b.perSecond) v *= in.FrameDelta();
         if (type_ != InputActionType::Vector2) v.y = 0;
         // Several bindings at once: the strongest one drives the action.
         if (float m = Magnitude(v); m > bestMagnitude) {

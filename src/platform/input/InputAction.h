@@ -43,6 +43,10 @@ struct InputBinding {
     int control = 0;  ///< mouse button, gamepad button or axis, or stick index
     KeyCode up = KeyCode::None, down = KeyCode::None, left = KeyCode::None, right = KeyCode::None;
     float scale = 1.f;  ///< multiplies the value (e.g. -1 to invert)
+    /// The scaled value is a rate per second: it is read as this frame's share of it (times
+    /// the frame's unscaled delta time), as a stick that turns a view must be, while a mouse's
+    /// delta already is this frame's movement.
+    bool perSecond = false;
 
     /// A keyboard key.
     static InputBinding Key(KeyCode key);
@@ -64,6 +68,8 @@ struct InputBinding {
     static InputBinding WASD();
     /// Returns a copy with scale set.
     InputBinding Scaled(float s) const;
+    /// Returns a copy read as a rate per second (see perSecond).
+    InputBinding PerSecond() const;
 };
 
 /// What a subscriber gets: the action, the phase being reported and the action's value.

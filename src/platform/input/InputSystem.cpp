@@ -161,7 +161,8 @@ void InputSystem::EarlyUpdate() {
                    std::make_move_iterator(queue_.end()));
     queue_ = std::move(carried);
 
-    UpdateAxes(engine_.Clock().unscaledDeltaTime);
+    frameDelta_ = engine_.Clock().unscaledDeltaTime;
+    UpdateAxes(frameDelta_);
     double now = engine_.Clock().unscaledTime;
     // By index: a handler may add maps or actions.
     for (std::size_t m = 0; m < actions_.Maps().size(); ++m)

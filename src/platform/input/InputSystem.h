@@ -46,6 +46,8 @@ class InputSystem : public EngineSystem {
     bool PadButtonDown(GamepadButton b) const { return pad_.down[Index(b)]; }
     bool PadButtonUp(GamepadButton b) const { return pad_.up[Index(b)]; }
     float PadAxis(GamepadAxis a) const { return padAxes_[static_cast<int>(a)]; }
+    /// Unscaled seconds of the frame whose input this is (0 before the first frame).
+    float FrameDelta() const { return frameDelta_; }
     /// Smoothed or raw axis value; unknown names log an error once and read 0.
     float Axis(std::string_view name, bool raw);
     /// Adds or replaces a named axis.
@@ -124,6 +126,7 @@ class InputSystem : public EngineSystem {
     bool Apply(const Event& e);
     void AdvanceTouches();
     void UpdateAxes(float dt);
+    float frameDelta_ = 0;
     float RawAxis(const InputAxisDefinition& def) const;
 
     Engine& engine_;

@@ -84,6 +84,24 @@ TEST_F(InputActions, AVectorActionPerformsOnEveryChangeAndCancelsAtZero) {
     EXPECT_EQ(move.ReadValue<Vector2>(), Vector2(0));
 }
 
+// A stick bound as a rate per second gives each frame its share: a second of full tilt sums to
+// the rate at any frame rate, where a plain binding would sum to the rate times the frames.
+TEST_F(InputActions, APerSecondBindingSumsToItsRateOverASecondAtAnyFrameRate) {
+    InputAction& look =
+        Input::Actions().AddMap("Player").AddAction("Look", InputActionType::Vector2);
+    look.AddBinding(InputBinding::GamepadStickBinding(1).Scaled(120).PerSecond());
+    Input::InjectGamepadAxis(GamepadAxis::RightX, 1);
+    for (const int fps : {60, 25, 144}) {
+        SCOPED_TRACE(fps);
+        float turned = 0;
+        for (int i = 0; i < fps; ++i) {
+            Frames(1, 1.f / float(fps));
+            turned += look.ReadVector2().x;
+        }
+        EXPECT_NEAR(turned, 120.f, 0.05f);
+    }
+}
+
 TEST_F(InputActions, DisabledActionsAndRemovedHandlersHearNothing) {
     InputAction& jump = Input::Actions().AddMap("Player").AddAction("Jump");
     jump.AddBinding(InputBinding::Key(KeyCode::Space));
