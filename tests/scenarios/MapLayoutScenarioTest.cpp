@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,19 +17,13 @@
 #include "platform/sdk/AdOverlay.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ManagerAds.h"
+#include "support/ScreenCase.h"
 
 namespace {
 
 using namespace platform;
 
-struct ScreenCase {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-    *os << c.name << " " << c.width << "x" << c.height;
-}
+using testing_support::ScreenCase;
 
 // A control's touch area: round buttons take the circle inside their rectangle.
 struct Control {
@@ -135,6 +128,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, MapLayoutScenario,
                                            ScreenCase{"desktop_16_by_9", 1280, 720},
                                            ScreenCase{"phone_20_by_9", 2400, 1080},
                                            ScreenCase{"tablet_4_by_3", 1024, 768}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ScreenCaseName);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 
 #include "content/ui/UiKit.h"
@@ -10,19 +9,13 @@
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenCase.h"
 
 namespace {
 
 using namespace platform;
 
-struct ScreenCase {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-    *os << c.name << " " << c.width << "x" << c.height;
-}
+using testing_support::ScreenCase;
 
 class FitCanvas : public testing_support::EngineFixture,
                   public ::testing::WithParamInterface<ScreenCase> {};
@@ -50,6 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, FitCanvas,
                                            ScreenCase{"tablet_4_by_3", 1024, 768},
                                            ScreenCase{"phone_20_by_9", 2400, 1080},
                                            ScreenCase{"square", 800, 800}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ScreenCaseName);
 
 }  // namespace
