@@ -21,7 +21,8 @@ constexpr int kMaxWindowSide = 16384;
 
 // Every number is read here, in decimal only, and handed on to CLI11 in a canonical form:
 // CLI11's own conversion reads "010" as octal and "0x20" as hexadecimal, clamps an oversized
-// --seed value to the maximum, lets "-3" wrap into an unsigned one and prints doubles in full.
+// value of an unsigned option to the maximum, lets "-3" wrap into an unsigned one and prints
+// doubles in full.
 
 // A whole decimal number: digits with an optional leading minus, nothing else.
 template <class T>

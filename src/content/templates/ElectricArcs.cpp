@@ -39,7 +39,7 @@ void ElectricArcs::Awake() {
     // once do not crackle in step.
     const Vector3 at = GetTransform().Position();
     const auto cm = [](float v) { return static_cast<std::uint64_t>(std::llround(v * 100.f)); };
-    random_.Seed(seed ^ (cm(at.x) * 0x9E3779B97F4A7C15ULL) ^ cm(at.z));
+    random_ = RandomGenerator(salt ^ (cm(at.x) * 0x9E3779B97F4A7C15ULL) ^ cm(at.z));
     for (int i = 0; i < arcs; ++i) {
         // Core and glow on two entities: one entity draws one line.
         Entity& glow = GetEntity().CreateChild("Arc " + std::to_string(i));

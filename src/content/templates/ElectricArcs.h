@@ -27,7 +27,7 @@ class ElectricArcs : public platform::Component {
     float jitter = 0.09f;       ///< metres an inner point strays from the straight path
     float redrawEvery = 0.05f;  ///< game seconds between two new paths
     float blinkChance = 0.25f;  ///< chance in [0, 1] that an arc is dark for one path
-    std::uint64_t seed = 1;     ///< start of this visual's own random draws
+    std::uint64_t salt = 1;     ///< start of this visual's own random draws
 
     /// Makes the arcs' lines (children "Arc 0" ..., each with its "Core") on the first
     /// activation and draws the first paths.

@@ -11,8 +11,12 @@
 namespace platform::sdk {
 
 SdkRuntime::SdkRuntime(Engine& engine) : engine_(engine) {
-    const int seed = engine.System<Settings>().GetInt("services.seed", -1);
-    rng_.Seed(seed >= 0 ? static_cast<std::uint64_t>(seed) : engine.Options().seed ^ 0x5dc1u);
+    // A copy of the engine's generator gives the services a start of their own that follows
+    // from the run's, without taking a draw from the game.
+    RandomGenerator fromEngine = engine.Rng();
+    const int start = engine.System<Settings>().GetInt("services.randomStart", -1);
+    rng_ = RandomGenerator(start >= 0 ? static_cast<std::uint64_t>(start)
+                                      : (std::uint64_t(fromEngine.NextU32()) << 32u) ^ 0x5dc1u);
 }
 
 SdkRuntime& SdkRuntime::Current() { return Engine::Current().System<SdkRuntime>(); }

@@ -13,7 +13,8 @@ namespace platform::sdk {
 /// settings ("services.*" of settings.json). Main thread only.
 class SdkRuntime : public EngineSystem {
   public:
-    /// Seeds the generator from "services.seed" (default: the engine's seed).
+    /// Starts the generator from "services.randomStart" (default: from the engine's generator,
+    /// which it leaves untouched).
     explicit SdkRuntime(Engine& engine);
 
     /// The runtime of the current engine.
