@@ -35,7 +35,7 @@ function nativeSeconds(scene, frames) {
   let best = Infinity;
   for (let i = 0; i < kTries; ++i) {
     const t = process.hrtime.bigint();
-    execFileSync(native, ["--headless", "--scene", scene, "--frames", String(frames), "--seed", "1"],
+    execFileSync(native, ["--headless", "--scene", scene, "--frames", String(frames)],
       { stdio: "ignore", env: { ...process.env, XDG_DATA_HOME: path.resolve(out, "native-data"),
         XDG_CONFIG_HOME: path.resolve(out, "native-config"), XDG_STATE_HOME: path.resolve(out, "native-state") } });
     best = Math.min(best, Number(process.hrtime.bigint() - t) / 1e9);
@@ -50,7 +50,7 @@ async function wasmSeconds(page, url, scene, frames) {
     await page.waitForFunction(() => window.spawnfield?.state === "ready", null, { timeout: 180_000 });
     const seconds = await page.evaluate(([s, n]) => {
       const t = performance.now();
-      window.Module.callMain(["--headless", "--scene", s, "--frames", String(n), "--seed", "1"]);
+      window.Module.callMain(["--headless", "--scene", s, "--frames", String(n)]);
       return (performance.now() - t) / 1000;
     }, [scene, frames]);
     best = Math.min(best, seconds);
