@@ -37,6 +37,9 @@ void BannerSafeArea::Fit() {
     }
     // Half the screen at most stays for the layer, however tall a banner claims to be.
     cover = std::clamp(cover, 0.f, size.y * 0.5f);
+    if (size == fittedSize_ && cover == fittedCover_) return;
+    fittedSize_ = size;
+    fittedCover_ = cover;
     const float room = size.y - cover;
     const float reference = canvas->referenceResolution.y;
     const float fit = reference > 0 ? std::min(1.f, room / reference) : 1.f;

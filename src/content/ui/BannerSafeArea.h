@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace content::ui {
 
@@ -17,6 +18,11 @@ class BannerSafeArea : public platform::Component {
 
   private:
     void Fit();
+
+    // What the layer was last fitted to: the layout is only touched when one of them changes,
+    // so a steady screen costs no re-layout of the controls every frame.
+    platform::Vector2 fittedSize_{-1, -1};
+    float fittedCover_ = -1;
 };
 
 }  // namespace content::ui
