@@ -1,7 +1,6 @@
 #include "audio/SFXManager.h"
 
-#include "modes/Game_Tutorial_Manager.h"
-#include "modes/ManagerSurvival.h"
+#include "modes/RunningMode.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundCuePlayer.h"
 
@@ -29,7 +28,7 @@ void SFXManager::PlayBgm() {
     if (!isMusic || !audioSourceUI) return;
     audioSourceUI->SetVolume(kChaseVolume);
     // The tutorial and the survival waves keep the chase music off; only its volume follows.
-    if (Game_Tutorial_Manager::ins || ManagerSurvival::ins) return;
+    if (Mode::Tutorial() || Mode::Survival()) return;
     if (!audioSourceUI->IsPlaying()) audioSourceUI->Play();
 }
 

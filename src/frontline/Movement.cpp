@@ -6,7 +6,7 @@
 #include "frontline/CharacterBehaviour.h"
 #include "frontline/IGameModeService.h"
 #include "frontline/ServiceLocator.h"
-#include "modes/ManagerHunt.h"
+#include "modes/RunningMode.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/joystick/Joystick.h"
@@ -84,7 +84,7 @@ void Movement::MoveCharacter() {
         local.x = input.x * speedWalking * walkingMultiplierSideways;
         local.z = input.y * speedWalking *
                   (input.y > 0 ? walkingMultiplierForward : walkingMultiplierBackwards);
-        if (ManagerHunt::ins) local.z *= kHuntForwardFactor;
+        if (Mode::Hunt()) local.z *= kHuntForwardFactor;
     }
     const Vector3 wanted = GetTransform().Rotation() * local;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Enums.h"
+#include "core/vocabulary/Enums.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Texture.h"

@@ -1,6 +1,6 @@
 #include "modes/ManagerHunt.h"
 
-#include "core/Enums.h"
+#include "core/vocabulary/Enums.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

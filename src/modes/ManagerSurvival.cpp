@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Enums.h"
+#include "core/vocabulary/Enums.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"

@@ -1,6 +1,6 @@
 #include "npc/Ally_Attack.h"
 
-#include "core/Layers.h"
+#include "core/vocabulary/Layers.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frontline/Character.h"
-#include "modes/ManagerHunt.h"
+#include "modes/RunningMode.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
@@ -26,7 +26,7 @@ void Health_Bar_Npc::Start() {
 
 void Health_Bar_Npc::OnEnable() {
     health_Max = RecordHealth(control);
-    if (ManagerHunt::ins) GetEntity().SetActive(false);
+    if (Mode::Hunt()) GetEntity().SetActive(false);
 }
 
 void Health_Bar_Npc::Update() {

@@ -2,13 +2,13 @@
 
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
-#include "core/Constant.h"
-#include "core/Layers.h"
-#include "core/Player_Hp.h"
+#include "core/flow/Player_Hp.h"
+#include "core/vocabulary/Constant.h"
+#include "core/vocabulary/Layers.h"
 #include "frontline/Character.h"
-#include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
 #include "modes/ManagerSurvival.h"
+#include "modes/RunningMode.h"
 #include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
 #include "npc/Npc_Tool_Control.h"
@@ -43,16 +43,6 @@ constexpr float kHuntSightRange = 20.f;    // metres an enemy sees the hunting p
 constexpr float kHuntReach = 2.f;          // metres from its hunt goal that count as reached
 constexpr float kSurvivalHearingFactor = 2.f;
 
-bool InSurvival() {
-    return static_cast<bool>(ManagerSurvival::ins);
-}
-bool InHunt() {
-    return static_cast<bool>(ManagerHunt::ins);
-}
-bool InTutorial() {
-    return static_cast<bool>(Game_Tutorial_Manager::ins);
-}
-
 bool IsActive(const platform::Ref<platform::Transform>& t) {
     return t && t->GetEntity().ActiveInHierarchy();
 }
@@ -61,7 +51,7 @@ bool IsActive(const platform::Ref<platform::Transform>& t) {
 // --- lifecycle -------------------------------------------------------------------------------
 
 void NPC_Charater_Control::OnEnable() {
-    if (InHunt()) {
+    if (Mode::Hunt()) {
         huntTaget = ManagerHunt::ins->Pos_TagetNpc(int(titleNpc));
         stateNPC = StateNPC::move;
     }
@@ -74,7 +64,7 @@ void NPC_Charater_Control::Start() {
     started_ = true;
     Init();
     StartRoutine(GroundCheck());
-    if (InSurvival() && audioSource)
+    if (Mode::Survival() && audioSource)
         audioSource->SetMaxDistance(audioSource->MaxDistance() * kSurvivalHearingFactor);
     _control_tool = GetComponent<Npc_Tool_Control>();
 }
@@ -95,7 +85,7 @@ void NPC_Charater_Control::Init() {
     if (reviveCollider) reviveCollider->SetEnabled(false);
     isAttack = false;
     if (audioSource && audioSource->IsActiveAndEnabled()) audioSource->Play();
-    if (InHunt()) Note(StateNPC::move, "initialised in the hunt");
+    if (Mode::Hunt()) Note(StateNPC::move, "initialised in the hunt");
     if (_control_tool) _control_tool->Init();
 }
 
@@ -116,7 +106,7 @@ void NPC_Charater_Control::Think() {
 
 void NPC_Charater_Control::TargetingStep() {
     const bool ally = titleNpc == TitleNpc::alliance;
-    if (!InHunt()) {
+    if (!Mode::Hunt()) {
         if (!IsActive(attackTartget)) IsTargetAttack();
         if (target_Control && attackTartget == &target_Control->GetTransform() &&
             target_Control->stateNPC == StateNPC::die)
@@ -271,7 +261,7 @@ void NPC_Charater_Control::ActionIdle() {
 }
 
 void NPC_Charater_Control::ActionMove() {
-    if (InHunt()) {
+    if (Mode::Hunt()) {
         HuntMove();
     } else if (OpponentGone()) {
         Note(StateNPC::idle, "opponent gone");
@@ -399,8 +389,8 @@ const NPC_Charater_Control::Transition& NPC_Charater_Control::History(std::size_
 void NPC_Charater_Control::HitHealth(float _dame, bool isHunt) {
     if (isImmortality || stateNPC == StateNPC::die) return;
     health -= _dame;
-    if (InSurvival()) health -= kSurvivalExtraDamage * _dame;
-    if (!InHunt() && PoolingManager::ins) PoolingManager::ins->InitNPCAttack(false);
+    if (Mode::Survival()) health -= kSurvivalExtraDamage * _dame;
+    if (!Mode::Hunt() && PoolingManager::ins) PoolingManager::ins->InitNPCAttack(false);
     if (health_bar) health_bar->IsHealth();
     if (health > 0) return;
 
@@ -410,7 +400,7 @@ void NPC_Charater_Control::HitHealth(float _dame, bool isHunt) {
     if (isHunt && ModSfxGame::ins) ModSfxGame::ins->Check_kill();
 
     float returnDelay = kReturnDelay;
-    if (InSurvival()) {
+    if (Mode::Survival()) {
         // The kill drops a reload pickup (item 1) or a health pickup (item 0) at dropAt. The
         // pickups come from the item pool (Pooling_Item::GetItemReload / GetItemHp), which the
         // map does not have yet; the draws are made already, in their order, so that a seeded
@@ -433,7 +423,7 @@ void NPC_Charater_Control::SetReturnNPC(float _delayEnemy) {
         return;
     }
     // In the sandboxes an enemy or ally corpse stays where it fell.
-    if (InSurvival() || InHunt() || InTutorial())
+    if (Mode::Survival() || Mode::Hunt() || Mode::Tutorial())
         PoolingManager::ins->ReturnPoolNPC(GetEntity(), _delayEnemy);
 }
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Character_Data.h"
-#include "core/Enums.h"
+#include "core/vocabulary/Character_Data.h"
+#include "core/vocabulary/Enums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

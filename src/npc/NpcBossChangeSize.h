@@ -3,7 +3,7 @@
 // deactivated on return to its pool), so the next life starts as the template made it.
 #include <memory>
 
-#include "core/Character_Data.h"
+#include "core/vocabulary/Character_Data.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

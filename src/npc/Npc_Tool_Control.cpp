@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/Layers.h"
+#include "core/vocabulary/Layers.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Entity.h"

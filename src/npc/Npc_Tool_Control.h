@@ -7,7 +7,7 @@
 // one half-second guard, so toggling either blocks both for 0.5 s of game time. The side and
 // size of the first frame are kept for good; a pool reuse resets side, size and the spin only
 // when the side had been switched.
-#include "core/Enums.h"
+#include "core/vocabulary/Enums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "audio/SFXManager.h"
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -28,13 +28,15 @@ using namespace platform::sdk;
 
 namespace {
 
-constexpr int kMaxRetryExponent = 6;      // retries wait at most 2^6 = 64 s
+constexpr int kMaxRetryExponent = 6;           // retries wait at most 2^6 = 64 s
 constexpr int kBannerFailuresBeforeStop = 10;  // reloads at once up to the 10th failure
-constexpr int kBannerRestartCount = 11;   // ShowBannerAd restarts a banner that gave up
-constexpr int kMaxOpenAdReloads = 10;     // app-open reloads after failed opens, per run
+constexpr int kBannerRestartCount = 11;        // ShowBannerAd restarts a banner that gave up
+constexpr int kMaxOpenAdReloads = 10;          // app-open reloads after failed opens, per run
 constexpr float kMicrosPerUnit = 1000000.f;
 
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+const char* TrueFalse(bool b) {
+    return b ? "True" : "False";
+}
 
 // Shortest text that reads back as the same double.
 std::string Number(double v) {
@@ -65,7 +67,9 @@ void ManagerAds::Awake() {
     GetEngine().KeepAcrossLoads(GetEntity());
 }
 
-void ManagerAds::OnEnable() { InitAds(); }
+void ManagerAds::OnEnable() {
+    InitAds();
+}
 
 void ManagerAds::InitAds() {
     AdNetwork::SetiOSAppPauseOnBackground(true);
@@ -213,8 +217,13 @@ void ManagerAds::InitSocial() {
         return;
     }
     Ref<ManagerAds> self(this);
-    Social::Init([self] { if (self) self->InitCallback(); },
-                 [self](bool isGameShown) { if (self) self->OnHideGame(isGameShown); });
+    Social::Init(
+        [self] {
+            if (self) self->InitCallback();
+        },
+        [self](bool isGameShown) {
+            if (self) self->OnHideGame(isGameShown);
+        });
 }
 
 void ManagerAds::InitCallback() {
@@ -224,7 +233,9 @@ void ManagerAds::InitCallback() {
         Log::Info("Failed to Initialize the Social SDK");
 }
 
-void ManagerAds::OnHideGame(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1.f : 0.f); }
+void ManagerAds::OnHideGame(bool isGameShown) {
+    Time::SetTimeScale(isGameShown ? 1.f : 0.f);
+}
 
 void ManagerAds::InitAnalytics() {
     // The completion may run on a worker thread: it touches only the analytics service and
@@ -258,18 +269,18 @@ void ManagerAds::InitEvents() {
             self->ShowBannerAd();
             self->LoadRewardedAd();
         };
-        r.OnAdDisplayFailedEvent += [self](const std::string&, const MediationErrorInfo&,
-                                           const MediationAdInfo&) {
-            if (!self) return;
-            self->ShowBannerAd();
-            self->LoadRewardedAd();
-        };
-        r.OnAdReceivedRewardEvent += [self](const std::string&, const MediationReward&,
-                                            const MediationAdInfo&) {
-            if (!self) return;
-            self->CompleteRewardedVideo(true);
-            self->LoadRewardedAd();
-        };
+        r.OnAdDisplayFailedEvent +=
+            [self](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) {
+                if (!self) return;
+                self->ShowBannerAd();
+                self->LoadRewardedAd();
+            };
+        r.OnAdReceivedRewardEvent +=
+            [self](const std::string&, const MediationReward&, const MediationAdInfo&) {
+                if (!self) return;
+                self->CompleteRewardedVideo(true);
+                self->LoadRewardedAd();
+            };
     }
     LoadInterstitial();
     if (!eventsSubscribed_) {
@@ -286,12 +297,12 @@ void ManagerAds::InitEvents() {
             self->LoadInterstitial();
             self->CompleteInterstitial();
         };
-        i.OnAdDisplayFailedEvent += [self](const std::string&, const MediationErrorInfo&,
-                                           const MediationAdInfo&) {
-            if (!self) return;
-            self->ShowBannerAd();
-            self->LoadInterstitial();
-        };
+        i.OnAdDisplayFailedEvent +=
+            [self](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) {
+                if (!self) return;
+                self->ShowBannerAd();
+                self->LoadInterstitial();
+            };
         i.OnAdRevenuePaidEvent += [self](const std::string& unit, const MediationAdInfo& info) {
             if (self) self->OnRevenueMediationPaidEvent(unit, info);
         };
@@ -301,31 +312,49 @@ void ManagerAds::InitEvents() {
     LoadBannerAd();
     HideBannerAd();
     if (!eventsSubscribed_) {
-        Mediation::Banner().OnAdRevenuePaidEvent += [self](const std::string& unit,
-                                                          const MediationAdInfo& info) {
-            if (self) self->OnRevenueMediationPaidEvent(unit, info);
-        };
+        Mediation::Banner().OnAdRevenuePaidEvent +=
+            [self](const std::string& unit, const MediationAdInfo& info) {
+                if (self) self->OnRevenueMediationPaidEvent(unit, info);
+            };
     }
     eventsSubscribed_ = true;
 }
 
-void ManagerAds::LoadInterstitial() { Mediation::LoadInterstitial(interstitialAdUnitId); }
-void ManagerAds::LoadRewardedAd() { Mediation::LoadRewardedAd(rewardedAdsAdUnitId); }
-void ManagerAds::InitializeInterstitialAds() { LoadInterstitial(); }
-void ManagerAds::InitializeRewardedAds() { LoadRewardedAd(); }
+void ManagerAds::LoadInterstitial() {
+    Mediation::LoadInterstitial(interstitialAdUnitId);
+}
+void ManagerAds::LoadRewardedAd() {
+    Mediation::LoadRewardedAd(rewardedAdsAdUnitId);
+}
+void ManagerAds::InitializeInterstitialAds() {
+    LoadInterstitial();
+}
+void ManagerAds::InitializeRewardedAds() {
+    LoadRewardedAd();
+}
 
 void ManagerAds::OnInterstitialLoadFailed() {
     ++retryAttemptInterstitialAd;
-    const float delay = std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, retryAttemptInterstitialAd)));
+    const float delay =
+        std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, retryAttemptInterstitialAd)));
     Ref<ManagerAds> self(this);
-    Invoke([self] { if (self) self->LoadInterstitial(); }, delay);
+    Invoke(
+        [self] {
+            if (self) self->LoadInterstitial();
+        },
+        delay);
 }
 
 void ManagerAds::OnRewardedLoadFailed() {
     ++retryAttemptRewardedAds;
-    const float delay = std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, retryAttemptRewardedAds)));
+    const float delay =
+        std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, retryAttemptRewardedAds)));
     Ref<ManagerAds> self(this);
-    Invoke([self] { if (self) self->LoadRewardedAd(); }, delay);
+    Invoke(
+        [self] {
+            if (self) self->LoadRewardedAd();
+        },
+        delay);
 }
 
 void ManagerAds::ShowInterstitial(std::function<void()> callback) {
@@ -348,7 +377,9 @@ void ManagerAds::CompleteInterstitial() {
     cb();
 }
 
-bool ManagerAds::IsTimeShow() const { return Time::GameTime() > time_show + timeShowInterAds; }
+bool ManagerAds::IsTimeShow() const {
+    return Time::GameTime() > time_show + timeShowInterAds;
+}
 
 void ManagerAds::ShowAdsInterButton() {
     if (!IsTimeShow()) return;
@@ -366,7 +397,8 @@ void ManagerAds::ShowRewarded(std::function<void(bool)> callback) {
     }
     LoadRewardedAd();
     if (SFXManager::ins) SFXManager::ins->PLaySound("error");
-    if (GameManager::ins && GameManager::ins->popupNotAds) GameManager::ins->popupNotAds->SetActive(true);
+    if (GameManager::ins && GameManager::ins->popupNotAds)
+        GameManager::ins->popupNotAds->SetActive(true);
 }
 
 void ManagerAds::CompleteRewardedVideo(bool canAction) {
@@ -384,7 +416,8 @@ void ManagerAds::CreateBannerView() {
         Log::Info("Destroy banner view");
         DestroyBannerView();
     }
-    const AdSize size = AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth);
+    const AdSize size =
+        AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth);
     bannerView = std::make_shared<BannerView>(_bannerAdUnitId, size, AdPosition::Bottom);
     ListenToAdEvents();
 }
@@ -429,7 +462,8 @@ void ManagerAds::ListenToAdEvents() {
         if (!self || !v) return;
         self->countLoadBannerAds = 0;
         Log::Info("Banner view loaded an ad with response : " + v->GetResponseInfo().ToString());
-        Log::Info("Ad Height: " + Pixels(v->GetHeightInPixels()) + ", width: " + Pixels(v->GetWidthInPixels()));
+        Log::Info("Ad Height: " + Pixels(v->GetHeightInPixels()) +
+                  ", width: " + Pixels(v->GetWidthInPixels()));
     };
     view.OnBannerAdLoadFailed += [self](const AdError& error) {
         if (!self) return;
@@ -442,8 +476,10 @@ void ManagerAds::ListenToAdEvents() {
     };
     view.OnAdImpressionRecorded += [] { Log::Info("Banner view recorded an impression."); };
     view.OnAdClicked += [] { Log::Info("Banner view was clicked."); };
-    view.OnAdFullScreenContentOpened += [] { Log::Info("Banner view full screen content opened."); };
-    view.OnAdFullScreenContentClosed += [] { Log::Info("Banner view full screen content closed."); };
+    view.OnAdFullScreenContentOpened +=
+        [] { Log::Info("Banner view full screen content opened."); };
+    view.OnAdFullScreenContentClosed +=
+        [] { Log::Info("Banner view full screen content closed."); };
 }
 
 // The app-open ad.
@@ -456,16 +492,19 @@ void ManagerAds::LoadAppOpenAd() {
     }
     Log::Info("Loading the app open ad.");
     Ref<ManagerAds> self(this);
-    AppOpenAd::Load(_adUnitId, AdRequest{}, [self](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
-        if (!self) return;
-        if (!ad || error) {
-            Log::Error("app open ad failed to load an ad with error : " + (error ? error->ToString() : std::string("no ad")));
-            return;
-        }
-        Log::Info("App open ad loaded with response : " + ad->GetResponseInfo().ToString());
-        self->appOpenAd = ad;
-        self->RegisterEventHandlers(ad);
-    });
+    AppOpenAd::Load(
+        _adUnitId, AdRequest{},
+        [self](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+            if (!self) return;
+            if (!ad || error) {
+                Log::Error("app open ad failed to load an ad with error : " +
+                           (error ? error->ToString() : std::string("no ad")));
+                return;
+            }
+            Log::Info("App open ad loaded with response : " + ad->GetResponseInfo().ToString());
+            self->appOpenAd = ad;
+            self->RegisterEventHandlers(ad);
+        });
 }
 
 void ManagerAds::RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad) {
@@ -485,7 +524,8 @@ void ManagerAds::RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad) {
     };
     ad->OnAdFullScreenContentFailed += [self](const AdError& error) {
         if (!self) return;
-        Log::Error("App open ad failed to open full screen content with error : " + error.ToString());
+        Log::Error("App open ad failed to open full screen content with error : " +
+                   error.ToString());
         if (self->countLoadOpenAds <= kMaxOpenAdReloads) {
             ++self->countLoadOpenAds;
             self->LoadAppOpenAd();
@@ -498,7 +538,9 @@ void ManagerAds::OnAppStateChanged(AppState state) {
     if (state == AppState::Foreground) ShowAppOpenAd();
 }
 
-bool ManagerAds::IsAdAvailable() const { return appOpenAd && appOpenAd->CanShowAd(); }
+bool ManagerAds::IsAdAvailable() const {
+    return appOpenAd && appOpenAd->CanShowAd();
+}
 
 void ManagerAds::ShowAppOpenAd() {
     if (IsAdAvailable()) {
@@ -560,10 +602,11 @@ void ManagerAds::sendRevenueNetworkToAttribution(const AdValue& value) {
 }
 
 void ManagerAds::sendRevenueNetworkToAnalytics(const AdValue& value) {
-    Analytics::LogEvent("ad_impression", {
-                                             {"ad_platform", "AdMob"},
-                                             {"ad_source", "AdMob"},
-                                             {"value", static_cast<double>(value.Value) / 1000000.0},
-                                             {"currency", "USD"},
-                                         });
+    Analytics::LogEvent("ad_impression",
+                        {
+                            {"ad_platform", "AdMob"},
+                            {"ad_source", "AdMob"},
+                            {"value", static_cast<double>(value.Value) / 1000000.0},
+                            {"currency", "USD"},
+                        });
 }

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/DataPooling.h"
-#include "core/Enums.h"
+#include "core/vocabulary/DataPooling.h"
+#include "core/vocabulary/Enums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/CoreTestKit.h"
-#include "core/IsFightCanvas.h"
+#include "core/flow/IsFightCanvas.h"
 #include "npc/NPC_Charater_Control.h"
 #include "spawn/PoolingManager.h"
 #include "support/EngineFixture.h"

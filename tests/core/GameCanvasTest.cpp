@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/CoreTestKit.h"
-#include "core/PopupRate.h"
-#include "core/SensivitySetting.h"
+#include "core/flow/PopupRate.h"
+#include "core/flow/SensivitySetting.h"
 #include "frontline/Character.h"
 #include "platform/core/Application.h"
 #include "platform/core/PlayerPrefs.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/CoreTestKit.h"
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "modes/Game_Tutorial_Manager.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/BloodUIFX.h"
 #include "core/CoreTestKit.h"
-#include "core/DataPooling.h"
-#include "core/Dead_Live_Player.h"
-#include "core/DeathObjectController.h"
-#include "core/GameManager.h"
-#include "core/HealthBarPlayer.h"
-#include "core/Player_Hp.h"
+#include "core/flow/BloodUIFX.h"
+#include "core/flow/Dead_Live_Player.h"
+#include "core/flow/DeathObjectController.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/HealthBarPlayer.h"
+#include "core/flow/Player_Hp.h"
+#include "core/vocabulary/DataPooling.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "modes/ManagerSurvival.h"

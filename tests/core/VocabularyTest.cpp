@@ -4,9 +4,9 @@
 
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
-#include "core/Enums.h"
-#include "core/GameManager.h"
-#include "core/IsFightCanvas.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/IsFightCanvas.h"
+#include "core/vocabulary/Enums.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "modes/Game_Tutorial_Manager.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Dead_Live_Player.h"
-#include "core/Player_Hp.h"
+#include "core/flow/Dead_Live_Player.h"
+#include "core/flow/Player_Hp.h"
 #include "modes/ManagerSurvival.h"
 #include "npc/NpcTestKit.h"
 #include "platform/core/PlayerPrefs.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Character_Data.h"
-#include "core/Layers.h"
+#include "core/vocabulary/Character_Data.h"
+#include "core/vocabulary/Layers.h"
 #include "npc/Ally_Attack.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"

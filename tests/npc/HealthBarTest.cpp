@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/Character_Data.h"
+#include "core/vocabulary/Character_Data.h"
 #include "frontline/Character.h"
 #include "modes/ManagerHunt.h"
 #include "npc/Health_Bar_Npc.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Character_Data.h"
-#include "core/Player_Hp.h"
+#include "core/flow/Player_Hp.h"
+#include "core/vocabulary/Character_Data.h"
 #include "frontline/Character.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"

@@ -6,7 +6,7 @@
 
 #include "ScenarioFixture.h"
 #include "audio/SFXManager.h"
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "core/HealthBarPlayer.h"
-#include "core/Player_Hp.h"
+#include "core/flow/HealthBarPlayer.h"
+#include "core/flow/Player_Hp.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Transform.h"

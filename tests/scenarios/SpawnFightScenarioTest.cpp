@@ -9,7 +9,7 @@
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
-#include "core/Enums.h"
+#include "core/vocabulary/Enums.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "core/Enums.h"
+#include "core/vocabulary/Enums.h"
 #include "modes/ManagerSurvival.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "AdsFixture.h"
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/AdNetwork.h"
@@ -29,7 +29,9 @@ struct ConsentCase {
     bool expected;
 };
 
-void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConsentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConsentTest : public AdsFixture, public ::testing::WithParamInterface<ConsentCase> {};
 
@@ -39,15 +41,20 @@ TEST_P(ConsentTest, StoredStringDecides) {
     Application::SetPlatformOverride(c.platform);
     if (c.stored) {
         // The consent service keeps the string natively on Android, in the store on iOS.
-        if (c.platform == RuntimePlatform::Android) NativePreferences::Set("IABTCF_AddtlConsent", c.stored);
-        else PlayerPrefs::SetString("IABTCF_AddtlConsent", c.stored);
+        if (c.platform == RuntimePlatform::Android)
+            NativePreferences::Set("IABTCF_AddtlConsent", c.stored);
+        else
+            PlayerPrefs::SetString("IABTCF_AddtlConsent", c.stored);
     }
     Entity& e = engine().ActiveScene().CreateEntity("ManagerAds");
     e.SetActive(false);
     ManagerAds& ads = e.AddComponent<ManagerAds>();
     EXPECT_EQ(ads.isCMPConsent(), c.expected);
-    const bool read = c.platform == RuntimePlatform::Android || c.platform == RuntimePlatform::IPhonePlayer;
-    EXPECT_EQ(log_->Contains(LogLevel::Error, "CMPString: " + std::string(c.stored ? c.stored : "")), read);
+    const bool read =
+        c.platform == RuntimePlatform::Android || c.platform == RuntimePlatform::IPhonePlayer;
+    EXPECT_EQ(
+        log_->Contains(LogLevel::Error, "CMPString: " + std::string(c.stored ? c.stored : "")),
+        read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +88,8 @@ TEST_F(AdsFixture, RecordedConsentInitialisesTwiceOffThenOnWithoutAForm) {
     EXPECT_EQ(Time::TimeScale(), 1.f);
     EXPECT_TRUE(Mediation::IsInterstitialReady(ads.interstitialAdUnitId));
     EXPECT_TRUE(Mediation::IsRewardedAdReady(ads.rewardedAdsAdUnitId));
-    EXPECT_EQ(MediationService::Current().banners[ads.bannerAdUnitId].background, Color(255, 255, 255, 1));
+    EXPECT_EQ(MediationService::Current().banners[ads.bannerAdUnitId].background,
+              Color(255, 255, 255, 1));
 }
 
 struct FormCase {
@@ -90,7 +98,9 @@ struct FormCase {
     bool accept;
     bool expectedConsent;
 };
-void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class ConsentFormTest : public AdsFixture, public ::testing::WithParamInterface<FormCase> {};
 
 TEST_P(ConsentFormTest, WithoutConsentTheFormPausesAndItsAnswerSetsTheConsent) {
@@ -98,8 +108,10 @@ TEST_P(ConsentFormTest, WithoutConsentTheFormPausesAndItsAnswerSetsTheConsent) {
     const bool android = GetParam().platform == RuntimePlatform::Android;
     Application::SetPlatformOverride(GetParam().platform);
     // No consent yet: what is stored is forgotten at start.
-    if (android) NativePreferences::Set("IABTCF_AddtlConsent", "1~");
-    else PlayerPrefs::SetString("IABTCF_AddtlConsent", "1~");
+    if (android)
+        NativePreferences::Set("IABTCF_AddtlConsent", "1~");
+    else
+        PlayerPrefs::SetString("IABTCF_AddtlConsent", "1~");
     auto stored = [&]() -> std::optional<std::string> {
         if (android) return NativePreferences::GetString("IABTCF_AddtlConsent");
         if (!PlayerPrefs::HasKey("IABTCF_AddtlConsent")) return std::nullopt;
@@ -119,18 +131,21 @@ TEST_P(ConsentFormTest, WithoutConsentTheFormPausesAndItsAnswerSetsTheConsent) {
 
     ASSERT_TRUE(ConsentForm::Answer(GetParam().accept));
     Frames(2);
-    EXPECT_EQ(stored(), GetParam().accept ? ConsentForm::AcceptString() : ConsentForm::RejectString());
+    EXPECT_EQ(stored(),
+              GetParam().accept ? ConsentForm::AcceptString() : ConsentForm::RejectString());
     EXPECT_EQ(MediationService::Current().consentCalls.back(), GetParam().expectedConsent);
-    EXPECT_TRUE(log_->Contains(LogLevel::Error, std::string("CMP: START 03 : ") +
-                                                    (GetParam().expectedConsent ? "True" : "False")));
+    EXPECT_TRUE(log_->Contains(
+        LogLevel::Error,
+        std::string("CMP: START 03 : ") + (GetParam().expectedConsent ? "True" : "False")));
     EXPECT_EQ(Time::TimeScale(), 1.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ConsentFormTest,
-                         ::testing::Values(FormCase{"AndroidAccept", RuntimePlatform::Android, true, true},
-                                           FormCase{"AndroidReject", RuntimePlatform::Android, false, false},
-                                           FormCase{"IosAccept", RuntimePlatform::IPhonePlayer, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConsentFormTest,
+    ::testing::Values(FormCase{"AndroidAccept", RuntimePlatform::Android, true, true},
+                      FormCase{"AndroidReject", RuntimePlatform::Android, false, false},
+                      FormCase{"IosAccept", RuntimePlatform::IPhonePlayer, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, ConsentUpdateErrorLoadsAdsWithConsentAndLogs) {
     ExpectError("CMP");
@@ -163,20 +178,24 @@ TEST_F(AdsFixture, FailedLoadsRetryAfterGrowingDelaysUntilOneSucceeds) {
     Set("ads.rewarded.fill", 0);
     Set("ads.rewarded.latency", 0);
     std::vector<double> interFails, rewardFails;
-    Mediation::Interstitial().OnAdLoadFailedEvent += [&](const std::string&, const MediationErrorInfo&) {
-        interFails.push_back(Time::GameTimeAsDouble());
-    };
-    Mediation::Rewarded().OnAdLoadFailedEvent += [&](const std::string&, const MediationErrorInfo&) {
-        rewardFails.push_back(Time::GameTimeAsDouble());
-    };
+    Mediation::Interstitial().OnAdLoadFailedEvent +=
+        [&](const std::string&, const MediationErrorInfo&) {
+            interFails.push_back(Time::GameTimeAsDouble());
+        };
+    Mediation::Rewarded().OnAdLoadFailedEvent +=
+        [&](const std::string&, const MediationErrorInfo&) {
+            rewardFails.push_back(Time::GameTimeAsDouble());
+        };
     ManagerAds& ads = MakeAds();
     const float dt = 0.05f;
     RunFor(2 + 4 + 8 + 16 + 32 + 64 + 64 + 1, dt);
     ASSERT_GE(interFails.size(), 8u);
     const double expected[] = {2, 4, 8, 16, 32, 64, 64};
     for (int i = 0; i < 7; ++i) {
-        EXPECT_NEAR(interFails[i + 1] - interFails[i], expected[i], 3 * dt) << "interstitial retry " << i + 1;
-        EXPECT_NEAR(rewardFails[i + 1] - rewardFails[i], expected[i], 3 * dt) << "rewarded retry " << i + 1;
+        EXPECT_NEAR(interFails[i + 1] - interFails[i], expected[i], 3 * dt)
+            << "interstitial retry " << i + 1;
+        EXPECT_NEAR(rewardFails[i + 1] - rewardFails[i], expected[i], 3 * dt)
+            << "rewarded retry " << i + 1;
     }
     EXPECT_EQ(ads.retryAttemptInterstitialAd, 8);
 
@@ -325,7 +344,8 @@ TEST_F(AdsFixture, AdNetworkRevenueGoesToAttributionInSinglePrecisionAndToAnalyt
     for (int i = 0; i < 4; ++i) EXPECT_EQ(events[0].parameters[i].name, names[i]);
     EXPECT_EQ(std::get<std::string>(events[0].parameters[0].value), "AdMob");
     EXPECT_EQ(std::get<double>(events[0].parameters[2].value), 0.0015);
-    EXPECT_EQ(std::get<std::string>(events[0].parameters[3].value), "USD") << "whatever the currency";
+    EXPECT_EQ(std::get<std::string>(events[0].parameters[3].value), "USD")
+        << "whatever the currency";
     EXPECT_TRUE(log_->Contains(LogLevel::Error, "1500"));
 }
 
@@ -346,7 +366,8 @@ TEST_F(AdsFixture, MediationRevenueOfAShownInterstitialIsReportedWithSixParamete
     for (const auto& e : Analytics::Service().Events())
         if (e.name == "ad_impression") impression = e;
     ASSERT_EQ(impression.parameters.size(), 6u);
-    const char* names[] = {"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"};
+    const char* names[] = {"ad_platform", "ad_source", "ad_unit_name",
+                           "ad_format",   "value",     "currency"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(impression.parameters[i].name, names[i]);
     EXPECT_EQ(std::get<std::string>(impression.parameters[0].value), "AppLovin");
     EXPECT_EQ(std::get<std::string>(impression.parameters[3].value), "INTER");
@@ -424,7 +445,6 @@ TEST_F(AdsFixture, ConsentRecheckResetsUntilConsentIsRecorded) {
     EXPECT_TRUE(ads.m_corCheckShowCMP.Running()) << "and the routine goes on";
     ads.StopCheckShowCMP();
     EXPECT_FALSE(ads.m_corCheckShowCMP.Running());
-
 }
 
 TEST_F(AdsFixture, SocialScreensPauseTheGameUntilTheyGo) {

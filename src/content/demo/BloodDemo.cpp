@@ -3,7 +3,7 @@
 // --frames 90 as it drains). Health is topped up before it runs low, so the player never dies.
 #include "content/demo/DemoScenes.h"
 #include "content/scenes/MapScene.h"
-#include "core/Player_Hp.h"
+#include "core/flow/Player_Hp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"

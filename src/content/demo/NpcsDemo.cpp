@@ -13,7 +13,7 @@
 #include "content/records/NpcAnimators.h"
 #include "content/records/NpcKinds.h"
 #include "content/templates/NpcTemplates.h"
-#include "core/Constant.h"
+#include "core/vocabulary/Constant.h"
 #include "npc/NPC_Attack.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/anim/Animator.h"

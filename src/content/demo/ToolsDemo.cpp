@@ -18,7 +18,7 @@
 #include "content/demo/DemoScenes.h"
 #include "content/records/NpcKinds.h"
 #include "content/worlds/Worlds.h"
-#include "core/Enums.h"
+#include "core/vocabulary/Enums.h"
 #include "npc/NPC_Charater_Control.h"
 #include "npc/Npc_Tool_Control.h"
 #include "platform/core/Assets.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Constant.h"
+#include "core/vocabulary/Constant.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorControllerBuilder.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "content/templates/NpcLooks.h"
-#include "core/Character_Data.h"
-#include "core/Enums.h"
+#include "core/vocabulary/Character_Data.h"
+#include "core/vocabulary/Enums.h"
 
 namespace platform {
 class Assets;

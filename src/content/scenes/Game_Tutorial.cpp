@@ -2,7 +2,7 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/LoadingView.h"
 #include "content/ui/UiKit.h"
-#include "core/TutorialComplete.h"
+#include "core/flow/TutorialComplete.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,7 @@
 #include "content/sound/GameSounds.h"
 #include "content/ui/LoadingView.h"
 #include "content/ui/UiKit.h"
-#include "core/LoadingGame.h"
+#include "core/flow/LoadingGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"

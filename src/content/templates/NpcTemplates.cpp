@@ -8,7 +8,7 @@
 #include "content/sound/SoundNames.h"
 #include "content/templates/ElectricArcs.h"
 #include "content/worlds/Worlds.h"
-#include "core/Layers.h"
+#include "core/vocabulary/Layers.h"
 #include "frontline/FaceCamera.h"
 #include "npc/Ally_Attack.h"
 #include "npc/Health_Bar_Npc.h"

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "content/templates/NpcLooks.h"
-#include "core/Character_Data.h"
-#include "core/Enums.h"
+#include "core/vocabulary/Character_Data.h"
+#include "core/vocabulary/Enums.h"
 #include "platform/core/Template.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
 #include "content/worlds/Worlds.h"
-#include "core/Layers.h"
+#include "core/vocabulary/Layers.h"
 #include "frontline/CameraHeight.h"
 #include "frontline/CameraLook.h"
 #include "frontline/Character.h"

@@ -1,4 +1,4 @@
-#include "core/MenuSelectMapButton.h"
+#include "core/flow/MenuSelectMapButton.h"
 
 #include "platform/ui/Image.h"
 

@@ -1,4 +1,4 @@
-#include "core/PopupRate.h"
+#include "core/flow/PopupRate.h"
 
 #include <cctype>
 #include <cstdio>

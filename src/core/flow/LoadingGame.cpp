@@ -1,4 +1,4 @@
-#include "core/LoadingGame.h"
+#include "core/flow/LoadingGame.h"
 
 #include "platform/core/PlayerPrefs.h"
 #include "platform/tween/Tween.h"

@@ -1,12 +1,12 @@
-#include "core/Player_Hp.h"
+#include "core/flow/Player_Hp.h"
 
 #include <algorithm>
 #include <string>
 
 #include "audio/SFXManager.h"
-#include "core/GameManager.h"
-#include "core/HealthBarPlayer.h"
-#include "core/MapLabels.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/HealthBarPlayer.h"
+#include "core/flow/MapLabels.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "modes/ManagerSurvival.h"

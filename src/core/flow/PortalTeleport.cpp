@@ -1,4 +1,4 @@
-#include "core/PortalTeleport.h"
+#include "core/flow/PortalTeleport.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/DeathObjectController.h"
+#include "core/flow/DeathObjectController.h"
 
 #include "platform/physics/Rigidbody.h"
 

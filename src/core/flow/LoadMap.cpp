@@ -1,6 +1,6 @@
-#include "core/LoadMap.h"
+#include "core/flow/LoadMap.h"
 
-#include "core/MapLabels.h"
+#include "core/flow/MapLabels.h"
 #include "platform/core/Application.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/sdk/Analytics.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Character_Data.h"
+#include "core/vocabulary/Character_Data.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Object.h"
 

@@ -1,4 +1,4 @@
-#include "core/SensivitySetting.h"
+#include "core/flow/SensivitySetting.h"
 
 #include "frontline/Character.h"
 #include "platform/sdk/Analytics.h"

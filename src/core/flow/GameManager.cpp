@@ -1,11 +1,11 @@
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 
 #include <string>
 
-#include "core/MapLabels.h"
+#include "core/flow/MapLabels.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
-#include "modes/Game_Tutorial_Manager.h"
+#include "modes/RunningMode.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
@@ -34,7 +34,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     // The tutorial has no ad countdown.
-    if (!Game_Tutorial_Manager::ins) InitAds();
+    if (!Mode::Tutorial()) InitAds();
 
     const std::string map = platform::PlayerPrefs::GetString("Map");
     const auto found = FindMapLabel(map);

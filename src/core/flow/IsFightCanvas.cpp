@@ -1,4 +1,4 @@
-#include "core/IsFightCanvas.h"
+#include "core/flow/IsFightCanvas.h"
 
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"

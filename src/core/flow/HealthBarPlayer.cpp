@@ -1,8 +1,8 @@
-#include "core/HealthBarPlayer.h"
+#include "core/flow/HealthBarPlayer.h"
 
 #include <sstream>
 
-#include "core/Player_Hp.h"
+#include "core/flow/Player_Hp.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

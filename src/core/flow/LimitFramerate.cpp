@@ -1,4 +1,4 @@
-#include "core/LimitFramerate.h"
+#include "core/flow/LimitFramerate.h"
 
 #include "platform/core/Application.h"
 

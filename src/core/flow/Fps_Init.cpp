@@ -1,4 +1,4 @@
-#include "core/Fps_Init.h"
+#include "core/flow/Fps_Init.h"
 
 #include "platform/core/Entity.h"
 

@@ -1,10 +1,10 @@
-#include "core/Dead_Live_Player.h"
+#include "core/flow/Dead_Live_Player.h"
 
 #include <string>
 
 #include "audio/SFXManager.h"
-#include "core/GameManager.h"
-#include "core/Player_Hp.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/Player_Hp.h"
 #include "modes/ManagerSurvival.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"

@@ -1,6 +1,6 @@
-#include "core/TutorialComplete.h"
+#include "core/flow/TutorialComplete.h"
 
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"

@@ -1,4 +1,4 @@
-#include "core/MapLabels.h"
+#include "core/flow/MapLabels.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Enums.h"
+#include "core/vocabulary/Enums.h"
 
 namespace platform {
 class Template;

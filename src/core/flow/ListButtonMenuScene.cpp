@@ -1,4 +1,4 @@
-#include "core/ListButtonMenuScene.h"
+#include "core/flow/ListButtonMenuScene.h"
 
 #include "platform/ui/Button.h"
 

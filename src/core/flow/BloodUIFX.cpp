@@ -1,4 +1,4 @@
-#include "core/BloodUIFX.h"
+#include "core/flow/BloodUIFX.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Entity.h"
