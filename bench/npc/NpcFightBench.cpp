@@ -1,6 +1,6 @@
 // What fighting NPCs cost on a real map ("Game_1", a sandbox): N soldiers, nextbots and allies
-// from the game's kinds are placed through the pooling manager around the player's start, told
-// to fight, and left to close in for a second of game time before anything is timed.
+// from the game's kinds are placed over the map by the stress-run crowd (Fight.h), told to
+// fight, and left to close in for a second of game time before anything is timed.
 //   Think/N                one 0.1 s think tick of every NPC (targeting, state step) plus the
 //                          six melee checks of the frames in between; a 60 fps frame costs
 //                          a sixth of it. Target: at most 0.83 ms a frame at N = 500.
@@ -15,17 +15,13 @@
 //                          nearer than the best so far), for comparison.
 //   Frame200               one whole 1/60 s frame of the map with 200 fighting NPCs (agents,
 //                          physics, animation, think). Target: at most 8 ms.
-// The NPCs are immortal while measured, so the number of fighters holds across iterations.
 // Times are CPU time; run pinned for the one-core figure:
 //   taskset -c 0 build/release/bench/npc/bench_npc --benchmark_format=json
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "content/scenes/GameScenes.h"
-#include "frontline/Bootstraper.h"
+#include "Fight.h"
 #include "npc/NPC_Attack.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Engine.h"
@@ -40,85 +36,10 @@ using namespace platform;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-constexpr float kSpacing = 2.5f;  // metres between two placed NPCs: beyond striking range
+using bench::Fight;
+using bench::kFrame;
+using bench::MakeFight;
 constexpr float kNoOpponentBeyond = 1000.f;
-
-struct Fight {
-    std::unique_ptr<Engine> engine;
-    std::vector<NPC_Charater_Control*> npcs;
-};
-
-// Places n NPCs on a spiral of grid points around the player's start: two in five are
-// enemy soldiers, one a nextbot, two allies, each side cycling through its kinds.
-void Place(PoolingManager& pools, const Vector3& centre, int n) {
-    int placed = 0;
-    // A second lattice between the points of the first when the map is too small for n.
-    for (const float offset : {0.f, 0.5f * kSpacing}) {
-        int x = 0, z = 0, dx = 0, dz = -1;
-        for (int step = 0; placed < n && step < 40 * n; ++step) {
-            const Vector3 at =
-                centre + Vector3(float(x) * kSpacing + offset, 0, float(z) * kSpacing + offset);
-            if (auto hit = NavMesh::SamplePosition(at, 0.5f, NavMesh::AllAreas)) {
-                Entity* npc = nullptr;
-                switch (placed % 5) {
-                    case 0:
-                    case 2:
-                        pools.id_data = std::int32_t((placed / 5) % pools.dataPoolings.size());
-                        npc = pools.InitCharacter(hit->position);
-                        break;
-                    case 4:
-                        pools.id_data =
-                            std::int32_t((placed / 5) % pools.dataPoolingNextBox.size());
-                        npc = pools.InitNextBox(hit->position);
-                        break;
-                    default:
-                        pools.id_data = std::int32_t((placed / 5) % pools.dataPoolingAlly.size());
-                        npc = pools.InitAlly(hit->position);
-                        break;
-                }
-                if (npc) ++placed;
-            }
-            if (x == z || (x < 0 && x == -z) || (x > 0 && x == 1 - z)) {
-                const int t = dx;
-                dx = -dz;
-                dz = t;
-            }
-            x += dx;
-            z += dz;
-        }
-    }
-}
-
-Fight MakeFight(int n) {
-    const auto dir = std::filesystem::temp_directory_path() / "spawnfield-bench-npc";
-    EngineOptions o;
-    o.dataDir = (dir / "data").string();
-    o.configDir = (dir / "config").string();
-    o.stateDir = (dir / "state").string();
-    Fight fight;
-    fight.engine = std::make_unique<Engine>(o);
-    Solvane::Frontline::Bootstraper::InstallOn(*fight.engine);
-    content::RegisterGameScenes(*fight.engine);
-    fight.engine->LoadSceneNow("Game_1");
-    for (int i = 0; i < 5; ++i) fight.engine->Step(kFrame);
-    PoolingManager& pools = *PoolingManager::ins;
-    Vector3 centre{0};
-    if (Entity* player = fight.engine->ActiveScene().Find("Player"))
-        centre = player->GetTransform().Position() + Vector3(0, 0, 6);
-    Place(pools, centre, n);
-    for (int i = 0; i < 5; ++i) fight.engine->Step(kFrame);  // the placed NPCs start
-    for (auto* list : {&pools.npcpool, &pools.nextboxpool, &pools.allypool})
-        for (const auto& e : *list)
-            if (e && e->ActiveInHierarchy())
-                if (auto* c = e->GetComponent<NPC_Charater_Control>()) {
-                    c->isImmortality = true;
-                    fight.npcs.push_back(c);
-                }
-    pools.InitNPCAttack(false);
-    for (int i = 0; i < 30; ++i) fight.engine->Step(kFrame);  // the chase begins
-    return fight;
-}
 
 void Think(benchmark::State& state) {
     Fight fight = MakeFight(int(state.range(0)));

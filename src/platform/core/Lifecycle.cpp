@@ -242,7 +242,7 @@ void Engine::DestroyNow(Entity& root) {
     if (rt.parent_) Transform::HierarchyChanged();
     auto& siblings = rt.SiblingList();
     std::erase(siblings, &rt);
-    rt.parent_ = nullptr;
+    rt.DropParent();
     // Children first, so no freed entity is reached through a parent.
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (Entity* e = it->Get()) {

@@ -12,12 +12,14 @@ namespace platform {
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = math::Normalized(q);
+    PoseChanged();
 }
 Vector3 Transform::LocalEulerAngles() const {
     return math::EulerAngles(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const Vector3& d) {
     localRotation_ = math::Euler(d);
+    PoseChanged();
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
@@ -33,6 +35,7 @@ Vector3 Transform::Position() const {
 }
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    PoseChanged();
 }
 Quaternion Transform::Rotation() const {
     return parent_ ? math::Normalized(parent_->Rotation() * localRotation_) : localRotation_;
@@ -40,6 +43,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ =
         parent_ ? math::Normalized(glm::inverse(parent_->Rotation()) * q) : math::Normalized(q);
+    PoseChanged();
 }
 Vector3 Transform::EulerAngles() const {
     return math::EulerAngles(Rotation());
@@ -71,7 +75,7 @@ void Transform::SetForward(const Vector3& d) {
 void Transform::Rotate(const Vector3& e, Space space) {
     const Quaternion q = math::Euler(e);
     if (space == Space::Self)
-        localRotation_ = math::Normalized(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * Rotation());
 }
@@ -79,7 +83,7 @@ void Transform::Rotate(const Vector3& e, Space space) {
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
     const Quaternion q = math::AngleAxis(degrees, axis);
     if (space == Space::Self)
-        localRotation_ = math::Normalized(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * Rotation());
 }
@@ -137,7 +141,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(SiblingList(), this);
     Scene& from = e.GetScene();
     Scene& to = parent ? parent->GetEntity().GetScene() : from;
+    const int watched = watchedBelow_;
+    if (parent_) parent_->CountWatched(-watched);
     parent_ = parent;
+    if (parent_) parent_->CountWatched(watched);
     if (&to != &from) {
         std::vector<Entity*> all;
         e.CollectDepthFirst(all, true);
@@ -152,6 +159,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0.f ? a : a / b; };
         localScale_ = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
     }
+    PoseChanged();
 
     Engine& engine = e.GetEngine();
     if (engine.Building() || e.destroyQueued_) return;
@@ -213,6 +221,39 @@ bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &other) return true;
     return false;
+}
+
+void Transform::AddWatcher(PoseWatcher& w) {
+    w.nextWatcher_ = watchers_;
+    watchers_ = &w;
+    CountWatched(1);
+}
+
+void Transform::RemoveWatcher(PoseWatcher& w) {
+    for (PoseWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_)
+        if (*link == &w) {
+            *link = w.nextWatcher_;
+            w.nextWatcher_ = nullptr;
+            CountWatched(-1);
+            return;
+        }
+}
+
+void Transform::CountWatched(int n) {
+    if (n == 0) return;
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += n;
+}
+
+void Transform::TellWatchers() {
+    for (PoseWatcher* w = watchers_; w; w = w->nextWatcher_) w->PoseMayHaveChanged();
+    for (Transform* c : children_)
+        if (c->watchedBelow_ > 0) c->TellWatchers();
+}
+
+void Transform::DropParent() {
+    if (!parent_) return;
+    parent_->CountWatched(-watchedBelow_);
+    parent_ = nullptr;
 }
 
 void Transform::DetachChildren() {

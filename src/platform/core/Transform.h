@@ -11,17 +11,39 @@ namespace platform {
 /// Coordinate space of Rotate and Translate.
 enum class Space { Self, World };
 
+/// Hears that the world pose of a transform it watches may have changed: its own local pose
+/// or scale, or an ancestor's, was set, or it has a new parent. Told once per such write, so it
+/// should only take note (mirrors of poses, such as the physics world, sync later). Watchers
+/// of one transform are chained through `nextWatcher`, which the transform manages.
+class PoseWatcher {
+  public:
+    virtual void PoseMayHaveChanged() = 0;
+
+  protected:
+    ~PoseWatcher() = default;
+
+  private:
+    friend class Transform;
+    PoseWatcher* nextWatcher_ = nullptr;
+};
+
 /// Pose of an entity in its parent's space, and the entity hierarchy. Every entity has one.
 /// World values are computed from the parent chain on demand.
 class Transform : public Component {
   public:
     // Local pose (relative to the parent).
     const Vector3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        PoseChanged();
+    }
     const Quaternion& LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        PoseChanged();
+    }
     /// Local Euler angles in degrees, each in [0, 360).
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
@@ -92,6 +114,11 @@ class Transform : public Component {
     /// or name changed, or an entity that had a parent went); caches of Find compare it.
     static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
+    /// Starts telling w of every change to this transform's world pose, until RemoveWatcher.
+    /// A watcher must be removed before its transform goes.
+    void AddWatcher(PoseWatcher& w);
+    void RemoveWatcher(PoseWatcher& w);
+
   private:
     friend class Entity;
     friend class Scene;
@@ -99,12 +126,23 @@ class Transform : public Component {
     std::vector<Transform*>& SiblingList();
     static void HierarchyChanged() { ++hierarchyVersion_; }
     static inline std::uint64_t hierarchyVersion_ = 1;
+    // Tells the watchers of this subtree; free when nothing below is watched.
+    void PoseChanged() {
+        if (watchedBelow_ > 0) TellWatchers();
+    }
+    void TellWatchers();
+    // Adds n watched transforms to the counts of this transform and its ancestors.
+    void CountWatched(int n);
+    // Leaves the parent without the hierarchy's bookkeeping (for an entity being destroyed).
+    void DropParent();
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    PoseWatcher* watchers_ = nullptr;
+    int watchedBelow_ = 0;  // watched transforms in this subtree, itself included
 };
 
 }  // namespace platform

@@ -40,11 +40,21 @@ struct QueryFilter {
     int layer = -1;  // layer whose matrix row applies, or -1
     const std::array<std::uint32_t, 32>* ignore = nullptr;
 
+    // Whether the object may hold a collider the query sees: checked before any narrow phase,
+    // so that an object the mask leaves out costs its bounding box test only.
     bool Object(const btCollisionObject* o) const {
         const PhysicsHandle* h = HandleOf(o);
         if (!h || h == skip) return false;
         if (h->kind == HandleKind::Trigger && !triggers) return false;
-        return true;
+        if (h->kind != HandleKind::Body) return h->collider && Layered(h->collider);
+        for (const Collider* c : h->children)
+            if (Layered(c)) return true;
+        return false;
+    }
+    bool Layered(const Collider* c) const {
+        const int l = c->GetEntity().Layer();
+        if (!((mask >> l) & 1u)) return false;
+        return !(layer >= 0 && ignore && (((*ignore)[static_cast<std::size_t>(layer)] >> l) & 1u));
     }
     // The collider behind a hit, when the query may see it.
     Collider* Accept(const btCollisionObject* o, int childIndex) const {
@@ -53,11 +63,7 @@ struct QueryFilter {
         Collider* c = h->ColliderAt(childIndex);
         if (!c) return nullptr;
         if (c->IsTrigger() && (!triggers || solidsOnly)) return nullptr;
-        const int l = c->GetEntity().Layer();
-        if (!((mask >> l) & 1u)) return nullptr;
-        if (layer >= 0 && ignore && (((*ignore)[static_cast<std::size_t>(layer)] >> l) & 1u))
-            return nullptr;
-        return c;
+        return Layered(c) ? c : nullptr;
     }
 };
 

@@ -38,7 +38,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *impl_;
-    w.Sync();
+    w.SyncIfStale();
     for (auto& h : w.handles) {
         if (!h->Dynamic()) continue;
         const btRigidBody& body = *h->Rigid();
@@ -66,11 +66,7 @@ void PhysicsWorld::FixedStep(float dt) {
         Impl::WriteEntityPose(*h, FromBt(t.getOrigin()), FromBt(t.getRotation()));
     }
     // Triggers carried by dynamic bodies follow them before the events are read.
-    for (auto& h : w.handles)
-        if (h->kind != HandleKind::Body && h->body && !h->body->IsKinematic()) w.SyncHandle(*h);
-    w.Flush();
-    w.syncFrame = engine_.Clock().frameCount;
-    w.syncFixed = engine_.Clock().fixedStepCount;
+    w.SyncIfStale();
     w.StepEvents();
 }
 
@@ -149,6 +145,9 @@ std::size_t PhysicsWorld::ColliderCount() const {
 }
 std::size_t PhysicsWorld::BodyCount() const {
     return impl_->bodies.size();
+}
+std::size_t PhysicsWorld::PoseChecks() const {
+    return impl_->poseChecks;
 }
 
 // --- registration ----------------------------------------------------------------------------
@@ -329,6 +328,7 @@ void PhysicsWorld::MoveBody(Rigidbody& body, const Vector3* position, const Quat
     if (body.IsKinematic()) {
         h->moveTarget = target;
         h->hasMoveTarget = true;
+        impl_->Queue(*h);
         return;
     }
     h->Rigid()->setWorldTransform(target);

@@ -81,6 +81,9 @@ class PhysicsWorld : public EngineSystem {
     std::size_t ColliderCount() const;  ///< colliders in the world
     std::size_t BodyCount() const;      ///< rigid bodies in the world
     std::size_t JointCount() const;     ///< joints whose constraint is in the world
+    /// Times an object was compared with its transform to be synced: every object once per
+    /// frame and per step, and between them only the objects whose transforms were written.
+    std::size_t PoseChecks() const;
 
     // Used by the physics components (registration while active and enabled, property
     // changes, body state); not for game code. Body functions act on the body in the world.

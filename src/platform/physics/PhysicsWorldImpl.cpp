@@ -76,8 +76,12 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
 
+void PhysicsHandle::PoseMayHaveChanged() {
+    if (!writing && world) world->Queue(*this);
+}
+
 void PhysicsWorld::Impl::DestroyHandle(PhysicsHandle& h) {
-    moversDirty = true;
+    Unwatch(h);
     if (h.kind == HandleKind::Body) DropLinksOf(h);
     RemoveFromWorld(h);
     for (Collider* c : h.children)
@@ -105,12 +109,14 @@ void PhysicsWorld::Impl::EntityPose(const Entity& e, Vector3& p, Quaternion& q) 
 
 void PhysicsWorld::Impl::WriteEntityPose(PhysicsHandle& h, const Vector3& p, const Quaternion& q) {
     Transform& t = h.entity->GetTransform();
+    h.writing = true;
     if (!t.Parent()) {
         t.SetLocalPosition(p);
         t.SetLocalRotation(q);
     } else {
         t.SetPositionAndRotation(p, q);
     }
+    h.writing = false;
     EntityPose(*h.entity, h.lastPosition, h.lastRotation);
 }
 
@@ -212,6 +218,7 @@ void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* 
     world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter);
     c.handle_ = &h;
+    Watch(h);
 }
 
 void PhysicsWorld::Impl::ApplyBodySettings(PhysicsHandle& h) {
@@ -314,6 +321,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     h.Rigid()->setInterpolationWorldTransform(bodyPose);
     rb.handle_ = &h;
     for (Collider* c : h.children) c->handle_ = &h;
+    Watch(h);
     ApplyBodySettings(h);
     world.addRigidBody(h.Rigid());
     if (!rb.IsKinematic()) {
@@ -364,6 +372,7 @@ void PhysicsWorld::Impl::Flush() {
 }
 
 void PhysicsWorld::Impl::SyncHandle(PhysicsHandle& h) {
+    ++poseChecks;
     Vector3 p;
     Quaternion q;
     EntityPose(*h.entity, p, q);
@@ -412,23 +421,18 @@ void PhysicsWorld::Impl::SyncHandle(PhysicsHandle& h) {
 void PhysicsWorld::Impl::Sync() {
     Flush();
     SyncPoses();
-    syncFrame = engine.Clock().frameCount;
-    syncFixed = engine.Clock().fixedStepCount;
 }
 
 void PhysicsWorld::Impl::SyncIfStale() {
-    if (syncFrame != engine.Clock().frameCount || syncFixed != engine.Clock().fixedStepCount ||
-        Pending()) {
-        Sync();
-        return;
+    if (Pending()) Flush();
+    if (moved.empty()) return;
+    // SyncHandle writes no transform, and Flush may destroy handles: the list is done first.
+    syncing.swap(moved);
+    for (PhysicsHandle* h : syncing) {
+        h->queued = false;
+        SyncHandle(*h);
     }
-    if (moversDirty) {
-        movers.clear();
-        for (auto& h : handles)
-            if (h->body && h->body->IsKinematic()) movers.push_back(h.get());
-        moversDirty = false;
-    }
-    for (PhysicsHandle* h : movers) SyncHandle(*h);
+    syncing.clear();
     if (Pending()) Flush();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Entity.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Joint.h"
@@ -50,8 +51,9 @@ enum class HandleKind { Static, Body, Trigger, Controller };
 
 // One Bullet collision object and what it stands for. A Body handle is a rigid body whose
 // (possibly compound) shape holds the solid colliders of the body; every other handle carries
-// exactly one collider.
-struct PhysicsHandle {
+// exactly one collider. It watches the transform that places it: a write there queues it for
+// the next query, so that a query syncs only what moved since the last one.
+struct PhysicsHandle final : PoseWatcher {
     HandleKind kind = HandleKind::Static;
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCollisionShape> shape;
@@ -72,7 +74,12 @@ struct PhysicsHandle {
     Vector3 stepStartVelocity{0};
     bool hasMoveTarget = false;
     btTransform moveTarget;
-    std::size_t slot = 0;  // index in Impl::handles
+    std::size_t slot = 0;                 // index in Impl::handles
+    PhysicsWorld::Impl* world = nullptr;  // set while it watches its entity's transform
+    bool queued = false;                  // in Impl::moved
+    bool writing = false;                 // the world itself is placing the entity
+
+    void PoseMayHaveChanged() override;
 
     btRigidBody* Rigid() const { return static_cast<btRigidBody*>(object.get()); }
     bool Dynamic() const { return kind == HandleKind::Body && !body->IsKinematic(); }
@@ -167,7 +174,6 @@ struct PhysicsWorld::Impl {
     // --- handles --------------------------------------------------------------------------
 
     PhysicsHandle& NewHandle(HandleKind kind) {
-        moversDirty = true;
         auto h = std::make_unique<PhysicsHandle>();
         h->kind = kind;
         h->slot = handles.size();
@@ -244,6 +250,29 @@ struct PhysicsWorld::Impl {
     // Moves one object to its transform (see SyncPoses).
     void SyncHandle(PhysicsHandle& h);
 
+    // The handle starts hearing of its entity's moves (its entity is set).
+    void Watch(PhysicsHandle& h) {
+        h.world = this;
+        h.entity->GetTransform().AddWatcher(h);
+    }
+    void Unwatch(PhysicsHandle& h) {
+        if (!h.world) return;
+        h.entity->GetTransform().RemoveWatcher(h);
+        h.world = nullptr;
+        if (h.queued) std::erase(moved, &h);
+        h.queued = false;
+    }
+    // The handle syncs at the next query.
+    void Queue(PhysicsHandle& h) {
+        if (h.queued) return;
+        h.queued = true;
+        moved.push_back(&h);
+    }
+    void ForgetMoved() {
+        for (PhysicsHandle* h : moved) h->queued = false;
+        moved.clear();
+    }
+
     bool Pending() const {
         return !dirtyColliders.empty() || !dirtyBodies.empty() || !dirtyJoints.empty();
     }
@@ -252,14 +281,17 @@ struct PhysicsWorld::Impl {
     // bodies whose transform was set by game code jump to it.
     void SyncPoses() {
         for (std::size_t i = 0; i < handles.size(); ++i) SyncHandle(*handles[i]);
+        ForgetMoved();
         Flush();
     }
 
+    // Every object, whether its transform was written or not (SyncTransforms).
     void Sync();
 
-    // Kinematic bodies and what they carry are moved by game code all frame long (agents,
-    // scripted movers); queries see them where they are now. Other objects are synced once
-    // per frame and per step.
+    // Game code moves kinematic bodies all frame long (agents, scripted movers): each query
+    // and each step syncs the objects whose transforms were written since the last one, and
+    // only those, so that it sees everything where it is now at a cost that does not grow
+    // with what stands still.
     void SyncIfStale();
 
     // --- events ---------------------------------------------------------------------------
@@ -308,9 +340,8 @@ struct PhysicsWorld::Impl {
     std::vector<physics_detail::PairState> pairs, nextPairs;
     std::unordered_map<physics_detail::PairKey, std::size_t, physics_detail::PairKeyHash> pairIndex,
         nextIndex;
-    long long syncFrame = -1, syncFixed = -1;
-    std::vector<PhysicsHandle*> movers;  // handles of kinematic bodies, for SyncIfStale
-    bool moversDirty = true;
+    std::vector<PhysicsHandle*> moved, syncing;  // handles to sync at the next query
+    std::size_t poseChecks = 0;                  // SyncHandle calls, for tests
 };
 
 }  // namespace platform

@@ -60,6 +60,10 @@ class Recorder : public platform::Component {
 
 class PhysicsFixture : public testing_support::EngineFixture {
   protected:
+    /// Name of the collider a query hit, or "none".
+    static std::string NameOf(const std::optional<platform::RaycastHit>& hit) {
+        return hit ? hit->collider->Name() : "none";
+    }
     platform::Entity& Make(const std::string& name, const Vector3& position, int layer = 0) {
         platform::Entity& e = engine().ActiveScene().CreateEntity(name);
         e.GetTransform().SetPosition(position);

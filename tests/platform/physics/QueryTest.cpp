@@ -35,9 +35,6 @@ class QueryTest : public PhysicsFixture {
             {0, 1, 2, 0, 2, 3});
         Frames(1);
     }
-    static std::string NameOf(const std::optional<platform::RaycastHit>& hit) {
-        return hit ? hit->collider->Name() : "none";
-    }
 };
 
 struct RayCase {

@@ -1,0 +1,29 @@
+#pragma once
+// A fight on a real map ("Game_1", a sandbox) for the NPC benchmarks: n NPCs of the game's
+// kinds (two in five enemy soldiers, one a nextbot, two allies, each side cycling through its
+// kinds) placed over the map's navigation mesh by the stress-run crowd, told to fight, and
+// left to close in for a second of game time. The NPCs are immortal, so the number of
+// fighters holds while measured.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+class NPC_Charater_Control;
+
+namespace bench {
+
+inline constexpr float kFrame = 1.f / 60.f;
+
+struct Fight {
+    std::unique_ptr<platform::Engine> engine;
+    std::vector<NPC_Charater_Control*> npcs;
+};
+
+Fight MakeFight(int n);
+
+/// Heap allocations made by this program so far (every operator new counts).
+std::uint64_t Allocations();
+
+}  // namespace bench
