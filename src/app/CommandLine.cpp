@@ -87,6 +87,17 @@ CLI::Validator NotEmpty(const char* what) {
         "");
 }
 
+// "Kind=N,..." as the crowd reads it; the groups land in groups.
+CLI::Validator Crowd(std::vector<content::crowd::CrowdGroup>& groups) {
+    return CLI::Validator(
+        [&groups](std::string& text) -> std::string {
+            std::string error;
+            groups = content::crowd::ParseCrowd(text, error);
+            return error;
+        },
+        "KIND=N,...");
+}
+
 // Built fresh for every parse: CLI11 apps keep the state of their last parse.
 std::unique_ptr<CLI::App> MakeParser(AppOptions& o) {
     auto cli = std::make_unique<CLI::App>(
@@ -120,6 +131,11 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o) {
                     "Write a PNG of the last frame to FILE and exit (frames from --frames, "
                     "default 1)")
         ->check(NotEmpty("a file name"));
+    cli->add_option_function<std::string>(
+           "--npcs", [](const std::string&) {},
+           "Place NPCs of the named kinds over the map's navigation mesh at start, for stress "
+           "runs: KIND=N,... (e.g. Trooper=200,Howler=50; kinds by their names in the game)")
+        ->check(Crowd(o.npcs));
     return cli;
 }
 

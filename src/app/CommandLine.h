@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "content/crowd/Crowd.h"
 
 namespace app {
 
@@ -14,17 +17,18 @@ enum ExitStatus : int {
 
 /// What the command line asks for. Unset optionals mean "take the setting or the default".
 struct AppOptions {
-    bool headless = false;              ///< no window, no OpenGL, no audio device
-    std::string scene = "Loading";      ///< scene opened at start: the game's first scene
-    std::optional<double> seconds;      ///< stop after this many seconds (>= 0)
-    std::optional<int> frames;          ///< stop after this many fixed 1/60 s frames (>= 1)
-    std::uint64_t seed = 1;             ///< seed of the engine's random generator
-    std::string dataDir;                ///< data folder; "" means the XDG default
-    bool verbose = false;               ///< info lines on the console too
-    std::optional<bool> fullscreen;     ///< true for --fullscreen, false for --windowed
-    std::optional<int> width;           ///< window width in pixels
-    std::optional<int> height;          ///< window height in pixels
-    std::string screenshot;             ///< PNG written after the last frame; "" for none
+    bool headless = false;           ///< no window, no OpenGL, no audio device
+    std::string scene = "Loading";   ///< scene opened at start: the game's first scene
+    std::optional<double> seconds;   ///< stop after this many seconds (>= 0)
+    std::optional<int> frames;       ///< stop after this many fixed 1/60 s frames (>= 1)
+    std::uint64_t seed = 1;          ///< seed of the engine's random generator
+    std::string dataDir;             ///< data folder; "" means the XDG default
+    bool verbose = false;            ///< info lines on the console too
+    std::optional<bool> fullscreen;  ///< true for --fullscreen, false for --windowed
+    std::optional<int> width;        ///< window width in pixels
+    std::optional<int> height;       ///< window height in pixels
+    std::string screenshot;          ///< PNG written after the last frame; "" for none
+    std::vector<content::crowd::CrowdGroup> npcs;  ///< placed over the map at start (--npcs)
 };
 
 /// The outcome of parsing: either options to run with, or an exit with texts to print.

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/crowd/Crowd.h"
 #include "content/demo/DemoScenes.h"
 #include "content/scenes/GameScenes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
+#include "spawn/PoolingManager.h"
 
 namespace app {
 
@@ -39,7 +42,18 @@ bool GameSession::OpenStartScene() {
                      options_.scene.c_str(), known.c_str());
         return false;
     }
-    return engine_->LoadSceneNow(options_.scene);
+    if (!engine_->LoadSceneNow(options_.scene)) return false;
+    if (options_.npcs.empty()) return true;
+    if (!PoolingManager::ins ||
+        &PoolingManager::ins->GetEntity().GetScene() != &engine_->ActiveScene()) {
+        std::fprintf(stderr, "spawnfield: --npcs needs a map with NPCs; \"%s\" has none\n",
+                     options_.scene.c_str());
+        return false;
+    }
+    const int placed =
+        content::crowd::PlaceCrowd(*PoolingManager::ins, options_.npcs, options_.seed);
+    platform::Log::Info("--npcs placed " + std::to_string(placed) + " NPCs");
+    return true;
 }
 
 long long GameSession::FrameBudget() const {

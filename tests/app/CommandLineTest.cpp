@@ -63,12 +63,47 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"seconds_that_are_infinite", {"--seconds", "inf"}, "inf"},
         RejectCase{"frames_with_a_plus_sign", {"--frames", "+5"}, "+5"},
         RejectCase{"frames_in_exponent_notation", {"--frames", "1e3"}, "1e3"},
-        RejectCase{"a_seed_one_past_the_largest", {"--seed", "18446744073709551616"},
+        RejectCase{"a_seed_one_past_the_largest",
+                   {"--seed", "18446744073709551616"},
                    "from 0 to 18446744073709551615"},
         RejectCase{"frames_past_a_long", {"--frames", "99999999999999999999"}, "--frames"},
         RejectCase{"an_empty_screenshot_path", {"--screenshot", ""}, "--screenshot"},
-        RejectCase{"an_empty_data_folder", {"--data-dir", ""}, "--data-dir"}),
+        RejectCase{"an_empty_data_folder", {"--data-dir", ""}, "--data-dir"},
+        RejectCase{
+            "an_unknown_npc_kind", {"--npcs", "Trooper=2,Dragon=5"}, "no NPC kind \"Dragon\""},
+        RejectCase{"npc_kinds_named_in_the_wrong_case", {"--npcs", "trooper=5"}, "Trooper, Brute"},
+        RejectCase{
+            "an_npc_kind_without_a_count", {"--npcs", "Trooper"}, "\"Trooper\" is not Kind=N"},
+        RejectCase{"an_empty_npc_count", {"--npcs", "Trooper="}, "from 1 to 5000"},
+        RejectCase{"a_zero_npc_count", {"--npcs", "Howler=0"}, "from 1 to 5000"},
+        RejectCase{"a_negative_npc_count", {"--npcs", "Howler=-3"}, "not \"-3\""},
+        RejectCase{"an_npc_count_with_letters", {"--npcs", "Howler=12x"}, "not \"12x\""},
+        RejectCase{"a_trailing_comma_in_npcs", {"--npcs", "Howler=2,"}, "is not Kind=N"},
+        RejectCase{"more_npcs_than_a_crowd_holds",
+                   {"--npcs", "Trooper=3000,Howler=2001"},
+                   "at most 5000 NPCs"},
+        RejectCase{"an_empty_npc_list", {"--npcs", ""}, "Kind=N"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, NpcsNameKindsAndCountsThatAddUpPerKind) {
+    using Groups = std::vector<content::crowd::CrowdGroup>;
+    const struct {
+        const char* text;
+        Groups groups;
+    } cases[] = {
+        {"Trooper=200", {{"Trooper", 200}}},
+        {"Trooper=200,Howler=50,Paladin=1", {{"Trooper", 200}, {"Howler", 50}, {"Paladin", 1}}},
+        {"Scout=2,Scout=3", {{"Scout", 5}}},
+        {"Grinner=5000", {{"Grinner", 5000}}},
+        {"Guardian=007", {{"Guardian", 7}}},
+    };
+    for (const auto& c : cases) {
+        const CommandLineResult r = ParseArgs({"--headless", "--npcs", c.text});
+        ASSERT_TRUE(r.run) << c.text << ": " << r.error;
+        EXPECT_EQ(r.options.npcs, c.groups) << c.text;
+    }
+    EXPECT_TRUE(ParseArgs({}).options.npcs.empty());
+}
 
 TEST(CommandLine, WithNoArgumentsOpensTheLoadingSceneInAWindowWithoutEnd) {
     const CommandLineResult r = ParseArgs({});
@@ -97,8 +132,8 @@ TEST(CommandLine, HeadlessRunTakesEveryOptionItNames) {
 }
 
 TEST(CommandLine, NumbersAreReadAsDecimalWhateverTheirLeadingZeros) {
-    const CommandLineResult counted = ParseArgs({"--frames", "010", "--width", "0320", "--seed",
-                                                 "0018446744073709551615"});
+    const CommandLineResult counted =
+        ParseArgs({"--frames", "010", "--width", "0320", "--seed", "0018446744073709551615"});
     ASSERT_TRUE(counted.run) << counted.error;
     EXPECT_EQ(counted.options.frames, std::optional<int>(10));
     EXPECT_EQ(counted.options.width, std::optional<int>(320));
