@@ -445,7 +445,11 @@ class DesktopApp {
         last_ = now;
         engine.Step(dt);
         ++frame_;
+        const Uint64 drawStart = SDL_GetPerformanceCounter();
         Draw();
+        // The statistics overlay shows it with the next frame (F3).
+        engine.SetDrawMilliseconds(double(SDL_GetPerformanceCounter() - drawStart) * 1e3 /
+                                   double(frequency_));
         if (!options_.screenshot.empty() && frame_ == budget) {
             status_ = WriteScreenshot();
             return false;

@@ -8,6 +8,7 @@
 #include "content/ui/BannerSafeArea.h"
 #include "content/ui/BloodOverlay.h"
 #include "content/ui/KeyShortcut.h"
+#include "content/ui/StatsOverlay.h"
 #include "content/ui/UiArt.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -207,7 +208,14 @@ void BuildPausePanel(Entity& canvas, GameCanvasParts& parts) {
                      .position = Vector2(0, 50),
                      .size = Vector2(520, 140),
                      .keys = {KeyCode::Escape},
-                     .button = &GameCanvasParts::resume}},
+                     .button = &GameCanvasParts::resume},
+                    {.name = "Stats Button",
+                     .look = {.label = "STATS", .color = palette::kGrey, .fontSize = 36},
+                     .position = Vector2(-130, -70),
+                     .size = Vector2(200, 90),
+                     .anchor = Vector2(1, 1),
+                     .keys = {},
+                     .button = &GameCanvasParts::stats}},
     };
     parts.pausePanel = BuildPopup(canvas, parts, content, [&parts](Entity& card) {
         parts.sensitivity = &MakeSlider(card, "Sensitivity Slider", Vector2(0.5f), Vector2(0, 70),
@@ -346,6 +354,27 @@ void BuildDeathView(Entity& canvas, GameCanvasParts& parts) {
 
 }  // namespace
 
+// Top left under the home and pause buttons, over the world and under the popups.
+void BuildStatsOverlay(Entity& canvas, GameCanvasParts& parts) {
+    Entity& panel = canvas.CreateChild("Stats Overlay");
+    Place(panel, Vector2(0, 1), Vector2(36, -120), Vector2(980, 170), Vector2(0, 1));
+    panel.GetTransform().SetSiblingIndex(parts.deathView.root->GetTransform().GetSiblingIndex());
+    AddImage(panel, ShapeSprite(Shape::Flat, 980, 170, 24), palette::kPanel);
+    LabelStyle s;
+    s.size = 34;
+    s.alignment = TextAlignment::Left;
+    s.shadow = false;
+    auto& overlay = canvas.AddComponent<StatsOverlay>();
+    overlay.panel = Ref<Entity>(panel);
+    overlay.text = Ref<Text>(AddLabel(panel, "Text", "", s));
+    panel.SetActive(false);
+    parts.statsPanel = &panel;
+    Ref<StatsOverlay> toggle(overlay);
+    parts.stats->onClick.AddListener([toggle] {
+        if (toggle) toggle->Toggle();
+    });
+}
+
 GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
     GameCanvasParts parts;
     Entity& canvas = MakeCanvas(scene, "Game Canvas", 10);
@@ -363,6 +392,7 @@ GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
     BuildAdsPopup(canvas, parts);
     BuildNoAdsPopup(canvas, parts);
     BuildRatePopup(canvas, parts);
+    BuildStatsOverlay(canvas, parts);
     return parts;
 }
 

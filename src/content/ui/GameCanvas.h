@@ -37,6 +37,7 @@ struct GameCanvasParts {
     platform::Button* soundOff = nullptr;
     platform::Button* musicOn = nullptr;
     platform::Button* musicOff = nullptr;
+    platform::Button* stats = nullptr;  ///< shows or hides the statistics overlay, as F3 does
 
     PopupParts adsPopup;  ///< inactive
     platform::Button* watchAd = nullptr;
@@ -56,6 +57,7 @@ struct GameCanvasParts {
 
     platform::Entity* fpsLabel = nullptr;
     platform::Text* fpsText = nullptr;
+    platform::Entity* statsPanel = nullptr;  ///< the statistics overlay; inactive
 
     platform::Entity* healthBar = nullptr;     ///< bottom left
     platform::Image* healthFill = nullptr;     ///< filled horizontally by the share of health
@@ -70,7 +72,7 @@ struct GameCanvasParts {
 /// Builds the in-map canvas in scene with the map's name at the top, the health bar at the
 /// bottom left (both in the safe area), every popup hidden, and keyboard shortcuts: Escape
 /// pauses and closes the top popup, Return takes its main choice (revive on the death view, R
-/// restarts), F fights, 1 to 5 rate.
+/// restarts), F fights, 1 to 5 rate, F3 and the pause panel's STATS button show the statistics.
 GameCanvasParts BuildGameCanvas(platform::Scene& scene, const std::string& mapName);
 
 /// The survival round banner: a plate at the top centre under the map name and the inventory

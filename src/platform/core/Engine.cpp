@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -13,6 +14,11 @@ namespace platform {
 namespace {
 
 Engine* gCurrent = nullptr;
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::string XdgDir(const char* var, const char* fallback) {
     if (const char* v = std::getenv(var); v && *v) return std::string(v) + "/spawnfield";
@@ -81,6 +87,22 @@ const std::vector<EngineSystem*>& Engine::SystemsForPhase() {
     return phaseSystems_;
 }
 
+template <class Fn>
+void Engine::RunSystems(Fn phase) {
+    for (EngineSystem* s : SystemsForPhase()) {
+        const double t0 = Now();
+        phase(*s);
+        s->frameSeconds_ += Now() - t0;
+    }
+}
+
+template <class Fn>
+void Engine::RunGame(Fn fn) {
+    const double t0 = Now();
+    fn();
+    timings_.game += (Now() - t0) * 1e3;
+}
+
 void Engine::Post(std::function<void()> fn) {
     std::lock_guard lock(postMutex_);
     posted_.push_back(std::move(fn));
@@ -106,6 +128,9 @@ void Engine::Step(float realDeltaSeconds) {
     } steppingEnd{stepping_};
     TimeState& t = time_;
     ++t.frameCount;
+    const double frameStart = Now();
+    timings_ = FrameTimings{};
+    for (EngineSystem* s : systemOrder_) s->frameSeconds_ = 0;
 
     // 1. Scene activations and outside callbacks.
     ApplyAsyncLoads();
@@ -139,32 +164,41 @@ void Engine::Step(float realDeltaSeconds) {
             t.fixedTime += t.fixedDeltaTime;
             t.inFixedStep = true;
             t.deltaTime = t.fixedDeltaTime;
-            StartPending();
-            RunHook(Component::kHookFixedUpdate);
-            for (EngineSystem* s : SystemsForPhase()) s->FixedStep(t.fixedDeltaTime);
-            ResumeList(fixedWaits_);
+            RunGame([this] {
+                StartPending();
+                RunHook(Component::kHookFixedUpdate);
+            });
+            RunSystems([&t](EngineSystem& s) { s.FixedStep(t.fixedDeltaTime); });
+            RunGame([this] { ResumeList(fixedWaits_); });
             t.inFixedStep = false;
             t.deltaTime = frameDelta;
         }
     }
 
     // 3. Input and UI, Start, Update.
-    for (EngineSystem* s : SystemsForPhase()) s->EarlyUpdate();
-    StartPending();
-    RunHook(Component::kHookUpdate);
-
-    // 4. Routines, then tweens, agents, animators.
-    ResumeFrameWaits();
-    for (EngineSystem* s : SystemsForPhase()) s->PostUpdate();
+    RunSystems([](EngineSystem& s) { s.EarlyUpdate(); });
+    RunGame([this] {
+        StartPending();
+        RunHook(Component::kHookUpdate);
+        // 4. Routines, then tweens, agents, animators.
+        ResumeFrameWaits();
+    });
+    RunSystems([](EngineSystem& s) { s.PostUpdate(); });
 
     // 5. LateUpdate, render, end of frame.
-    StartPending();
-    RunHook(Component::kHookLateUpdate);
-    for (EngineSystem* s : SystemsForPhase()) s->Render();
-    ResumeList(endWaits_);
+    RunGame([this] {
+        StartPending();
+        RunHook(Component::kHookLateUpdate);
+    });
+    RunSystems([](EngineSystem& s) { s.Render(); });
+    RunGame([this] { ResumeList(endWaits_); });
 
     // 6. Destruction and scene loads.
     ProcessDestroyQueue();
+    timings_.frame = (Now() - frameStart) * 1e3;
+    timings_.draw = drawMilliseconds_;
+    lastTimings_ = timings_;
+    for (EngineSystem* s : systemOrder_) s->lastFrameSeconds_ = s->frameSeconds_;
     if (!pendingLoad_.empty()) {
         std::string name = std::move(pendingLoad_);
         pendingLoad_.clear();

@@ -67,6 +67,20 @@ class EngineSystem {
     virtual void ApplicationPause(bool /*paused*/) {}
     /// The application is quitting or the engine is shutting down.
     virtual void Shutdown() {}
+
+    /// Milliseconds this system's phases took in the last whole frame.
+    double LastFrameMilliseconds() const { return lastFrameSeconds_ * 1e3; }
+
+  private:
+    friend class Engine;
+    double frameSeconds_ = 0, lastFrameSeconds_ = 0;
+};
+
+/// Where the last whole frame's time went, in milliseconds of the main thread's clock.
+struct FrameTimings {
+    double frame = 0;  ///< all of Engine::Step
+    double game = 0;   ///< components' hooks and routines (with the queries they make)
+    double draw = 0;   ///< drawing after the step, as the application reports it
 };
 
 class Engine {
@@ -172,6 +186,17 @@ class Engine {
     /// Routines waiting right now, for tests and benchmarks.
     std::size_t WaitingRoutines() const;
 
+    /// The last whole frame's timings; a system's own share is its LastFrameMilliseconds.
+    const FrameTimings& LastFrameTimings() const { return lastTimings_; }
+    /// Milliseconds the system of type T took in the last whole frame; 0 when it does not exist.
+    template <class T>
+    double SystemMilliseconds() const {
+        const T* s = FindSystem<T>();
+        return s ? s->LastFrameMilliseconds() : 0;
+    }
+    /// The application's drawing time of the frame it has just drawn, shown with the next.
+    void SetDrawMilliseconds(double ms) { drawMilliseconds_ = ms; }
+
   private:
     friend class Component;
     friend class Entity;
@@ -209,6 +234,12 @@ class Engine {
     void ActivateScene(const std::string& name);
     std::vector<EngineSystem*> SortedSystems() const;
     const std::vector<EngineSystem*>& SystemsForPhase();
+    // Runs one phase of every system, each timed to its own account.
+    template <class Fn>
+    void RunSystems(Fn phase);
+    // Runs fn on the game's account.
+    template <class Fn>
+    void RunGame(Fn fn);
 
     struct DelayedDestroy {
         Ref<Object> target;
@@ -248,6 +279,9 @@ class Engine {
     int buildDepth_ = 0;
 
     std::vector<std::shared_ptr<RoutineState>> frameWaits_, fixedWaits_, endWaits_;
+
+    FrameTimings timings_, lastTimings_;
+    double drawMilliseconds_ = 0;
 
     bool paused_ = false;
     bool quitRequested_ = false;
