@@ -1,13 +1,18 @@
 // The page around the game: downloads spawnfield.wasm and spawnfield.data with a progress bar,
 // starts the game on a tap (browsers start sound only after a gesture), asks for full screen
-// and landscape, and tells tools and tests what the game is doing through window.spawnfield:
+// and for the screen to be locked in landscape (where the browser cannot lock it, the game
+// itself waits behind a "turn your phone" cover while the phone is held upright), and tells
+// tools and tests what the game is doing through window.spawnfield:
 //   state     "loading", "ready" (waiting for the tap), "running" or "failed"
 //   scene     the scene on screen ("" until the first frame)
 //   errors    the game's error lines and the page's own errors, in order
 //   persisted how many times the saved files were copied to IndexedDB
+//   landscape "locked" once the browser holds the screen in landscape, else why not
 //   elementAt(name)  the centre of a shown UI element in CSS pixels of the page, or null
 //   cameraPose()     the main camera's world position and heading: { x, y, z, yaw } (metres,
 //                    degrees), or null when no camera renders
+//   clock()          the game's time scale (0 while paused) and scaled seconds played:
+//                    { timeScale, gameTime }, or null before the game runs
 "use strict";
 (function () {
   var canvas = document.getElementById("canvas");
@@ -22,6 +27,7 @@
     errors: [],
     progress: 0,
     persisted: 0,  // copies of the saved files made to IndexedDB
+    landscape: "not asked",
     elementAt: function (name) {
       if (page.state !== "running") return null;
       var out = Module._malloc(16);
@@ -43,6 +49,17 @@
         if (!Module.ccall("spawnfield_camera_pose", "number", ["number"], [out])) return null;
         var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
         return { x: r[0], y: r[1], z: r[2], yaw: r[3] };
+      } finally {
+        Module._free(out);
+      }
+    },
+    clock: function () {
+      if (page.state !== "running") return null;
+      var out = Module._malloc(8);
+      try {
+        if (!Module.ccall("spawnfield_clock", "number", ["number"], [out])) return null;
+        var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 2);
+        return { timeScale: r[0], gameTime: r[1] };
       } finally {
         Module._free(out);
       }
@@ -155,19 +172,40 @@
     if (Module.spawnfieldPersistNow) Module.spawnfieldPersistNow();
   });
 
+  // Most browsers lock the orientation only in full screen, and many (desktop ones, Safari)
+  // never: then the game's own cover asks a player holding the phone upright to turn it.
+  function lockLandscape() {
+    var orientation = screen.orientation;
+    if (!orientation || !orientation.lock) {
+      page.landscape = "this browser cannot lock the orientation";
+      return;
+    }
+    orientation.lock("landscape").then(function () {
+      page.landscape = "locked";
+    }).catch(function (e) {
+      page.landscape = "not locked (" + (e && e.name ? e.name : String(e)) + ")";
+    });
+  }
+
   function goFullScreen() {
     var root = document.documentElement;
     var request = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (!request) return;
+    if (!request) {
+      lockLandscape();
+      return;
+    }
     try {
       var done = request.call(root, { navigationUI: "hide" });
       if (done && done.then) {
-        done.then(function () {
-          if (screen.orientation && screen.orientation.lock)
-            return screen.orientation.lock("landscape");
-        }).catch(function () { /* the browser keeps its window and orientation */ });
+        done.then(lockLandscape, function () {
+          page.landscape = "not locked (no full screen)";
+        });
+      } else {
+        lockLandscape();
       }
-    } catch (e) { /* not allowed here: play in the window */ }
+    } catch (e) {
+      page.landscape = "not locked (no full screen)";  // not allowed here: play in the window
+    }
   }
 
   start.addEventListener("click", function () {
