@@ -203,6 +203,16 @@ async function playByTouch(phone, label) {
       `(${r.walkedMetres} m)`);
 }
 
+// The fire button is wide enough for a thumb: about 9 mm, 60 CSS pixels, or more.
+async function thumbSized(phone) {
+  const kThumbPx = 60;
+  const fire = await phone.page.evaluate(() => window.spawnfield.elementBox("Fire Button"));
+  phone.figures.fireButtonCssPx = fire && Math.round(Math.min(fire.width, fire.height));
+  step(phone.run, `FIRE is ${phone.figures.fireButtonCssPx} CSS px across`);
+  if (!fire || Math.min(fire.width, fire.height) < kThumbPx)
+    phone.problems.push(`FIRE is ${phone.figures.fireButtonCssPx} CSS px across, under ${kThumbPx}`);
+}
+
 async function endChecks(phone) {
   const { page } = phone;
   const errors = await page.evaluate(() => window.spawnfield.errors);
@@ -223,6 +233,7 @@ async function landscapeRun(phone, url) {
   // Opening a map saves the preferences; the page copies them to IndexedDB.
   await page.waitForFunction(() => window.spawnfield.persisted > 0, null, { timeout: 30_000 });
   await playByTouch(phone, "twoFingers");
+  await thumbSized(phone);
   await frames(page, 10);
   await page.screenshot({ path: path.join(out, `${run}-map.png`) });
   await endChecks(phone);
@@ -310,6 +321,9 @@ async function uprightRun(phone, url) {
   await frames(page, 10);
   await page.setViewportSize(kUpright);
   if (await expectCovered(phone, "map")) {
+    // What the cover keeps from the player: the landscape layout shrunk onto the upright screen.
+    const fire = await page.evaluate(() => window.spawnfield.elementBox("Fire Button"));
+    phone.figures.fireButtonUnderTheCoverCssPx = fire && Math.round(Math.min(fire.width, fire.height));
     const held = await twoFingers(phone);
     phone.figures.twoFingersUnderTheCover = held;
     if (Math.abs(held.turnedDegrees) > 0.01 || held.walkedMetres > 0.01)
@@ -321,6 +335,7 @@ async function uprightRun(phone, url) {
   await turnToLandscape(phone, "map");
   await frames(page, 5);
   await playByTouch(phone, "twoFingersTurned");
+  await thumbSized(phone);
   await frames(page, 10);
   await page.screenshot({ path: path.join(out, `${run}-map-turned.png`) });
   await endChecks(phone);

@@ -8,7 +8,9 @@
 //   errors    the game's error lines and the page's own errors, in order
 //   persisted how many times the saved files were copied to IndexedDB
 //   landscape "locked" once the browser holds the screen in landscape, else why not
-//   elementAt(name)  the centre of a shown UI element in CSS pixels of the page, or null
+//   elementBox(name) a shown UI element's box in CSS pixels of the page: { x, y, width,
+//                    height } from the top left, or null
+//   elementAt(name)  the centre of that box, or null
 //   cameraPose()     the main camera's world position and heading: { x, y, z, yaw } (metres,
 //                    degrees), or null when no camera renders
 //   clock()          the game's time scale (0 while paused) and scaled seconds played:
@@ -28,7 +30,7 @@
     progress: 0,
     persisted: 0,  // copies of the saved files made to IndexedDB
     landscape: "not asked",
-    elementAt: function (name) {
+    elementBox: function (name) {
       if (page.state !== "running") return null;
       var out = Module._malloc(16);
       try {
@@ -36,11 +38,16 @@
           return null;
         var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
         var box = canvas.getBoundingClientRect();
-        var cx = (r[0] + r[2] / 2) / canvas.width, cy = (r[1] + r[3] / 2) / canvas.height;
-        return { x: box.left + cx * box.width, y: box.top + (1 - cy) * box.height };
+        var sx = box.width / canvas.width, sy = box.height / canvas.height;
+        return { x: box.left + r[0] * sx, y: box.top + (canvas.height - r[1] - r[3]) * sy,
+          width: r[2] * sx, height: r[3] * sy };
       } finally {
         Module._free(out);
       }
+    },
+    elementAt: function (name) {
+      var b = page.elementBox(name);
+      return b && { x: b.x + b.width / 2, y: b.y + b.height / 2 };
     },
     cameraPose: function () {
       if (page.state !== "running") return null;
@@ -207,6 +214,14 @@
       page.landscape = "not locked (no full screen)";  // not allowed here: play in the window
     }
   }
+
+  // A phone held upright that has left full screen (or was never let in) asks again on a tap:
+  // the game's cover is what it taps, and nothing under it can take the touch.
+  canvas.addEventListener("touchend", function () {
+    var fullScreen = document.fullscreenElement || document.webkitFullscreenElement;
+    if (page.state === "running" && !fullScreen && window.innerHeight > window.innerWidth)
+      goFullScreen();
+  });
 
   start.addEventListener("click", function () {
     if (page.state !== "ready") return;
