@@ -23,6 +23,19 @@
   var status = document.getElementById("status");
   var start = document.getElementById("start");
 
+  // Calls the game's exported fn(...args, out) that writes count floats to out: them, or null
+  // when it reports nothing (or before the game runs).
+  function gameFloats(fn, count, types, args) {
+    if (page.state !== "running") return null;
+    var out = Module._malloc(4 * count);
+    try {
+      if (!Module.ccall(fn, "number", types.concat("number"), args.concat(out))) return null;
+      return Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + count));
+    } finally {
+      Module._free(out);
+    }
+  }
+
   var page = {
     state: "loading",
     scene: "",
@@ -31,45 +44,24 @@
     persisted: 0,  // copies of the saved files made to IndexedDB
     landscape: "not asked",
     elementBox: function (name) {
-      if (page.state !== "running") return null;
-      var out = Module._malloc(16);
-      try {
-        if (!Module.ccall("spawnfield_element_rect", "number", ["string", "number"], [name, out]))
-          return null;
-        var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
-        var box = canvas.getBoundingClientRect();
-        var sx = box.width / canvas.width, sy = box.height / canvas.height;
-        return { x: box.left + r[0] * sx, y: box.top + (canvas.height - r[1] - r[3]) * sy,
-          width: r[2] * sx, height: r[3] * sy };
-      } finally {
-        Module._free(out);
-      }
+      var r = gameFloats("spawnfield_element_rect", 4, ["string"], [name]);
+      if (!r) return null;
+      var box = canvas.getBoundingClientRect();
+      var sx = box.width / canvas.width, sy = box.height / canvas.height;
+      return { x: box.left + r[0] * sx, y: box.top + (canvas.height - r[1] - r[3]) * sy,
+        width: r[2] * sx, height: r[3] * sy };
     },
     elementAt: function (name) {
       var b = page.elementBox(name);
       return b && { x: b.x + b.width / 2, y: b.y + b.height / 2 };
     },
     cameraPose: function () {
-      if (page.state !== "running") return null;
-      var out = Module._malloc(16);
-      try {
-        if (!Module.ccall("spawnfield_camera_pose", "number", ["number"], [out])) return null;
-        var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
-        return { x: r[0], y: r[1], z: r[2], yaw: r[3] };
-      } finally {
-        Module._free(out);
-      }
+      var r = gameFloats("spawnfield_camera_pose", 4, [], []);
+      return r && { x: r[0], y: r[1], z: r[2], yaw: r[3] };
     },
     clock: function () {
-      if (page.state !== "running") return null;
-      var out = Module._malloc(8);
-      try {
-        if (!Module.ccall("spawnfield_clock", "number", ["number"], [out])) return null;
-        var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 2);
-        return { timeScale: r[0], gameTime: r[1] };
-      } finally {
-        Module._free(out);
-      }
+      var r = gameFloats("spawnfield_clock", 2, [], []);
+      return r && { timeScale: r[0], gameTime: r[1] };
     },
   };
   window.spawnfield = page;
