@@ -22,7 +22,9 @@
 
 #include "Fight.h"
 #include "npc/NPC_Charater_Control.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -43,6 +45,8 @@ double ThreadSeconds() {
 
 struct FrameFigures {
     double medianMs = 0, worstMs = 0, allocationsPerFrame = 0;
+    // Mean milliseconds a frame of the parts the engine times (wall clock).
+    double gameMs = 0, physicsMs = 0, navigationMs = 0, animationMs = 0;
 };
 std::map<int, FrameFigures> gFrames;
 std::map<int, double> gRayMicros;
@@ -58,19 +62,24 @@ void FightFrames(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(kMeasuredFrames);
     std::uint64_t allocations = 0;
+    FrameFigures f;
+    Engine& engine = *fight.engine;
     for (auto _ : state) {
         frames.clear();
         const std::uint64_t before = bench::Allocations();
         for (int i = 0; i < kMeasuredFrames; ++i) {
             const double t0 = ThreadSeconds();
-            fight.engine->Step(bench::kFrame);
+            engine.Step(bench::kFrame);
             frames.push_back((ThreadSeconds() - t0) * 1e3);
+            f.gameMs += engine.LastFrameTimings().game / kMeasuredFrames;
+            f.physicsMs += engine.SystemMilliseconds<PhysicsWorld>() / kMeasuredFrames;
+            f.navigationMs += engine.SystemMilliseconds<NavigationSystem>() / kMeasuredFrames;
+            f.animationMs += engine.SystemMilliseconds<AnimatorSystem>() / kMeasuredFrames;
         }
         allocations = bench::Allocations() - before;
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
-    FrameFigures f;
     f.medianMs = sorted[sorted.size() / 2];
     f.worstMs = sorted.back();
     f.allocationsPerFrame = double(allocations) / kMeasuredFrames;
@@ -80,6 +89,10 @@ void FightFrames(benchmark::State& state) {
     state.counters["worst_ms"] = f.worstMs;
     state.counters["worst/median"] = f.worstMs / f.medianMs;
     state.counters["allocs/frame"] = f.allocationsPerFrame;
+    state.counters["game_ms"] = f.gameMs;
+    state.counters["physics_ms"] = f.physicsMs;
+    state.counters["nav_ms"] = f.navigationMs;
+    state.counters["anim_ms"] = f.animationMs;
 }
 BENCHMARK(FightFrames)->Arg(100)->Arg(500)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -143,8 +156,10 @@ void FightTargets(benchmark::State& state) {
     for (const auto& [n, f] : gFrames) {
         char text[200];
         std::snprintf(text, sizeof text,
-                      "  N = %4d: median %.2f ms, worst %.2f ms, %.1f allocations a frame\n", n,
-                      f.medianMs, f.worstMs, f.allocationsPerFrame);
+                      "  N = %4d: median %.2f ms, worst %.2f ms, %.1f allocations a frame; mean "
+                      "game %.2f, physics %.2f, navigation %.2f, animation %.2f ms\n",
+                      n, f.medianMs, f.worstMs, f.allocationsPerFrame, f.gameMs, f.physicsMs,
+                      f.navigationMs, f.animationMs);
         report += text;
     }
     for (int n : {500, 1000})

@@ -228,6 +228,9 @@ class Engine {
     void StopRoutineState(const std::shared_ptr<RoutineState>& s);
     void ResumeFrameWaits();
     void ResumeList(std::vector<std::shared_ptr<RoutineState>>& list);
+    // Lists of routines lent out for one walk, so that their storage is kept.
+    std::vector<std::shared_ptr<RoutineState>> TakeScratch();
+    void GiveScratch(std::vector<std::shared_ptr<RoutineState>> v);
 
     // Scenes.
     void ApplyAsyncLoads();
@@ -279,6 +282,7 @@ class Engine {
     int buildDepth_ = 0;
 
     std::vector<std::shared_ptr<RoutineState>> frameWaits_, fixedWaits_, endWaits_;
+    std::vector<std::vector<std::shared_ptr<RoutineState>>> routineScratch_;
 
     FrameTimings timings_, lastTimings_;
     double drawMilliseconds_ = 0;

@@ -151,16 +151,31 @@ void Engine::StopRoutineState(const std::shared_ptr<RoutineState>& s) {
 
 void Engine::ResumeList(std::vector<std::shared_ptr<RoutineState>>& list) {
     if (list.empty()) return;
-    auto due = std::move(list);
-    list.clear();
+    // The due routines are walked in a scratch list while those that wait again refill list;
+    // both keep their storage from frame to frame.
+    std::vector<std::shared_ptr<RoutineState>> due = TakeScratch();
+    due.swap(list);
     for (auto& s : due)
         if (!s->finished) Resume(s);
+    GiveScratch(std::move(due));
+}
+
+std::vector<std::shared_ptr<RoutineState>> Engine::TakeScratch() {
+    if (routineScratch_.empty()) return {};
+    std::vector<std::shared_ptr<RoutineState>> v = std::move(routineScratch_.back());
+    routineScratch_.pop_back();
+    return v;
+}
+
+void Engine::GiveScratch(std::vector<std::shared_ptr<RoutineState>> v) {
+    v.clear();
+    routineScratch_.push_back(std::move(v));
 }
 
 void Engine::ResumeFrameWaits() {
     if (frameWaits_.empty()) return;
-    auto waiting = std::move(frameWaits_);
-    frameWaits_.clear();
+    std::vector<std::shared_ptr<RoutineState>> waiting = TakeScratch();
+    waiting.swap(frameWaits_);
     for (auto& s : waiting) {
         if (s->finished) continue;
         if (s->queuedFrame >= time_.frameCount) {
@@ -199,6 +214,7 @@ void Engine::ResumeFrameWaits() {
         else
             frameWaits_.push_back(std::move(s));
     }
+    GiveScratch(std::move(waiting));
 }
 
 std::size_t Engine::WaitingRoutines() const {

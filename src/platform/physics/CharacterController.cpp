@@ -161,6 +161,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const Vector3 side(motion.x, 0, motion.z);
     auto attempt = [&](bool useStep, bool& refused) {
         MoveState s{world, this, radius, halfSegment, skinWidth_, cosLimit, freed, {}, {}};
+        s.hits = std::move(hitScratch_);  // its storage is kept from move to move
+        s.hits.clear();
         std::optional<PhysicsWorld::SweepHit> hit;
         if (motion.y > 0) {
             const float travelled = s.SweepMove(math::kUp, motion.y, hit);
@@ -189,6 +191,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const bool canStep = stepOffset_ > 0 && math::SqrMagnitude(side) > 1e-10f;
     MoveState result = attempt(canStep, refused);
     if (canStep && refused) {
+        hitScratch_ = std::move(result.hits);
         bool unused = false;
         result = attempt(false, unused);
     }
@@ -203,7 +206,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!result.hits.empty()) {
         const Vector3 direction = math::Normalized(motion);
         const Ref<CharacterController> self(this);
-        std::vector<Ref<Component>> receivers;
+        std::vector<Ref<Component>> receivers = std::move(receiverScratch_);
+        receivers.clear();
         for (const auto& c : GetEntity().Components()) receivers.emplace_back(c.get());
         for (ControllerColliderHit& hit : result.hits) {
             hit.controller = self;
@@ -215,7 +219,11 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                                      [&] { c->OnControllerColliderHit(hit); });
             }
         }
+        receivers.clear();
+        receiverScratch_ = std::move(receivers);
     }
+    result.hits.clear();
+    hitScratch_ = std::move(result.hits);
     return flags_;
 }
 

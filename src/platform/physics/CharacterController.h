@@ -103,6 +103,9 @@ class CharacterController : public Collider {
     CollisionFlags flags_ = CollisionFlags::None;
     Vector3 velocity_{0};
     bool warnedDisabled_ = false;
+    // Storage of the last move's hits and their receivers, kept for the next move.
+    std::vector<ControllerColliderHit> hitScratch_;
+    std::vector<Ref<Component>> receiverScratch_;
 };
 
 }  // namespace platform

@@ -67,6 +67,7 @@ class Collider : public Component {
     bool isTrigger_ = false;
     PhysicsWorld* world_ = nullptr;    ///< set while registered
     PhysicsHandle* handle_ = nullptr;  ///< owned by world_
+    bool marked_ = false;              ///< in world_'s list of changes to apply
 };
 
 }  // namespace platform

@@ -103,6 +103,7 @@ class Joint : public Component {
     Quaternion restRotation_{1, 0, 0, 0};
     PhysicsWorld* world_ = nullptr;  ///< set while registered
     JointLink* link_ = nullptr;      ///< owned by world_, set while the constraint is built
+    bool marked_ = false;            ///< in world_'s list of joints to build
 };
 
 }  // namespace platform

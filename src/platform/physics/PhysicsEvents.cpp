@@ -35,7 +35,7 @@ Collision MakeCollision(Collider& other, const Vector3& relativeVelocity) {
 
 void PhysicsWorld::Impl::CollectPairs() {
     nextPairs.clear();
-    nextIndex.clear();
+    nextIndex.Clear();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -62,16 +62,16 @@ void PhysicsWorld::Impl::CollectPairs() {
                  (!ha->Dynamic() && !hb->Dynamic())))
                 continue;
             const PairKey key = MakeKey(ca, cb);
-            auto [it, inserted] = nextIndex.try_emplace(key, nextPairs.size());
+            const auto [index, inserted] = nextIndex.TryEmplace(key, nextPairs.size());
             if (inserted) {
                 PairState& s = nextPairs.emplace_back();
                 s.a = ca;
                 s.b = cb;
                 s.trigger = trigger;
-                s.fresh = !pairIndex.count(key);
+                s.fresh = !pairIndex.Contains(key);
                 if (s.fresh) s.relativeVelocity = VelocityBeforeStep(*hb) - VelocityBeforeStep(*ha);
             }
-            PairState& s = nextPairs[it->second];
+            PairState& s = nextPairs[index];
             lastA = ca;
             lastB = cb;
             last = &s;
@@ -124,7 +124,7 @@ void PhysicsWorld::Impl::AddPairEvents(const PairState& s, bool enter, std::vect
 }
 
 void PhysicsWorld::Impl::Dispatch(std::vector<Event>& events) {
-    std::vector<Ref<Component>> recipients;
+    std::vector<Ref<Component>> recipients = Borrow(recipientLists);
     for (Event& e : events) {
         Collider* self = e.self.Get();
         if (!self || !self->world_ || !self->GetEntity().ActiveInHierarchy()) continue;
@@ -153,22 +153,24 @@ void PhysicsWorld::Impl::Dispatch(std::vector<Event>& events) {
             }
         }
     }
+    GiveBack(recipientLists, recipients);
 }
 
 void PhysicsWorld::Impl::StepEvents() {
     CollectPairs();
-    std::vector<Event> events;
+    std::vector<Event> events = Borrow(eventLists);
     for (const PairState& s : pairs)
-        if (!nextIndex.count(MakeKey(s.a, s.b))) AddPairEvents(s, false, events);
+        if (!nextIndex.Contains(MakeKey(s.a, s.b))) AddPairEvents(s, false, events);
     for (const PairState& s : nextPairs)
         if (s.fresh) AddPairEvents(s, true, events);
     std::swap(pairs, nextPairs);
     std::swap(pairIndex, nextIndex);
     if (!events.empty()) Dispatch(events);
+    GiveBack(eventLists, events);
 }
 
 void PhysicsWorld::Impl::EndPairs(Collider& c, bool notify) {
-    std::vector<Event> events;
+    std::vector<Event> events = Borrow(eventLists);
     for (std::size_t i = 0; i < pairs.size();) {
         PairState& s = pairs[i];
         if (s.a != &c && s.b != &c) {
@@ -176,17 +178,19 @@ void PhysicsWorld::Impl::EndPairs(Collider& c, bool notify) {
             continue;
         }
         if (notify) {
-            std::vector<Event> both;
+            std::vector<Event> both = Borrow(eventLists);
             AddPairEvents(s, false, both);
             for (Event& e : both)
                 if (e.self.Get() != &c) events.push_back(std::move(e));
+            GiveBack(eventLists, both);
         }
         pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    pairIndex.clear();
+    pairIndex.Clear();
     for (std::size_t i = 0; i < pairs.size(); ++i)
-        pairIndex.emplace(MakeKey(pairs[i].a, pairs[i].b), i);
+        pairIndex.TryEmplace(MakeKey(pairs[i].a, pairs[i].b), i);
     if (!events.empty()) Dispatch(events);
+    GiveBack(eventLists, events);
 }
 
 }  // namespace platform

@@ -35,7 +35,10 @@ void PhysicsWorld::Unregister(Joint& joint) {
     w.RemoveLink(joint);
     joint.world_ = nullptr;
     std::erase(w.joints, &joint);
-    if (w.dirtyJointSet.erase(&joint)) std::erase(w.dirtyJoints, &joint);
+    if (joint.marked_) {
+        joint.marked_ = false;
+        std::erase(w.dirtyJoints, &joint);
+    }
 }
 
 void PhysicsWorld::JointChanged(Joint& joint) {
@@ -60,11 +63,12 @@ void PhysicsWorld::Impl::MarkJointsOf(const Rigidbody& rb) {
 
 void PhysicsWorld::Impl::BuildDirtyJoints() {
     if (dirtyJoints.empty()) return;
-    auto pending = std::move(dirtyJoints);
-    dirtyJoints.clear();
-    dirtyJointSet.clear();
+    std::vector<Joint*> pending = Borrow(jointLists);
+    pending.swap(dirtyJoints);
+    for (Joint* j : pending) j->marked_ = false;
     for (Joint* j : pending)
         if (j->world_ == owner) BuildJoint(*j);
+    GiveBack(jointLists, pending);
 }
 
 void PhysicsWorld::Impl::RemoveLink(Joint& j) {

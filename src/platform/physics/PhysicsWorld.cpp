@@ -25,14 +25,17 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : impl_->colliders) {
         c->world_ = nullptr;
         c->handle_ = nullptr;
+        c->marked_ = false;
     }
     for (Rigidbody* rb : impl_->bodies) {
         rb->world_ = nullptr;
         rb->handle_ = nullptr;
+        rb->marked_ = false;
     }
     for (Joint* j : impl_->joints) {
         j->world_ = nullptr;
         j->link_ = nullptr;
+        j->marked_ = false;
     }
 }
 
@@ -171,7 +174,10 @@ void PhysicsWorld::Unregister(Collider& collider, bool notifyPairs) {
     collider.handle_ = nullptr;
     collider.world_ = nullptr;
     std::erase(w.colliders, &collider);
-    if (w.dirtyColliderSet.erase(&collider)) std::erase(w.dirtyColliders, &collider);
+    if (collider.marked_) {
+        collider.marked_ = false;
+        std::erase(w.dirtyColliders, &collider);
+    }
     w.EndPairs(collider, notifyPairs);
 }
 
@@ -197,7 +203,10 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     }
     body.world_ = nullptr;
     std::erase(w.bodies, &body);
-    if (w.dirtyBodySet.erase(&body)) std::erase(w.dirtyBodies, &body);
+    if (body.marked_) {
+        body.marked_ = false;
+        std::erase(w.dirtyBodies, &body);
+    }
     // Its colliders turn into static geometry, or into parts of a body further up.
     for (Collider* c : body.GetEntity().GetComponentsInChildren<Collider>(false))
         if (c->world_ == this) w.MarkCollider(*c);

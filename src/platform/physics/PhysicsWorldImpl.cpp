@@ -357,16 +357,18 @@ void PhysicsWorld::Impl::Attach(Collider& c) {
 
 void PhysicsWorld::Impl::Flush() {
     while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
-        auto colliders = std::move(dirtyColliders);
-        dirtyColliders.clear();
-        dirtyColliderSet.clear();
+        std::vector<Collider*> colliders = Borrow(colliderLists);
+        colliders.swap(dirtyColliders);
+        for (Collider* c : colliders) c->marked_ = false;
         for (Collider* c : colliders)
             if (c->world_) Attach(*c);
-        auto bodies = std::move(dirtyBodies);
-        dirtyBodies.clear();
-        dirtyBodySet.clear();
+        GiveBack(colliderLists, colliders);
+        std::vector<Rigidbody*> bodies = Borrow(bodyLists);
+        bodies.swap(dirtyBodies);
+        for (Rigidbody* rb : bodies) rb->marked_ = false;
         for (Rigidbody* rb : bodies)
             if (rb->world_) RebuildBody(*rb);
+        GiveBack(bodyLists, bodies);
     }
     BuildDirtyJoints();
 }

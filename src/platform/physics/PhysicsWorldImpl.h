@@ -125,6 +125,50 @@ struct PairKeyHash {
     }
 };
 
+// Index of each touching pair in its list, rebuilt every step: open addressing in storage that
+// is kept from step to step, so that filling it allocates nothing once it is large enough.
+class PairTable {
+  public:
+    // The value of key, inserted as value when missing; second tells whether it was inserted.
+    std::pair<std::size_t, bool> TryEmplace(const PairKey& key, std::size_t value) {
+        if ((size_ + 1) * 2 > slots_.size()) Grow();
+        Slot& s = Find(key);
+        if (s.used) return {s.value, false};
+        s = Slot{key, value, true};
+        ++size_;
+        return {value, true};
+    }
+    bool Contains(const PairKey& key) const {
+        return !slots_.empty() && const_cast<PairTable*>(this)->Find(key).used;
+    }
+    void Clear() {
+        if (size_ == 0) return;
+        for (Slot& s : slots_) s.used = false;
+        size_ = 0;
+    }
+
+  private:
+    struct Slot {
+        PairKey key{nullptr, nullptr};
+        std::size_t value = 0;
+        bool used = false;
+    };
+    Slot& Find(const PairKey& key) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = PairKeyHash()(key) & mask;; i = (i + 1) & mask)
+            if (!slots_[i].used || slots_[i].key == key) return slots_[i];
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        size_ = 0;
+        for (const Slot& s : old)
+            if (s.used) TryEmplace(s.key, s.value);
+    }
+    std::vector<Slot> slots_;  // a power of two long, at most half used
+    std::size_t size_ = 0;
+};
+
 // One touching point as seen from side a of a pair.
 struct Touch {
     Vector3 point;   // on b's surface
@@ -218,10 +262,14 @@ struct PhysicsWorld::Impl {
     void Attach(Collider& c);
 
     void MarkCollider(Collider& c) {
-        if (dirtyColliderSet.insert(&c).second) dirtyColliders.push_back(&c);
+        if (c.marked_) return;
+        c.marked_ = true;
+        dirtyColliders.push_back(&c);
     }
     void MarkBody(Rigidbody& rb) {
-        if (dirtyBodySet.insert(&rb).second) dirtyBodies.push_back(&rb);
+        if (rb.marked_) return;
+        rb.marked_ = true;
+        dirtyBodies.push_back(&rb);
     }
     void MarkHierarchy(Rigidbody& rb) {
         for (Collider* c : rb.GetEntity().GetComponentsInChildren<Collider>(false))
@@ -233,7 +281,9 @@ struct PhysicsWorld::Impl {
     // --- joints (PhysicsJoints.cpp) ----------------------------------------------------------
 
     void MarkJoint(Joint& j) {
-        if (dirtyJointSet.insert(&j).second) dirtyJoints.push_back(&j);
+        if (j.marked_) return;
+        j.marked_ = true;
+        dirtyJoints.push_back(&j);
     }
     // Joints that tie rb, or that sit on its entity, are built again.
     void MarkJointsOf(const Rigidbody& rb);
@@ -315,6 +365,26 @@ struct PhysicsWorld::Impl {
     // while the leaving collider still lives.
     void EndPairs(Collider& c, bool notify);
 
+    // Lists lent out for one use and given back cleared, keeping their storage: hooks called
+    // while one is out may need another (a trigger hook that switches a collider off).
+    template <class T>
+    static std::vector<T> Borrow(std::vector<std::vector<T>>& pool) {
+        if (pool.empty()) return {};
+        std::vector<T> v = std::move(pool.back());
+        pool.pop_back();
+        return v;
+    }
+    template <class T>
+    static void GiveBack(std::vector<std::vector<T>>& pool, std::vector<T>& v) {
+        v.clear();
+        pool.push_back(std::move(v));
+    }
+    std::vector<std::vector<physics_detail::Event>> eventLists;
+    std::vector<std::vector<Ref<Component>>> recipientLists;
+    std::vector<std::vector<Collider*>> colliderLists;
+    std::vector<std::vector<Rigidbody*>> bodyLists;
+    std::vector<std::vector<Joint*>> jointLists;
+
     Engine& engine;
     PhysicsWorld* owner = nullptr;
     btDefaultCollisionConfiguration config;
@@ -330,16 +400,12 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> dirtyColliders;
-    std::unordered_set<Collider*> dirtyColliderSet;
     std::vector<Rigidbody*> dirtyBodies;
-    std::unordered_set<Rigidbody*> dirtyBodySet;
     std::vector<Joint*> joints;
     std::vector<Joint*> dirtyJoints;
-    std::unordered_set<Joint*> dirtyJointSet;
     std::vector<std::unique_ptr<JointLink>> links;
     std::vector<physics_detail::PairState> pairs, nextPairs;
-    std::unordered_map<physics_detail::PairKey, std::size_t, physics_detail::PairKeyHash> pairIndex,
-        nextIndex;
+    physics_detail::PairTable pairIndex, nextIndex;
     std::vector<PhysicsHandle*> moved, syncing;  // handles to sync at the next query
     std::size_t poseChecks = 0;                  // SyncHandle calls, for tests
 };

@@ -143,6 +143,7 @@ class Rigidbody : public Component {
     CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
     PhysicsWorld* world_ = nullptr;    ///< set while registered
     PhysicsHandle* handle_ = nullptr;  ///< owned by world_
+    bool marked_ = false;              ///< in world_'s list of changes to apply
 };
 
 }  // namespace platform
