@@ -357,16 +357,18 @@ void BuildDeathView(Entity& canvas, GameCanvasParts& parts) {
 // Top left under the home and pause buttons, over the world and under the popups.
 void BuildStatsOverlay(Entity& canvas, GameCanvasParts& parts) {
     Entity& panel = canvas.CreateChild("Stats Overlay");
-    Place(panel, Vector2(0, 1), Vector2(36, -120), Vector2(980, 170), Vector2(0, 1));
+    Place(panel, Vector2(0, 1), Vector2(36, -170), Vector2(680, 140), Vector2(0, 1));
     panel.GetTransform().SetSiblingIndex(parts.deathView.root->GetTransform().GetSiblingIndex());
-    AddImage(panel, ShapeSprite(Shape::Flat, 980, 170, 24), palette::kPanel);
+    AddImage(panel, ShapeSprite(Shape::Flat, 680, 140, 24), palette::kPanel);
     LabelStyle s;
-    s.size = 34;
+    s.size = 28;
     s.alignment = TextAlignment::Left;
     s.shadow = false;
     auto& overlay = canvas.AddComponent<StatsOverlay>();
     overlay.panel = Ref<Entity>(panel);
-    overlay.text = Ref<Text>(AddLabel(panel, "Text", "", s));
+    Text& text = AddLabel(panel, "Text", "", s);
+    Place(text.GetEntity(), Vector2(0, 1), Vector2(20, -12), Vector2(640, 116), Vector2(0, 1));
+    overlay.text = Ref<Text>(text);
     panel.SetActive(false);
     parts.statsPanel = &panel;
     Ref<StatsOverlay> toggle(overlay);
