@@ -230,5 +230,29 @@ TEST_F(ContactTest, LayerMatrixDecidesWhetherBodiesCollide) {
     EXPECT_FALSE(platform::Physics::GetIgnoreLayerCollision(9, 8));
 }
 
+TEST_F(ContactTest, ManyPairsEachEnterOnceAndLeaveOnce) {
+    // More touching pairs than the pair index first holds: it grows while a step fills it.
+    constexpr int kBodies = 80;
+    platform::Entity& zone = Box("zone", Vector3(0), Vector3(40, 2, 40));
+    zone.GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
+    for (int i = 0; i < kBodies; ++i) {
+        platform::Entity& e =
+            Box("b" + std::to_string(i), Vector3(float(i % 9) * 4 - 16, 0, float(i / 9) * 4 - 16),
+                Vector3(1));
+        Body(e, true);
+        Record(e);
+    }
+    Steps(5);
+    const std::string middle = "b" + std::to_string(kBodies / 2);
+    for (const std::string& name : {std::string("b0"), middle, "b" + std::to_string(kBodies - 1)})
+        EXPECT_THAT(EventsOf(name), ElementsAre("TriggerEnter zone")) << name;
+    zone.SetActive(false);
+    Steps(2);
+    for (int i = 0; i < kBodies; ++i)
+        ASSERT_THAT(EventsOf("b" + std::to_string(i)),
+                    ElementsAre("TriggerEnter zone", "TriggerExit zone"))
+            << i;
+}
+
 }  // namespace
 }  // namespace physics_test
