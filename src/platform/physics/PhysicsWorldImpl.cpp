@@ -67,7 +67,8 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
     if (!a || !b || !self.LayersCollide(a->Layer(), b->Layer()) || !KindsInteract(a, b)) {
         // Stale contacts of a pair that stopped qualifying must not reach the solver.
         if (pair.m_algorithm) {
-            btManifoldArray manifolds;
+            btManifoldArray& manifolds = self.manifolds;
+            manifolds.resize(0);
             pair.m_algorithm->getAllContactManifolds(manifolds);
             for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
         }

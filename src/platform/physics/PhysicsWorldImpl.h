@@ -407,6 +407,7 @@ struct PhysicsWorld::Impl {
     std::vector<physics_detail::PairState> pairs, nextPairs;
     physics_detail::PairTable pairIndex, nextIndex;
     std::vector<PhysicsHandle*> moved, syncing;  // handles to sync at the next query
+    btManifoldArray manifolds;                   // NearCallback's, kept from pair to pair
     std::size_t poseChecks = 0;                  // SyncHandle calls, for tests
 };
 
