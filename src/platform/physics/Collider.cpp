@@ -11,6 +11,7 @@ namespace platform {
 
 Collider::~Collider() {
     if (world_) world_->Unregister(*this, false);
+    if (parkedIn_) parkedIn_->DropParked(*this);
 }
 
 void Collider::OnEnable() {
@@ -32,6 +33,7 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 void Collider::ShapeChanged() {
+    ++shapeVersion_;
     if (world_) world_->ColliderChanged(*this);
 }
 

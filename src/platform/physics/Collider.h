@@ -68,6 +68,10 @@ class Collider : public Component {
     PhysicsWorld* world_ = nullptr;    ///< set while registered
     PhysicsHandle* handle_ = nullptr;  ///< owned by world_
     bool marked_ = false;              ///< in world_'s list of changes to apply
+    std::uint32_t shapeVersion_ = 0;   ///< grows with every change of size, offset or kind
+    // While the collider is off, the world keeps its object for the next time it is on.
+    PhysicsWorld* parkedIn_ = nullptr;
+    PhysicsHandle* parked_ = nullptr;
 };
 
 }  // namespace platform

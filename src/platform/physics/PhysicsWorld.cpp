@@ -27,6 +27,10 @@ PhysicsWorld::~PhysicsWorld() {
         c->handle_ = nullptr;
         c->marked_ = false;
     }
+    for (auto& h : impl_->parked) {
+        h->collider->parked_ = nullptr;
+        h->collider->parkedIn_ = nullptr;
+    }
     for (Rigidbody* rb : impl_->bodies) {
         rb->world_ = nullptr;
         rb->handle_ = nullptr;
@@ -152,6 +156,13 @@ std::size_t PhysicsWorld::BodyCount() const {
 std::size_t PhysicsWorld::PoseChecks() const {
     return impl_->poseChecks;
 }
+std::size_t PhysicsWorld::ObjectsBuilt() const {
+    return impl_->objectsBuilt;
+}
+
+void PhysicsWorld::DropParked(Collider& collider) {
+    if (collider.parkedIn_ == this && collider.parked_) impl_->DestroyParked(*collider.parked_);
+}
 
 // --- registration ----------------------------------------------------------------------------
 
@@ -168,8 +179,10 @@ void PhysicsWorld::Unregister(Collider& collider, bool notifyPairs) {
     if (PhysicsHandle* h = collider.handle_) {
         if (h->kind == HandleKind::Body)
             w.MarkBody(*h->body);
-        else
+        else if (h->kind == HandleKind::Controller)
             w.DestroyHandle(*h);
+        else
+            w.Park(*h);
     }
     collider.handle_ = nullptr;
     collider.world_ = nullptr;

@@ -84,12 +84,18 @@ class PhysicsWorld : public EngineSystem {
     /// Times an object was compared with its transform to be synced: every object once per
     /// frame and per step, and between them only the objects whose transforms were written.
     std::size_t PoseChecks() const;
+    /// Collision objects built so far (every body, collider or capsule put in the world anew).
+    std::size_t ObjectsBuilt() const;
 
     // Used by the physics components (registration while active and enabled, property
     // changes, body state); not for game code. Body functions act on the body in the world.
     void Register(Collider& collider);
-    /// Takes the collider out; with notifyPairs its touching partners get their exits now.
+    /// Takes the collider out; with notifyPairs its touching partners get their exits now. The
+    /// object of a trigger or a static collider is kept aside for the collider's return, so
+    /// that switching it off and on builds nothing.
     void Unregister(Collider& collider, bool notifyPairs = true);
+    /// The collider goes for good: the object kept aside for it goes too.
+    void DropParked(Collider& collider);
     void ColliderChanged(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);

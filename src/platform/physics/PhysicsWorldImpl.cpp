@@ -20,6 +20,8 @@ using physics_detail::ToBt;
 namespace {
 
 // Pair rules that depend only on what the two objects are; layers are checked per step.
+// Pairs of a kept-aside (parked) handle stay in the broadphase, so that they are there again
+// when it comes back, but take no part in a step.
 bool KindsInteract(const PhysicsHandle* a, const PhysicsHandle* b) {
     if (!a || !b) return false;
     if (a->body && a->body == b->body) return false;
@@ -55,6 +57,7 @@ PhysicsWorld::Impl::~Impl() {
         if (link->joint->link_ == link.get()) link->joint->link_ = nullptr;
     links.clear();
     for (auto& h : handles) RemoveFromWorld(*h);
+    for (auto& h : parked) RemoveFromWorld(*h);
 }
 
 void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
@@ -64,7 +67,8 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
         HandleOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     const PhysicsHandle* b =
         HandleOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    if (!a || !b || !self.LayersCollide(a->Layer(), b->Layer()) || !KindsInteract(a, b)) {
+    if (!a || !b || a->parked || b->parked || !self.LayersCollide(a->Layer(), b->Layer()) ||
+        !KindsInteract(a, b)) {
         // Stale contacts of a pair that stopped qualifying must not reach the solver.
         if (pair.m_algorithm) {
             btManifoldArray& manifolds = self.manifolds;
@@ -95,6 +99,69 @@ void PhysicsWorld::Impl::DestroyHandle(PhysicsHandle& h) {
         handles[slot]->slot = slot;
     }
     handles.pop_back();
+}
+
+void PhysicsWorld::Impl::Park(PhysicsHandle& h) {
+    Unwatch(h);
+    Collider& c = *h.collider;
+    if (c.handle_ == &h) c.handle_ = nullptr;
+    h.object->forceActivationState(DISABLE_SIMULATION);
+    h.parked = true;
+    const std::size_t slot = h.slot;
+    std::unique_ptr<PhysicsHandle> owned = std::move(handles[slot]);
+    if (slot + 1 != handles.size()) {
+        handles[slot] = std::move(handles.back());
+        handles[slot]->slot = slot;
+    }
+    handles.pop_back();
+    owned->slot = parked.size();
+    parked.push_back(std::move(owned));
+    c.parked_ = &h;
+    c.parkedIn_ = owner;
+}
+
+bool PhysicsWorld::Impl::Unpark(Collider& c, HandleKind kind, Rigidbody* rb) {
+    PhysicsHandle* p = c.parkedIn_ == owner ? c.parked_ : nullptr;
+    if (!p) return false;
+    if (p->kind != kind || p->body != rb || p->entity != &c.GetEntity() ||
+        p->shapeVersion != c.shapeVersion_ || p->lastScale != c.GetTransform().LossyScale()) {
+        DestroyParked(*p);
+        return false;
+    }
+    c.parked_ = nullptr;
+    c.parkedIn_ = nullptr;
+    const std::size_t slot = p->slot;
+    std::unique_ptr<PhysicsHandle> owned = std::move(parked[slot]);
+    if (slot + 1 != parked.size()) {
+        parked[slot] = std::move(parked.back());
+        parked[slot]->slot = slot;
+    }
+    parked.pop_back();
+    owned->slot = handles.size();
+    handles.push_back(std::move(owned));
+    PhysicsHandle& h = *p;
+    h.parked = false;
+    h.object->forceActivationState(kind == HandleKind::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    EntityPose(*h.entity, h.lastPosition, h.lastRotation);
+    h.object->setWorldTransform(ObjectPose(h));
+    world.updateSingleAabb(h.object.get());
+    c.handle_ = &h;
+    Watch(h);
+    return true;
+}
+
+void PhysicsWorld::Impl::DestroyParked(PhysicsHandle& h) {
+    RemoveFromWorld(h);
+    if (h.collider->parked_ == &h) {
+        h.collider->parked_ = nullptr;
+        h.collider->parkedIn_ = nullptr;
+    }
+    const std::size_t slot = h.slot;
+    if (slot + 1 != parked.size()) {
+        std::swap(parked[slot], parked.back());
+        parked[slot]->slot = slot;
+    }
+    parked.pop_back();
 }
 
 void PhysicsWorld::Impl::EntityPose(const Entity& e, Vector3& p, Quaternion& q) {
@@ -195,6 +262,8 @@ btTransform PhysicsWorld::Impl::ObjectPose(const PhysicsHandle& h) const {
 }
 
 void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* rb) {
+    if (Unpark(c, kind, rb)) return;
+    ++objectsBuilt;
     PhysicsHandle& h = NewHandle(kind);
     h.collider = &c;
     h.body = rb;
@@ -205,6 +274,7 @@ void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* 
         return;
     }
     h.offset = btTransform(btQuaternion::getIdentity(), ToBt(ScaledCenter(c)));
+    h.shapeVersion = c.shapeVersion_;
     h.object = std::make_unique<btCollisionObject>();
     h.object->setCollisionShape(h.shape.get());
     h.object->setUserPointer(&h);
@@ -316,6 +386,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     }
     btRigidBody::btRigidBodyConstructionInfo info(rb.IsKinematic() ? 0.f : rb.Mass(), nullptr,
                                                   h.shape.get());
+    ++objectsBuilt;
     h.object = std::make_unique<btRigidBody>(info);
     h.object->setUserPointer(&h);
     h.object->setWorldTransform(bodyPose);
@@ -342,11 +413,16 @@ void PhysicsWorld::Impl::Attach(Collider& c) {
     }
     c.handle_ = nullptr;
     Rigidbody* rb = LiveBody(c);
+    const bool solidOfBody = rb && c.Shape() != ColliderShape::Mesh;
+    // A solid that is now part of a body, or ignored, has no handle of its own to come back to.
+    const bool ownHandle = dynamic_cast<CharacterController*>(&c) || c.IsTrigger() ||
+                           (!solidOfBody && !(rb && !rb->IsKinematic()));
+    if (!ownHandle && c.parked_ && c.parkedIn_ == owner) DestroyParked(*c.parked_);
     if (dynamic_cast<CharacterController*>(&c)) {
         MakeOwnHandle(c, HandleKind::Controller, nullptr);
     } else if (c.IsTrigger()) {
         MakeOwnHandle(c, HandleKind::Trigger, rb);
-    } else if (rb && c.Shape() != ColliderShape::Mesh) {
+    } else if (solidOfBody) {
         MarkBody(*rb);
     } else if (rb && !rb->IsKinematic()) {
         Log::Warning("MeshCollider on '" + c.Name() +

@@ -78,6 +78,8 @@ struct PhysicsHandle final : PoseWatcher {
     PhysicsWorld::Impl* world = nullptr;  // set while it watches its entity's transform
     bool queued = false;                  // in Impl::moved
     bool writing = false;                 // the world itself is placing the entity
+    bool parked = false;                  // in Impl::parked: its collider is off
+    std::uint32_t shapeVersion = 0;       // of the collider when its shape was made
 
     void PoseMayHaveChanged() override;
 
@@ -234,6 +236,13 @@ struct PhysicsWorld::Impl {
     }
 
     void DestroyHandle(PhysicsHandle& h);
+
+    // The handle of a collider that goes off is kept aside, in the Bullet world but out of
+    // every pair, query and step, until the collider comes back with the same shape.
+    void Park(PhysicsHandle& h);
+    // Brings back the kept handle of c when it still fits; false when there is none that does.
+    bool Unpark(Collider& c, HandleKind kind, Rigidbody* rb);
+    void DestroyParked(PhysicsHandle& h);
 
     // Pose of an entity as the transform reports it.
     static void EntityPose(const Entity& e, Vector3& p, Quaternion& q);
@@ -406,9 +415,11 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<JointLink>> links;
     std::vector<physics_detail::PairState> pairs, nextPairs;
     physics_detail::PairTable pairIndex, nextIndex;
-    std::vector<PhysicsHandle*> moved, syncing;  // handles to sync at the next query
-    btManifoldArray manifolds;                   // NearCallback's, kept from pair to pair
-    std::size_t poseChecks = 0;                  // SyncHandle calls, for tests
+    std::vector<PhysicsHandle*> moved, syncing;          // handles to sync at the next query
+    btManifoldArray manifolds;                           // NearCallback's, kept from pair to pair
+    std::size_t poseChecks = 0;                          // SyncHandle calls, for tests
+    std::size_t objectsBuilt = 0;                        // for tests
+    std::vector<std::unique_ptr<PhysicsHandle>> parked;  // slot = index here
 };
 
 }  // namespace platform

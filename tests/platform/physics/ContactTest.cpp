@@ -254,5 +254,73 @@ TEST_F(ContactTest, ManyPairsEachEnterOnceAndLeaveOnce) {
             << i;
 }
 
+// A collider switched off and on again (a melee hit's trigger, every swing) comes back as the
+// object it was: nothing is built again, and it is seen, touched and left as a new one would be.
+class SwitchedColliderTest : public PhysicsFixture, public ::testing::WithParamInterface<bool> {
+  protected:
+    std::size_t Built() { return platform::PhysicsWorld::Of(engine()).ObjectsBuilt(); }
+    // Whether a ray along +z from (x, 0, -10) meets the zone.
+    bool RayMeetsZone(float x) {
+        const auto hit = platform::Physics::Raycast(Vector3(x, 0, -10), Vector3(0, 0, 1), 100,
+                                                    platform::Physics::kAllLayers,
+                                                    platform::QueryTriggerInteraction::Collide);
+        return hit && hit->collider->Name() == "zone";
+    }
+};
+
+TEST_P(SwitchedColliderTest, ComesBackAsItWasUnlessItsShapeChanged) {
+    const bool trigger = GetParam();
+    platform::Entity& zone = Box("zone", Vector3(0), Vector3(2));
+    auto& box = *zone.GetComponent<platform::BoxCollider>();
+    box.SetIsTrigger(trigger);
+    platform::Entity& visitor = Box("visitor", Vector3(0, 0, 0.5f), Vector3(0.5f));
+    Body(visitor, true);
+    Record(visitor);
+    Steps(3);
+    const std::string enter = trigger ? "TriggerEnter zone" : "";
+    const std::size_t built = Built();
+    for (int round = 0; round < 3; ++round) {
+        box.SetEnabled(false);
+        EXPECT_FALSE(RayMeetsZone(0)) << "a switched-off collider is out of every query";
+        Steps(2);
+        box.SetEnabled(true);
+        Steps(2);
+        EXPECT_TRUE(RayMeetsZone(0));
+    }
+    EXPECT_EQ(Built(), built) << "switching it off and on builds nothing";
+    if (trigger) {
+        const Strings expected = {"TriggerEnter zone", "TriggerExit zone",  "TriggerEnter zone",
+                                  "TriggerExit zone",  "TriggerEnter zone", "TriggerExit zone",
+                                  "TriggerEnter zone"};
+        EXPECT_EQ(EventsOf("visitor"), expected);
+    } else {
+        EXPECT_THAT(EventsOf("visitor"), IsEmpty()) << "a kinematic body and a static solid";
+    }
+
+    // Moved while off: it comes back where it is now.
+    box.SetEnabled(false);
+    zone.GetTransform().SetPosition(Vector3(20, 0, 0));
+    box.SetEnabled(true);
+    EXPECT_TRUE(RayMeetsZone(20));
+    EXPECT_FALSE(RayMeetsZone(0));
+    EXPECT_EQ(Built(), built);
+
+    // Resized while off: built again, at its new size.
+    box.SetEnabled(false);
+    box.SetSize(Vector3(8));
+    box.SetEnabled(true);
+    EXPECT_TRUE(RayMeetsZone(23.5f));
+    EXPECT_EQ(Built(), built + 1);
+
+    // Gone while off: nothing of it is left to meet.
+    box.SetEnabled(false);
+    platform::Destroy(zone);
+    Steps(2);
+    EXPECT_FALSE(RayMeetsZone(20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SwitchedColliderTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Trigger" : "Static"; });
+
 }  // namespace
 }  // namespace physics_test
