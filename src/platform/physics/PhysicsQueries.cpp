@@ -44,7 +44,7 @@ struct QueryFilter {
     // so that an object the mask leaves out costs its bounding box test only.
     bool Object(const btCollisionObject* o) const {
         const PhysicsHandle* h = HandleOf(o);
-        if (!h || h == skip || h->parked) return false;
+        if (!h || h == skip) return false;
         if (h->kind == HandleKind::Trigger && !triggers) return false;
         if (h->kind != HandleKind::Body) return h->collider && Layered(h->collider);
         for (const Collider* c : h->children)

@@ -20,8 +20,6 @@ using physics_detail::ToBt;
 namespace {
 
 // Pair rules that depend only on what the two objects are; layers are checked per step.
-// Pairs of a kept-aside (parked) handle stay in the broadphase, so that they are there again
-// when it comes back, but take no part in a step.
 bool KindsInteract(const PhysicsHandle* a, const PhysicsHandle* b) {
     if (!a || !b) return false;
     if (a->body && a->body == b->body) return false;
@@ -57,7 +55,6 @@ PhysicsWorld::Impl::~Impl() {
         if (link->joint->link_ == link.get()) link->joint->link_ = nullptr;
     links.clear();
     for (auto& h : handles) RemoveFromWorld(*h);
-    for (auto& h : parked) RemoveFromWorld(*h);
 }
 
 void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
@@ -67,8 +64,7 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
         HandleOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     const PhysicsHandle* b =
         HandleOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    if (!a || !b || a->parked || b->parked || !self.LayersCollide(a->Layer(), b->Layer()) ||
-        !KindsInteract(a, b)) {
+    if (!a || !b || !self.LayersCollide(a->Layer(), b->Layer()) || !KindsInteract(a, b)) {
         // Stale contacts of a pair that stopped qualifying must not reach the solver.
         if (pair.m_algorithm) {
             btManifoldArray& manifolds = self.manifolds;
@@ -105,8 +101,7 @@ void PhysicsWorld::Impl::Park(PhysicsHandle& h) {
     Unwatch(h);
     Collider& c = *h.collider;
     if (c.handle_ == &h) c.handle_ = nullptr;
-    h.object->forceActivationState(DISABLE_SIMULATION);
-    h.parked = true;
+    RemoveFromWorld(h);
     const std::size_t slot = h.slot;
     std::unique_ptr<PhysicsHandle> owned = std::move(handles[slot]);
     if (slot + 1 != handles.size()) {
@@ -140,18 +135,16 @@ bool PhysicsWorld::Impl::Unpark(Collider& c, HandleKind kind, Rigidbody* rb) {
     owned->slot = handles.size();
     handles.push_back(std::move(owned));
     PhysicsHandle& h = *p;
-    h.parked = false;
-    h.object->forceActivationState(kind == HandleKind::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
     EntityPose(*h.entity, h.lastPosition, h.lastRotation);
     h.object->setWorldTransform(ObjectPose(h));
-    world.updateSingleAabb(h.object.get());
+    world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
+                             btBroadphaseProxy::AllFilter);
     c.handle_ = &h;
     Watch(h);
     return true;
 }
 
 void PhysicsWorld::Impl::DestroyParked(PhysicsHandle& h) {
-    RemoveFromWorld(h);
     if (h.collider->parked_ == &h) {
         h.collider->parked_ = nullptr;
         h.collider->parkedIn_ = nullptr;

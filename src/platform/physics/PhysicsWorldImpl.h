@@ -78,7 +78,6 @@ struct PhysicsHandle final : PoseWatcher {
     PhysicsWorld::Impl* world = nullptr;  // set while it watches its entity's transform
     bool queued = false;                  // in Impl::moved
     bool writing = false;                 // the world itself is placing the entity
-    bool parked = false;                  // in Impl::parked: its collider is off
     std::uint32_t shapeVersion = 0;       // of the collider when its shape was made
 
     void PoseMayHaveChanged() override;
@@ -237,8 +236,8 @@ struct PhysicsWorld::Impl {
 
     void DestroyHandle(PhysicsHandle& h);
 
-    // The handle of a collider that goes off is kept aside, in the Bullet world but out of
-    // every pair, query and step, until the collider comes back with the same shape.
+    // The handle of a collider that goes off is kept aside, out of the Bullet world but with
+    // its shape and object, until the collider comes back with the same shape.
     void Park(PhysicsHandle& h);
     // Brings back the kept handle of c when it still fits; false when there is none that does.
     bool Unpark(Collider& c, HandleKind kind, Rigidbody* rb);
