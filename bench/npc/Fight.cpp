@@ -20,6 +20,8 @@ std::atomic<std::uint64_t> gAllocations{0};
 
 // Every allocation of the program is counted, C++ and C alike (Bullet, Detour and the
 // libraries allocate through malloc), so that a benchmark can tell how many one frame makes.
+// Not under AddressSanitizer, which owns the allocator: there nothing is counted.
+#ifndef __SANITIZE_ADDRESS__
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
@@ -72,6 +74,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace bench {
 

@@ -23,7 +23,13 @@ struct Fight {
 
 Fight MakeFight(int n);
 
-/// Heap allocations made by this program so far (every operator new counts).
+/// Heap allocations made by this program so far, through malloc or operator new; always 0
+/// under AddressSanitizer (see kCountsAllocations).
 std::uint64_t Allocations();
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool kCountsAllocations = false;
+#else
+inline constexpr bool kCountsAllocations = true;
+#endif
 
 }  // namespace bench

@@ -175,8 +175,11 @@ void FightTargets(benchmark::State& state) {
         report += text;
         line("ground ray at 1000 / alone", gRayMicros[1000] / gRayMicros[0], 2);
     }
-    for (const auto& [n, f] : gFrames)
-        line("allocations a frame at " + std::to_string(n), f.allocationsPerFrame, 0);
+    if (bench::kCountsAllocations)
+        for (const auto& [n, f] : gFrames)
+            line("allocations a frame at " + std::to_string(n), f.allocationsPerFrame, 0);
+    else
+        report += "  allocations are not counted under AddressSanitizer\n";
     std::fputs(report.c_str(), stderr);
 }
 BENCHMARK(FightTargets)->Iterations(1);
