@@ -1,5 +1,7 @@
 #include "npc/NPC_Charater_Control.h"
 
+#include <cmath>
+
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
 #include "core/flow/Player_Hp.h"
@@ -9,6 +11,7 @@
 #include "modes/ManagerHunt.h"
 #include "modes/ManagerSurvival.h"
 #include "modes/RunningMode.h"
+#include "npc/AttackRing.h"
 #include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
 #include "npc/Npc_Tool_Control.h"
@@ -20,6 +23,7 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -42,6 +46,17 @@ constexpr float kGroundRaySkin = 0.05f;    // metres above the pivot where the g
 constexpr float kHuntSightRange = 20.f;    // metres an enemy sees the hunting player
 constexpr float kHuntReach = 2.f;          // metres from its hunt goal that count as reached
 constexpr float kSurvivalHearingFactor = 2.f;
+constexpr float kStrikeGap = 0.25f;   // metres between two bodies' surfaces when one strikes
+constexpr float kRingSpacing = 0.3f;  // metres between neighbours around one opponent
+constexpr float kOnPlace = 0.1f;      // metres from its place that count as standing on it
+constexpr float kRingApproach = 1.f;  // metres beyond its place where an attacker keeps round
+constexpr float kRingStep = 0.7f;     // radians it goes round the opponent per step
+constexpr float kTurnRate = 540.f;    // degrees per second an NPC without agent turns
+// An opponent off the mesh (on a roof, in the air) is chased to the nearest reachable point
+// under it: the mesh is searched ever deeper and wider below it, up to kBelowDeepest metres.
+constexpr float kBelowFirst = 2.f;
+constexpr float kBelowDeepest = 32.f;
+constexpr float kBelowMoved = 0.5f;  // metres the opponent moves before the search is redone
 
 bool IsActive(const platform::Ref<platform::Transform>& t) {
     return t && t->GetEntity().ActiveInHierarchy();
@@ -89,6 +104,11 @@ void NPC_Charater_Control::Init() {
     if (_control_tool) _control_tool->Init();
 }
 
+void NPC_Charater_Control::LateUpdate() {
+    // After the agents have moved this frame.
+    if (stateNPC == StateNPC::attack) HoldOpponent(platform::Time::DeltaTime());
+}
+
 void NPC_Charater_Control::Update() {
     nextUpdate += platform::Time::DeltaTime();
     if (nextUpdate < kThinkEvery) return;
@@ -111,8 +131,7 @@ void NPC_Charater_Control::TargetingStep() {
         if (target_Control && attackTartget == &target_Control->GetTransform() &&
             target_Control->stateNPC == StateNPC::die)
             IsTargetAttack();
-        if (attackTartget && CanSetDestination(attackTartget->Position()))
-            navMesh->SetDestination(attackTartget->Position());
+        if (attackTartget) ChaseOpponent();
         if (ally && player && attackTartget == player) IsTargetAttack();
         // Enemies and nextbots prefer allies to the player.
         if (player && attackTartget == player && PoolingManager::ins &&
@@ -197,6 +216,109 @@ bool NPC_Charater_Control::CanSetDestination(const platform::Vector3& destinatio
            path_.Status() == platform::NavMeshPathStatus::PathComplete;
 }
 
+float NPC_Charater_Control::BodyRadius(const platform::Entity& body) {
+    if (const auto* npc = body.GetComponent<NPC_Charater_Control>(); npc && npc->navMesh)
+        return npc->navMesh->radius;
+    if (const auto* controller = body.GetComponent<platform::CharacterController>())
+        return controller->ScaledRadius();
+    return 0;
+}
+
+void NPC_Charater_Control::MeetOpponent() {
+    if (met_ == attackTartget) return;
+    met_ = attackTartget;
+    slot_ = -1;
+    ring_ = {};
+    metRadius_ = 0;
+    belowAsked_ = false;
+    if (!attackTartget) return;
+    platform::Entity& body = attackTartget->GetEntity();
+    metRadius_ = BodyRadius(body);
+    AttackRing* ring = body.GetComponent<AttackRing>();
+    ring_ = ring ? ring : &body.AddComponent<AttackRing>();
+}
+
+float NPC_Charater_Control::StrikeDistance() const {
+    if (!attackTartget) return 0;
+    const float own = navMesh ? navMesh->radius : 0;
+    const float other = met_ == attackTartget ? metRadius_ : BodyRadius(attackTartget->GetEntity());
+    return own + other + kStrikeGap;
+}
+
+void NPC_Charater_Control::ChaseOpponent() {
+    // The place to head for: the opponent itself when the mesh leads to it, else the nearest
+    // reachable point under it; then this NPC's own place around it, when that is reachable,
+    // so that several attackers of one opponent stand around it rather than in one another.
+    MeetOpponent();
+    const platform::Vector3 at = attackTartget->Position();
+    platform::Vector3 goal = at;
+    if (!IsPathValid(GetTransform().Position(), at) && !ReachableBelow(at, goal)) return;
+    const float strike = StrikeDistance();
+    if (ring_ && navMesh) {
+        const platform::Vector3 self = GetTransform().Position();
+        const AttackRing::Spread spread{strike, navMesh->radius, kRingSpacing};
+        slot_ = ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread);
+        platform::Vector3 place = goal + ring_->Offset(slot_, spread);
+        // Close by, a place round the other side is reached along the ring, not through the
+        // opponent's body.
+        const float from = ring_->BearingOf(self);
+        const float turn = AttackRing::Turn(from, ring_->Bearing(slot_, spread));
+        platform::Vector3 flat = self - at;
+        flat.y = 0;
+        if (std::abs(turn) > kRingStep &&
+            platform::math::Magnitude(flat) < strike + kRingApproach) {
+            const float bearing = from + (turn > 0 ? kRingStep : -kRingStep);
+            place = goal + platform::Vector3(std::sin(bearing), 0, std::cos(bearing)) * strike;
+        }
+        if (CanSetDestination(place)) {
+            navMesh->stoppingDistance = kOnPlace;
+            navMesh->SetDestination(place);
+            return;
+        }
+    }
+    if (!CanSetDestination(goal)) return;
+    navMesh->stoppingDistance = strike;
+    navMesh->SetDestination(goal);
+}
+
+bool NPC_Charater_Control::ReachableBelow(const platform::Vector3& at, platform::Vector3& below) {
+    if (belowAsked_ && platform::math::Distance(at, belowOf_) < kBelowMoved) {
+        if (belowFound_) below = below_;
+        return belowFound_;
+    }
+    belowAsked_ = true;
+    belowOf_ = at;
+    belowFound_ = false;
+    const platform::Vector3 from = GetTransform().Position();
+    for (float depth = kBelowFirst; depth <= kBelowDeepest && !belowFound_; depth *= 2.f) {
+        const platform::Vector3 probe = at - platform::Vector3(0, depth, 0);
+        const auto hit =
+            platform::NavMesh::SamplePosition(probe, depth, platform::NavMesh::AllAreas);
+        if (hit && IsPathValid(from, hit->position)) {
+            below_ = hit->position;
+            belowFound_ = true;
+        }
+    }
+    if (belowFound_) below = below_;
+    return belowFound_;
+}
+
+void NPC_Charater_Control::HoldOpponent(float dt) {
+    if (!attackTartget || dt <= 0) return;
+    platform::Transform& t = GetTransform();
+    platform::Vector3 to = attackTartget->Position() - t.Position();
+    to.y = 0;
+    const float apart = platform::math::Magnitude(to);
+    if (apart < 1e-3f) return;
+    const float rate = navMesh ? navMesh->angularSpeed : kTurnRate;
+    t.SetRotation(
+        platform::math::RotateTowards(t.Rotation(), platform::math::LookRotation(to), rate * dt));
+    // Never inside the opponent's body, however the crowd pushes: the agent follows.
+    MeetOpponent();
+    const float touching = (navMesh ? navMesh->radius : 0) + metRadius_;
+    if (apart < touching) t.SetPosition(t.Position() - to * ((touching - apart) / apart));
+}
+
 bool NPC_Charater_Control::DisAttack() const {
     return attackTartget && platform::math::Distance(GetTransform().Position(),
                                                      attackTartget->Position()) < maxAttackDis;
@@ -269,6 +391,7 @@ void NPC_Charater_Control::ActionMove() {
         Note(StateNPC::idle, "an ally never chases the player");
     }
     SetAgentEnabled(true);
+    if (navMesh) navMesh->updateRotation = true;  // a runner looks where it goes
     SetGravity(true);
     if (colliderNpc) colliderNpc->SetEnabled(true);
     EnableAnimatorForRagdoll(true);
@@ -302,6 +425,8 @@ void NPC_Charater_Control::HuntMove() {
 
 void NPC_Charater_Control::ActionAttack() {
     if (OpponentGone()) Note(StateNPC::idle, "opponent gone");
+    // A striker turns to its opponent itself (every frame), however the crowd pushes it.
+    if (navMesh) navMesh->updateRotation = false;
     SetGravity(true);
     if (colliderNpc) colliderNpc->SetEnabled(true);
     if (npc_Attack) npc_Attack->isAttack = true;

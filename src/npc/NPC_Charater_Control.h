@@ -30,6 +30,7 @@ class Rigidbody;
 class Transform;
 }  // namespace platform
 
+class AttackRing;
 class Health_Bar_Npc;
 class NPC_Attack;
 class Npc_Tool_Control;
@@ -108,6 +109,12 @@ class NPC_Charater_Control : public platform::Component {
 
     /// The current opponent (an NPC's transform or the player), for tests and overlays.
     const platform::Ref<platform::Transform>& AttackTarget() const { return attackTartget; }
+    /// Metres between this NPC's centre and its opponent's where the chase stops: both bodies'
+    /// radii and a short gap for the strike (0 without an opponent).
+    float StrikeDistance() const;
+    /// The radius of body's capsule: an NPC's agent, or the player's character controller
+    /// (0 for anything else).
+    static float BodyRadius(const platform::Entity& body);
 
     /// One state change noticed by the think, with the reason it was made.
     struct Transition {
@@ -124,6 +131,7 @@ class NPC_Charater_Control : public platform::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnCollisionEnter(const platform::Collision& collision) override;
 
   private:
@@ -137,6 +145,11 @@ class NPC_Charater_Control : public platform::Component {
     void SetAgentEnabled(bool enabled);
     void SetGravity(bool on);
     bool OpponentGone() const;
+    void ChaseOpponent();
+    /// While striking, every frame: turns to the opponent and stays out of its body.
+    void HoldOpponent(float dt);
+    void MeetOpponent();
+    bool ReachableBelow(const platform::Vector3& at, platform::Vector3& below);
     void Note(StateNPC to, const char* why);
     platform::Routine GroundCheck();
     platform::Routine StandupDelay();
@@ -146,6 +159,16 @@ class NPC_Charater_Control : public platform::Component {
     platform::Ref<NPC_Charater_Control> target_Control;
 
     platform::NavMeshPath path_;  ///< reused by CanSetDestination
+    // The opponent last met, its body's radius and the place this NPC holds around it.
+    platform::Ref<platform::Transform> met_;
+    platform::Ref<AttackRing> ring_;
+    float metRadius_ = 0;
+    int slot_ = -1;
+    // The last search for a reachable point under an opponent off the mesh.
+    platform::Vector3 belowOf_{0};
+    platform::Vector3 below_{0};
+    bool belowFound_ = false;
+    bool belowAsked_ = false;
     platform::RoutineHandle standup_;
     bool started_ = false;
     StateNPC seenState_ = StateNPC::idle;  ///< the state at the end of the last think

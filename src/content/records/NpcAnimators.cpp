@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/vocabulary/Constant.h"
+#include "npc/Ally_Attack.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorControllerBuilder.h"
@@ -297,10 +298,11 @@ struct Clips {
 };
 
 // The five states over clips. Run and attack play at the lengths given; the others last as
-// long as their clips.
+// long as their clips. A swing with events (the ally's) is paced by a float parameter.
 std::shared_ptr<AnimatorController> Make(const char* name, const Clips& clips, float runSeconds,
                                          float attackSeconds, bool swingEvents) {
     AnimatorControllerBuilder b(name);
+    if (swingEvents) b.Float(Ally_Attack::kSwingPace, 1);
     b.Layer("Base Layer")
         .State(std::string(Constant::idle), clips.idle->Length())
         .Loop()
@@ -311,7 +313,10 @@ std::shared_ptr<AnimatorController> Make(const char* name, const Clips& clips, f
         .State(std::string(Constant::attack), attackSeconds)
         .Loop()
         .Clip(clips.attack);
-    if (swingEvents) b.Event(kSwingStart, "Attack").Event(kSwingEnd, "EndAttack");
+    if (swingEvents)
+        b.SpeedParameter(Ally_Attack::kSwingPace)
+            .Event(kSwingStart, "Attack")
+            .Event(kSwingEnd, "EndAttack");
     b.State(std::string(Constant::death), clips.death->Length())
         .Clip(clips.death)
         .State(std::string(Constant::standup), clips.standup->Length())
@@ -338,8 +343,9 @@ std::shared_ptr<AnimatorController> SoldierController(Assets& assets) {
 }
 
 std::shared_ptr<AnimatorController> AllyController(Assets& assets) {
-    return Once(assets, kAllyController,
-                [] { return Make(kAllyController, HumanoidClips(), 0.6f, 0.85f, true); });
+    return Once(assets, kAllyController, [] {
+        return Make(kAllyController, HumanoidClips(), 0.6f, kAllySwingSeconds, true);
+    });
 }
 
 std::shared_ptr<AnimatorController> NextbotController(Assets& assets) {

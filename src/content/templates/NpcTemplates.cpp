@@ -269,17 +269,12 @@ struct BodyPieces {
     BoxCollider* revive = nullptr;
 };
 
-// Metres between an NPC's surface and the centre of whom it chases when it stops.
-constexpr float kChaseStandOff = 0.45f;
-
 // The pieces every NPC root carries for its controller.
 BodyPieces AddBodyPieces(Entity& root, float height, float radius, float mass) {
     auto& agent = root.AddComponent<NavMeshAgent>();
     agent.radius = radius;
     agent.height = height;
-    // The chase stops a little short of the opponent's centre, so the body does not walk into
-    // the body it strikes (every kind's reach is longer than this).
-    agent.stoppingDistance = radius + kChaseStandOff;
+    // The chase sets where it stops, by the bodies of the NPC and of its opponent.
     agent.angularSpeed = 540.f;
     agent.acceleration = 24.f;
     agent.SetEnabled(false);
@@ -313,6 +308,7 @@ void AddController(Entity& root, TitleNpc side, const NpcTuning& tuning, const B
         auto& hit = root.AddComponent<Ally_Attack>();
         hit.control = &control;
         hit.attackSfx = std::move(attackSfx);
+        hit.swingSeconds = records::kAllySwingSeconds;
         if (Transform* hand = root.GetTransform().Find(kNpcMelee))
             hit.collider = hand->GetEntity().GetComponent<BoxCollider>();
     } else {
