@@ -133,7 +133,7 @@ void FightScenario::AllyLandsHitsAtItsRate(bool walking) {
                 if (!walking) {
                     EXPECT_GE(Flat(ally.GetTransform().Position(), foe.GetTransform().Position()),
                               NPC_Charater_Control::BodyRadius(ally.GetEntity()) +
-                                  NPC_Charater_Control::BodyRadius(foe.GetEntity()) - 0.05f);
+                                  NPC_Charater_Control::BodyRadius(foe.GetEntity()) - 0.01f);
                 }
                 foe.SetEnabled(true);
                 Clear();
@@ -149,20 +149,28 @@ TEST_F(FightScenario, EveryAllyKindLandsItsHitsOnEveryWalkingEnemyAndNextbot) {
 }
 
 TEST_F(FightScenario, EnemiesAndNextbotsStrikeThePlayerFromOutsideItsBodyAtTheirRate) {
-    // A crowd of each kind comes at the player standing on the deck; the player's health is
-    // topped up each frame so that it lives through every case.
-    constexpr int kCrowd = 5;
+    // A crowd of each kind comes at the player standing on the deck, all from one side of
+    // the aft ramp; the player's health is topped up each frame so that it lives through every
+    // case.
+    constexpr int kCrowd = 12;
     constexpr float kWatch = 8.f;
     Entity& player = Find("Player");
     auto& hp = *player.GetComponent<Player_Hp>();
+    // The near plane's corners, on the widest phone screen (21:9), lie inside the player's
+    // capsule: a body kept outside the capsule is never cut open by the near plane.
     const Camera& eye = *Find("Main Camera").GetComponent<Camera>();
-    EXPECT_LT(eye.NearClipPlane(), content::templates::kPlayerRadius)
-        << "a body kept outside the player's capsule could reach the near plane";
+    const float nearHalf =
+        eye.NearClipPlane() * std::tan(eye.FieldOfView() * 0.5f * math::kDeg2Rad);
+    const float nearCorner =
+        math::Magnitude(Vector3(nearHalf * 21.f / 9.f, nearHalf, eye.NearClipPlane()));
+    EXPECT_LT(Flat(eye.GetTransform().Position(), player.GetTransform().Position()) + nearCorner,
+              content::templates::kPlayerRadius);
     for (TitleNpc side : {TitleNpc::enemy, TitleNpc::nextbox})
         for (int f = 0; f < Kinds(side); ++f) {
             std::vector<NPC_Charater_Control*> crowd;
             for (int i = 0; i < kCrowd; ++i)
-                crowd.push_back(&Place(side, f, {-6.f + 3.f * float(i), kDeck, -24}));
+                crowd.push_back(
+                    &Place(side, f, {3.5f + float(i / 2), kDeck, -26.f - 2.f * float(i % 2)}));
             SCOPED_TRACE(crowd[0]->GetEntity().Name());
             pooling->InitNPCAttack(false);
             const float rate = crowd[0]->character_Data->attack_rate;
@@ -183,7 +191,7 @@ TEST_F(FightScenario, EnemiesAndNextbotsStrikeThePlayerFromOutsideItsBodyAtTheir
                 }
             }
             ASSERT_GT(striking, 0) << "nobody struck";
-            EXPECT_GE(closest, reach - 0.05f) << "a striking body came into the player's";
+            EXPECT_GE(closest, reach - 0.01f) << "a striking body came into the player's";
             // Each striker lands a hit every rate seconds while it strikes, less the part of a
             // rate each one's last strike leaves unfinished.
             const float hits = damage / dame;
