@@ -6,6 +6,7 @@
 // its pool or turns to another opponent gives its place up without telling anyone. The first
 // place of a fresh ring faces the first attacker; a newcomer takes the free place of the first
 // ring nearest to the side it comes from, and one waiting behind moves up when one is free.
+// While the body is off the mesh its chasers also share here the point under it they head for.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -36,6 +37,16 @@ class AttackRing : public platform::Component {
     float BearingOf(const platform::Vector3& point) const;
     /// The turn from one bearing to another, radians in (-pi, pi].
     static float Turn(float from, float to);
+
+    /// The reachable point under this body that its chasers last found, and where the body
+    /// was then.
+    struct Below {
+        bool asked = false;
+        bool found = false;
+        platform::Vector3 of{0};
+        platform::Vector3 point{0};
+    };
+    Below below;
 
   private:
     struct Holder {

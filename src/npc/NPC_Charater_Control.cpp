@@ -230,7 +230,6 @@ void NPC_Charater_Control::MeetOpponent() {
     slot_ = -1;
     ring_ = {};
     metRadius_ = 0;
-    belowAsked_ = false;
     if (!attackTartget) return;
     platform::Entity& body = attackTartget->GetEntity();
     metRadius_ = BodyRadius(body);
@@ -282,25 +281,39 @@ void NPC_Charater_Control::ChaseOpponent() {
 }
 
 bool NPC_Charater_Control::ReachableBelow(const platform::Vector3& at, platform::Vector3& below) {
-    if (belowAsked_ && platform::math::Distance(at, belowOf_) < kBelowMoved) {
-        if (belowFound_) below = below_;
-        return belowFound_;
-    }
-    belowAsked_ = true;
-    belowOf_ = at;
-    belowFound_ = false;
+    // One search serves every chaser of the opponent until it moves; a chaser that cannot
+    // reach what another found (it stands in another part of the mesh) searches again.
+    if (!ring_) return false;
+    AttackRing::Below& shared = ring_->below;
     const platform::Vector3 from = GetTransform().Position();
-    for (float depth = kBelowFirst; depth <= kBelowDeepest && !belowFound_; depth *= 2.f) {
-        const platform::Vector3 probe = at - platform::Vector3(0, depth, 0);
-        const auto hit =
-            platform::NavMesh::SamplePosition(probe, depth, platform::NavMesh::AllAreas);
-        if (hit && IsPathValid(from, hit->position)) {
-            below_ = hit->position;
-            belowFound_ = true;
-        }
+    if (shared.asked && platform::math::Distance(at, shared.of) < kBelowMoved &&
+        (!shared.found || IsPathValid(from, shared.point))) {
+        below = shared.point;
+        return shared.found;
     }
-    if (belowFound_) below = below_;
-    return belowFound_;
+    // Only an NPC on the mesh may tell the others that nothing is to be found.
+    shared = {.asked = navMesh && navMesh->IsOnNavMesh(), .found = false, .of = at};
+    for (float depth = kBelowFirst; depth <= kBelowDeepest; depth *= 2.f) {
+        const auto hit = platform::NavMesh::SamplePosition(at - platform::Vector3(0, depth, 0),
+                                                           depth, platform::NavMesh::AllAreas);
+        if (!hit) continue;
+        // The mesh under it may be out of reach (a roof, a ledge, a pocket inside a solid):
+        // the path towards it then ends at the point nearest to it that this NPC can reach.
+        if (IsPathValid(from, hit->position)) {
+            shared.found = true;
+            shared.point = hit->position;
+        } else if (platform::NavMesh::CalculatePath(from, hit->position,
+                                                    platform::NavMesh::AllAreas, path_) &&
+                   path_.Status() == platform::NavMeshPathStatus::PathPartial &&
+                   !path_.Corners().empty()) {
+            shared.found = true;
+            shared.point = path_.Corners().back();
+        }
+        break;
+    }
+    if (shared.found) shared.asked = true;
+    below = shared.point;
+    return shared.found;
 }
 
 void NPC_Charater_Control::HoldOpponent(float dt) {

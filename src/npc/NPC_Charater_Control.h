@@ -164,11 +164,6 @@ class NPC_Charater_Control : public platform::Component {
     platform::Ref<AttackRing> ring_;
     float metRadius_ = 0;
     int slot_ = -1;
-    // The last search for a reachable point under an opponent off the mesh.
-    platform::Vector3 belowOf_{0};
-    platform::Vector3 below_{0};
-    bool belowFound_ = false;
-    bool belowAsked_ = false;
     platform::RoutineHandle standup_;
     bool started_ = false;
     StateNPC seenState_ = StateNPC::idle;  ///< the state at the end of the last think

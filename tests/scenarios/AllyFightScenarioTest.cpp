@@ -202,4 +202,43 @@ TEST_F(FightScenario, EnemiesAndNextbotsStrikeThePlayerFromOutsideItsBodyAtTheir
         }
 }
 
+TEST_F(FightScenario, FortyAttackersOfThePlayerStandRoundItAndNotInOneAnother) {
+    // Forty enemies of every kind, placed over the deck ahead, all come at the standing
+    // player. Once they have arrived, two bodies may touch in the jostle, but none stands in
+    // another for long.
+    constexpr int kCrowd = 40;
+    constexpr float kSettle = 5.f, kWatch = 10.f;
+    constexpr float kLongest = 1.f;  // seconds
+    Entity& player = Find("Player");
+    auto& hp = *player.GetComponent<Player_Hp>();
+    std::vector<NPC_Charater_Control*> crowd;
+    for (int i = 0; i < kCrowd; ++i)
+        crowd.push_back(&Place(TitleNpc::enemy, i % Kinds(TitleNpc::enemy),
+                               {-10.f + float(i % 10) * 2.f, kDeck, -20.f + float(i / 10) * 2.f}));
+    pooling->InitNPCAttack(false);
+    std::vector<float> overlapFor(kCrowd * kCrowd, 0), longest(overlapFor);
+    for (float t = 0; t < kSettle + kWatch; t += kFrame) {
+        hp.hp = Player_Hp::kMaxHp;
+        Frames(1);
+        if (t < kSettle) continue;
+        for (int a = 0; a < kCrowd; ++a)
+            for (int b = a + 1; b < kCrowd; ++b) {
+                const float bodies = NPC_Charater_Control::BodyRadius(crowd[a]->GetEntity()) +
+                                     NPC_Charater_Control::BodyRadius(crowd[b]->GetEntity());
+                const bool overlap = Flat(crowd[a]->GetTransform().Position(),
+                                          crowd[b]->GetTransform().Position()) < bodies - 0.05f;
+                float& run = overlapFor[a * kCrowd + b];
+                run = overlap ? run + kFrame : 0;
+                longest[a * kCrowd + b] = std::max(longest[a * kCrowd + b], run);
+            }
+    }
+    int longOverlaps = 0;
+    for (float l : longest) longOverlaps += l > kLongest;
+    EXPECT_EQ(longOverlaps, 0) << "pairs of bodies standing in one another";
+    // The first ring round the player is taken: five to six bodies fit round it.
+    int striking = 0;
+    for (auto* npc : crowd) striking += npc->stateNPC == StateNPC::attack;
+    EXPECT_GE(striking, 5);
+}
+
 }  // namespace
