@@ -2,6 +2,7 @@
 // reachable point under it, instead of standing still for as long as it stays there.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "npc/NpcTestKit.h"
@@ -23,6 +24,10 @@ struct OffMeshCase {
     std::vector<std::pair<Vector3, Vector3>> blocks;
     float within;  ///< metres (along the floor) from the player where the chasers end up
 };
+
+void PrintTo(const OffMeshCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OffMeshChaseTest : public NpcWorld, public testing::WithParamInterface<OffMeshCase> {};
 
