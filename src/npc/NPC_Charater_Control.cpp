@@ -1,5 +1,6 @@
 #include "npc/NPC_Charater_Control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/ModSfxGame.h"
@@ -47,8 +48,11 @@ constexpr float kHuntSightRange = 20.f;    // metres an enemy sees the hunting p
 constexpr float kHuntReach = 2.f;          // metres from its hunt goal that count as reached
 constexpr float kSurvivalHearingFactor = 2.f;
 constexpr float kStrikeGap = 0.25f;   // metres between two bodies' surfaces when one strikes
+constexpr float kReachSlack = 0.4f;   // metres inside its reach where the player's attacker stops
+constexpr float kPressed = 0.2f;      // metres closer than that the crowd may press it
 constexpr float kRingSpacing = 0.3f;  // metres between neighbours around one opponent
 constexpr float kOnPlace = 0.1f;      // metres from its place that count as standing on it
+constexpr float kClaimFrom = 3.f;     // metres beyond its place where an attacker takes or keeps it
 constexpr float kRingApproach = 1.f;  // metres beyond its place where an attacker keeps round
 constexpr float kRingStep = 0.7f;     // radians it goes round the opponent per step
 constexpr float kTurnRate = 540.f;    // degrees per second an NPC without agent turns
@@ -228,6 +232,7 @@ void NPC_Charater_Control::MeetOpponent() {
     if (met_ == attackTartget) return;
     met_ = attackTartget;
     slot_ = -1;
+    placeOut_ = 0;
     ring_ = {};
     metRadius_ = 0;
     if (!attackTartget) return;
@@ -241,7 +246,11 @@ float NPC_Charater_Control::StrikeDistance() const {
     if (!attackTartget) return 0;
     const float own = navMesh ? navMesh->radius : 0;
     const float other = met_ == attackTartget ? metRadius_ : BodyRadius(attackTartget->GetEntity());
-    return own + other + kStrikeGap;
+    const float bodies = own + other + kStrikeGap;
+    // The player is struck by distance: its attackers keep to the far end of their reach, so
+    // that the player sees the whole of what strikes it.
+    if (player && attackTartget == player) return std::max(bodies, maxAttackDis - kReachSlack);
+    return bodies;
 }
 
 void NPC_Charater_Control::ChaseOpponent() {
@@ -253,21 +262,27 @@ void NPC_Charater_Control::ChaseOpponent() {
     platform::Vector3 goal = at;
     if (!IsPathValid(GetTransform().Position(), at) && !ReachableBelow(at, goal)) return;
     const float strike = StrikeDistance();
-    if (ring_ && navMesh) {
-        const platform::Vector3 self = GetTransform().Position();
+    const platform::Vector3 self = GetTransform().Position();
+    platform::Vector3 flat = self - at;
+    flat.y = 0;
+    const float away = platform::math::Magnitude(flat);
+    // A place is taken on arrival, so that the first to come stand nearest and those after
+    // them do not have to pass through them; it is kept while the NPC stays near it.
+    placeOut_ = away < std::max(strike, placeOut_) + kClaimFrom ? placeOut_ : 0;
+    if (ring_ && navMesh && away < std::max(strike, placeOut_) + kClaimFrom) {
         const AttackRing::Spread spread{strike, navMesh->radius, kRingSpacing};
-        slot_ = ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread);
-        platform::Vector3 place = goal + ring_->Offset(slot_, spread);
-        // Close by, a place round the other side is reached along the ring, not through the
+        const platform::Vector3 offset =
+            ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread);
+        platform::Vector3 place = goal + offset;
+        // Close by, a place round the other side is reached along its ring, not through the
         // opponent's body.
+        const float out = platform::math::Magnitude(offset);
+        placeOut_ = out;
         const float from = ring_->BearingOf(self);
-        const float turn = AttackRing::Turn(from, ring_->Bearing(slot_, spread));
-        platform::Vector3 flat = self - at;
-        flat.y = 0;
-        if (std::abs(turn) > kRingStep &&
-            platform::math::Magnitude(flat) < strike + kRingApproach) {
+        const float turn = AttackRing::Turn(from, std::atan2(offset.x, offset.z));
+        if (std::abs(turn) > kRingStep && away < out + kRingApproach) {
             const float bearing = from + (turn > 0 ? kRingStep : -kRingStep);
-            place = goal + platform::Vector3(std::sin(bearing), 0, std::cos(bearing)) * strike;
+            place = goal + platform::Vector3(std::sin(bearing), 0, std::cos(bearing)) * out;
         }
         if (CanSetDestination(place)) {
             navMesh->stoppingDistance = kOnPlace;
@@ -326,10 +341,12 @@ void NPC_Charater_Control::HoldOpponent(float dt) {
     const float rate = navMesh ? navMesh->angularSpeed : kTurnRate;
     t.SetRotation(
         platform::math::RotateTowards(t.Rotation(), platform::math::LookRotation(to), rate * dt));
-    // Never inside the opponent's body, however the crowd pushes: the agent follows.
+    // However the crowd pushes, never inside the opponent's body, nor closer to the player
+    // than a little inside its place: the agent follows.
     MeetOpponent();
-    const float touching = (navMesh ? navMesh->radius : 0) + metRadius_;
-    if (apart < touching) t.SetPosition(t.Position() - to * ((touching - apart) / apart));
+    float keep = (navMesh ? navMesh->radius : 0) + metRadius_;
+    if (player && attackTartget == player) keep = std::max(keep, StrikeDistance() - kPressed);
+    if (apart < keep) t.SetPosition(t.Position() - to * ((keep - apart) / apart));
 }
 
 bool NPC_Charater_Control::DisAttack() const {

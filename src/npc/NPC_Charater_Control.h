@@ -110,7 +110,8 @@ class NPC_Charater_Control : public platform::Component {
     /// The current opponent (an NPC's transform or the player), for tests and overlays.
     const platform::Ref<platform::Transform>& AttackTarget() const { return attackTartget; }
     /// Metres between this NPC's centre and its opponent's where the chase stops: both bodies'
-    /// radii and a short gap for the strike (0 without an opponent).
+    /// radii and a short gap for the strike; from the player, nearly its whole reach (0
+    /// without an opponent).
     float StrikeDistance() const;
     /// The radius of body's capsule: an NPC's agent, or the player's character controller
     /// (0 for anything else).
@@ -164,6 +165,7 @@ class NPC_Charater_Control : public platform::Component {
     platform::Ref<AttackRing> ring_;
     float metRadius_ = 0;
     int slot_ = -1;
+    float placeOut_ = 0;  ///< metres from the opponent to the place held, 0 for none
     platform::RoutineHandle standup_;
     bool started_ = false;
     StateNPC seenState_ = StateNPC::idle;  ///< the state at the end of the last think

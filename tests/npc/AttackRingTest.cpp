@@ -1,8 +1,9 @@
-// The places round one body: who gets which, how long a place is kept, and moving up from a
-// ring behind.
+// The places round one body: who gets which, how long a place is kept, bodies of one ring kept
+// clear of each other, and moving up from a ring behind.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "npc/AttackRing.h"
 #include "platform/core/Entity.h"
@@ -14,10 +15,15 @@ namespace {
 
 using platform::Vector3;
 
-// Places 1.5 m out for bodies of 0.4 m with 0.3 m between them: 8 to a ring.
+// Places 1.5 m out for bodies of 0.4 m with 0.3 m between them.
 constexpr AttackRing::Spread kSpread{.centre = 1.5f, .radius = 0.4f, .spacing = 0.3f};
-constexpr int kPerRing = 8;
-const int who[12] = {};  // identities only
+const Vector3 kCentre(10, 0, 10);
+const Vector3 kEast = kCentre + Vector3(10, 0, 0), kNorth = kCentre + Vector3(0, 0, 10);
+const int who[64] = {};  // identities only
+
+float Bearing(const Vector3& offset) {
+    return std::atan2(offset.x, offset.z);
+}
 
 class AttackRingTest : public testing_support::EngineFixture {
   protected:
@@ -25,54 +31,86 @@ class AttackRingTest : public testing_support::EngineFixture {
         EngineFixture::SetUp();
         engine().RegisterScene("Ring", [this](platform::Scene& s) {
             auto& body = s.CreateEntity("Body");
-            body.GetTransform().SetPosition({10, 0, 10});
+            body.GetTransform().SetPosition(kCentre);
             ring = &body.AddComponent<AttackRing>();
         });
         ASSERT_TRUE(engine().LoadSceneNow("Ring"));
+        hints.assign(64, -1);
     }
-    // Bearing in radians from the body to a point along the floor.
-    static float BearingOf(const Vector3& offset) { return std::atan2(offset.x, offset.z); }
+    Vector3 Claim(int i, double now, const Vector3& from,
+                  const AttackRing::Spread& spread = kSpread) {
+        return ring->Claim(&who[i], hints[i], now, from, spread);
+    }
     AttackRing* ring = nullptr;
+    std::vector<int> hints;
 };
 
-TEST_F(AttackRingTest,
-       the_first_faces_the_first_comer_and_each_newcomer_takes_the_nearest_free_place) {
-    // The first comes from +x: its place is on its side, at the striking distance.
-    const int first = ring->Claim(&who[0], -1, 0, {20, 0, 10}, kSpread);
-    const Vector3 at = ring->Offset(first, kSpread);
-    EXPECT_NEAR(platform::math::Magnitude(at), kSpread.centre, 1e-4f);
-    EXPECT_NEAR(BearingOf(at), BearingOf({1, 0, 0}), 1e-4f);
-    // One from +z gets the place a quarter turn round, not the one next to the first.
-    const int second = ring->Claim(&who[1], -1, 0, {10, 0, 20}, kSpread);
-    EXPECT_NEAR(BearingOf(ring->Offset(second, kSpread)), BearingOf({0, 0, 1}), 1e-4f);
-    // Asking again keeps one's place, with or without the hint.
-    EXPECT_EQ(ring->Claim(&who[0], first, 0.1, {0, 0, 0}, kSpread), first);
-    EXPECT_EQ(ring->Claim(&who[1], -1, 0.1, {0, 0, 0}, kSpread), second);
+TEST_F(AttackRingTest, the_first_faces_its_side_and_each_newcomer_takes_the_nearest_clear_place) {
+    const Vector3 first = Claim(0, 0, kEast);
+    EXPECT_NEAR(platform::math::Magnitude(first), kSpread.centre, 1e-4f);
+    EXPECT_NEAR(Bearing(first), Bearing({1, 0, 0}), 1e-4f);
+    // One from the north has room on its own side.
+    EXPECT_NEAR(Bearing(Claim(1, 0, kNorth)), Bearing({0, 0, 1}), 1e-4f);
+    // One more from the east stands beside the first, clear of its body, on the ring.
+    const Vector3 beside = Claim(2, 0, kEast);
+    EXPECT_NEAR(platform::math::Magnitude(beside), kSpread.centre, 1e-4f);
+    EXPECT_GE(platform::math::Magnitude(beside - first), 2 * kSpread.radius + kSpread.spacing);
+    EXPECT_LT(std::abs(AttackRing::Turn(Bearing(first), Bearing(beside))), 1.f) << "nearby";
+    // Asking again keeps one's place, also without one's note of it.
+    EXPECT_EQ(Claim(0, 0.1, kNorth).x, first.x);
+    hints[2] = -1;
+    EXPECT_EQ(Claim(2, 0.1, kNorth).x, beside.x);
 }
 
 TEST_F(AttackRingTest, a_place_is_kept_for_its_hold_and_free_just_after) {
-    const int held = ring->Claim(&who[0], -1, 0, {20, 0, 10}, kSpread);
-    ring->Claim(&who[1], -1, 0, {10, 0, 20}, kSpread);  // keeps the ring from going fresh
-    // Exactly at the hold the place is still taken: a newcomer from the same side goes next to it.
-    ring->Claim(&who[1], -1, AttackRing::kHold, {0, 0, 0}, kSpread);
-    EXPECT_NE(ring->Claim(&who[2], -1, AttackRing::kHold, {20, 0, 10}, kSpread), held);
+    const Vector3 held = Claim(0, 0, kEast);
+    Claim(1, 0, kNorth);  // keeps the ring from going fresh
+    // Exactly at the hold the place is still taken.
+    Claim(1, AttackRing::kHold, kNorth);
+    EXPECT_NE(Bearing(Claim(2, AttackRing::kHold, kEast)), Bearing(held));
     // A moment later, with nobody asking for it, it is free for one from that side.
     const double later = AttackRing::kHold + 1e-3;
-    ring->Claim(&who[1], -1, later, {0, 0, 0}, kSpread);
-    ring->Claim(&who[2], -1, later, {0, 0, 0}, kSpread);
-    EXPECT_EQ(ring->Claim(&who[3], -1, later, {20, 0, 10}, kSpread), held);
+    Claim(1, later, kNorth);
+    Claim(2, later, kNorth);
+    EXPECT_NEAR(Bearing(Claim(3, later, kEast)), Bearing(held), 1e-4f);
+}
+
+TEST_F(AttackRingTest, bodies_of_any_size_in_one_ring_stay_clear_of_each_other) {
+    // Small and large attackers, each at its own striking distance, all from the east.
+    const AttackRing::Spread small{.centre = 1.5f, .radius = 0.3f, .spacing = 0.3f};
+    const AttackRing::Spread large{.centre = 1.8f, .radius = 0.8f, .spacing = 0.3f};
+    struct Placed {
+        Vector3 at;
+        float radius;
+    };
+    std::vector<Placed> first;
+    for (int i = 0; i < 10; ++i) {
+        const AttackRing::Spread& s = i % 2 ? large : small;
+        const Vector3 at = Claim(i, 0, kEast, s);
+        if (ring->RingOf(hints[i]) == 0) first.push_back({at, s.radius});
+    }
+    ASSERT_GE(first.size(), 5u) << "the first ring holds several of each";
+    for (std::size_t a = 0; a < first.size(); ++a)
+        for (std::size_t b = a + 1; b < first.size(); ++b)
+            EXPECT_GE(platform::math::Magnitude(first[a].at - first[b].at),
+                      first[a].radius + first[b].radius + 0.3f - 1e-4f)
+                << a << " and " << b;
 }
 
 TEST_F(AttackRingTest, one_waiting_behind_a_full_ring_moves_up_when_a_place_frees) {
-    for (int i = 0; i < kPerRing; ++i) ring->Claim(&who[i], -1, 0, {20, 0, 10}, kSpread);
-    const int behind = ring->Claim(&who[kPerRing], -1, 0, {20, 0, 10}, kSpread);
-    ASSERT_GE(behind, kPerRing) << "the first ring is full";
-    EXPECT_NEAR(platform::math::Magnitude(ring->Offset(behind, kSpread)),
+    int n = 0;
+    for (; n < 40; ++n) {
+        Claim(n, 0, kEast);
+        if (ring->RingOf(hints[n]) == 1) break;
+    }
+    ASSERT_EQ(ring->RingOf(hints[n]), 1) << "the first ring is full after " << n;
+    EXPECT_NEAR(platform::math::Magnitude(Claim(n, 0, kEast)),
                 kSpread.centre + 2 * kSpread.radius + kSpread.spacing, 1e-4f);
-    // All but the last of the first ring go on asking; the last leaves.
+    // All of the first ring but one go on asking; the one behind moves up once it looks.
     const double later = AttackRing::kHold * 2;
-    for (int i = 0; i < kPerRing - 1; ++i) ring->Claim(&who[i], i, later, {}, kSpread);
-    EXPECT_LT(ring->Claim(&who[kPerRing], behind, later, {20, 0, 10}, kSpread), kPerRing);
+    for (int i = 1; i < n; ++i) Claim(i, later, kEast);
+    EXPECT_NEAR(platform::math::Magnitude(Claim(n, later, kEast)), kSpread.centre, 1e-4f);
+    EXPECT_EQ(ring->RingOf(hints[n]), 0);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "spawn/PoolingManager.h"
 
@@ -148,10 +150,11 @@ TEST_F(FightScenario, EveryAllyKindLandsItsHitsOnEveryWalkingEnemyAndNextbot) {
     AllyLandsHitsAtItsRate(true);
 }
 
-TEST_F(FightScenario, EnemiesAndNextbotsStrikeThePlayerFromOutsideItsBodyAtTheirRate) {
+TEST_F(FightScenario, EnemiesAndNextbotsStrikeThePlayerAtTheirRateFromWhereItSeesAllOfThem) {
     // A crowd of each kind comes at the player standing on the deck, all from one side of
-    // the aft ramp; the player's health is topped up each frame so that it lives through every
-    // case.
+    // the aft ramp. Each striker keeps out of the player's body and stands where the player
+    // sees the whole of it. The player's health is topped up each frame so that it lives through
+    // every case.
     constexpr int kCrowd = 12;
     constexpr float kWatch = 8.f;
     Entity& player = Find("Player");
@@ -177,7 +180,7 @@ TEST_F(FightScenario, EnemiesAndNextbotsStrikeThePlayerFromOutsideItsBodyAtTheir
             const float dame = crowd[0]->character_Data->attack;
             const float reach = NPC_Charater_Control::BodyRadius(crowd[0]->GetEntity()) +
                                 content::templates::kPlayerRadius;
-            float closest = 1e9f, damage = 0;
+            float closest = 1e9f, damage = 0, widest = 0;
             int striking = 0;
             for (float t = 0; t < kWatch; t += kFrame) {
                 hp.hp = Player_Hp::kMaxHp;
@@ -188,10 +191,17 @@ TEST_F(FightScenario, EnemiesAndNextbotsStrikeThePlayerFromOutsideItsBodyAtTheir
                     ++striking;
                     closest = std::min(closest, Flat(npc->GetTransform().Position(),
                                                      player.GetTransform().Position()));
+                    // How much of the view's height its body takes, looked at straight on.
+                    const float tall = npc->navMesh->height;
+                    const float away =
+                        math::Distance(eye.GetTransform().Position(),
+                                       npc->GetTransform().Position() + Vector3(0, tall / 2, 0));
+                    widest = std::max(widest, 2 * std::atan(tall / 2 / away) * math::kRad2Deg);
                 }
             }
             ASSERT_GT(striking, 0) << "nobody struck";
             EXPECT_GE(closest, reach - 0.01f) << "a striking body came into the player's";
+            EXPECT_LT(widest, eye.FieldOfView()) << "a striker fills the view";
             // Each striker lands a hit every rate seconds while it strikes, less the part of a
             // rate each one's last strike leaves unfinished.
             const float hits = damage / dame;
@@ -204,11 +214,12 @@ TEST_F(FightScenario, EnemiesAndNextbotsStrikeThePlayerFromOutsideItsBodyAtTheir
 
 TEST_F(FightScenario, FortyAttackersOfThePlayerStandRoundItAndNotInOneAnother) {
     // Forty enemies of every kind, placed over the deck ahead, all come at the standing
-    // player. Once they have arrived, two bodies may touch in the jostle, but none stands in
-    // another for long.
+    // player. Once they have arrived, two bodies may press into each other while those
+    // waiting behind the rings shuffle round (some of them on the ramp behind the player), but
+    // none stands in another for long.
     constexpr int kCrowd = 40;
     constexpr float kSettle = 5.f, kWatch = 10.f;
-    constexpr float kLongest = 1.f;  // seconds
+    constexpr float kLongest = 3.f;  // seconds
     Entity& player = Find("Player");
     auto& hp = *player.GetComponent<Player_Hp>();
     std::vector<NPC_Charater_Control*> crowd;

@@ -258,14 +258,15 @@ std::shared_ptr<AnimationClip> FaceRunClip() {
     return c;
 }
 
-// A bite: it rears back small, then lunges at the camera swollen and shaking.
+// A bite: it rears back small, then lunges at the camera swollen and shaking; still short
+// enough that the player sees the whole face bite from where it stops.
 std::shared_ptr<AnimationClip> FaceAttackClip() {
     auto c = std::make_shared<AnimationClip>("nextbot_attack", 1.f);
     FaceKey(*c, 0, {0, 0, 0}, 0, {1, 1, 1});
     FaceKey(*c, 0.3f, {0, 0.04f, -0.12f}, -6, {0.9f, 0.93f, 1});
-    FaceKey(*c, 0.5f, {0, 0.1f, 0.3f}, 8, {1.3f, 1.26f, 1});
-    FaceKey(*c, 0.6f, {0.03f, 0.1f, 0.3f}, -8, {1.28f, 1.27f, 1});
-    FaceKey(*c, 0.7f, {-0.03f, 0.1f, 0.28f}, 6, {1.26f, 1.24f, 1});
+    FaceKey(*c, 0.5f, {0, 0.06f, 0.12f}, 8, {1.15f, 1.13f, 1});
+    FaceKey(*c, 0.6f, {0.03f, 0.06f, 0.12f}, -8, {1.14f, 1.14f, 1});
+    FaceKey(*c, 0.7f, {-0.03f, 0.06f, 0.11f}, 6, {1.13f, 1.12f, 1});
     FaceKey(*c, 1, {0, 0, 0}, 0, {1, 1, 1});
     return c;
 }

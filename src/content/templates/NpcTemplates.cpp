@@ -47,6 +47,13 @@ constexpr float kBodyMass = 80.f;       ///< kilograms of the standard figure
 constexpr float kMarkLift = 0.7f;       ///< team mark above the head joint, metres
 constexpr float kArcHeight = 1.05f;     ///< infection arcs reach this share of the height
 constexpr float kArcClearance = 0.12f;  ///< metres between the body capsule and the arcs
+// Attack ranges, metres from the centre beyond the body's width (a soldier's two radii, a
+// nextbot's size). An enemy or nextbot strikes by distance and stops short of its range
+// before the player, far enough for the player to see the whole of it: a standing figure at
+// 1.6 m, a face as wide as a nextbot is tall a little further than that.
+constexpr float kAllyReach = 1.4f;
+constexpr float kSoldierReach = 1.6f;
+constexpr float kNextbotReach = 0.6f;
 
 Entity& Joint(Entity& parent, const std::string& name, const Vector3& position) {
     Entity& joint = parent.CreateChild(name);
@@ -413,7 +420,7 @@ Template::Builder SoldierBuilder(Assets& assets, const std::string& kind, const 
         AudioSource& voice = AddVoice(root);
         Animator& animator = root.AddComponent<Animator>(controller);
         AddController(root, side, tuning, parts, voice, animator, body, ragdoll, bar,
-                      1.4f + radius * 2.f, attackSfx);
+                      (ally ? kAllyReach : kSoldierReach) + radius * 2.f, attackSfx);
         AddToolEffects(root, height, radius);
         root.SetLayerRecursively(ally ? GameLayer::convertedAlly : GameLayer::enemyBody);
     };
@@ -449,7 +456,7 @@ Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const 
         voice.SetPlayOnAwake(true);
         Animator& animator = root.AddComponent<Animator>(controller);
         AddController(root, TitleNpc::nextbox, tuning, parts, voice, animator, body, nullptr, bar,
-                      1.2f + look.size * 0.4f, attackSfx);
+                      kNextbotReach + look.size, attackSfx);
         AddToolEffects(root, look.size, look.size * 0.35f);
         root.SetLayerRecursively(GameLayer::enemyBody);
     };
