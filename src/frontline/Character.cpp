@@ -435,7 +435,8 @@ void Character::OnTryFire(const platform::InputActionContext& context) {
 }
 
 void Character::OnTryPlayReload(const platform::InputActionContext& context) {
-    if (!cursorLocked) return;
+    // A dead player (its entity inactive) reloads nothing: R on the death view stays R.
+    if (!cursorLocked || !IsActiveAndEnabled()) return;
     if (context.performed() && CanPlayAnimationReload()) PlayReloadAnimation();
 }
 

@@ -333,7 +333,7 @@ void BuildDeathView(Entity& canvas, GameCanvasParts& parts) {
         .choices = {{.name = "Restart Button",
                      .look = {.label = "RESTART", .icon = Icon::Play, .color = palette::kBlue},
                      .position = Vector2(-250, 50),
-                     .keys = {KeyCode::R},
+                     .keys = {kRestartKey},
                      .button = &GameCanvasParts::restart},
                     {.name = "Revive Button",
                      .look = {.label = "REVIVE", .icon = Icon::Video, .color = palette::kGreen},

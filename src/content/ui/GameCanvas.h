@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/ui/UiKit.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 class Button;
@@ -17,6 +18,9 @@ class Text;
 }  // namespace platform
 
 namespace content::ui {
+
+/// The death view's restart key; R is Reload, so restart has a key of its own.
+inline constexpr platform::KeyCode kRestartKey = platform::KeyCode::Backspace;
 
 struct GameCanvasParts {
     platform::Entity* canvas = nullptr;
