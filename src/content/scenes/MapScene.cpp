@@ -372,6 +372,7 @@ void BuildPlayerHealth(Scene& scene, const ui::GameCanvasParts& canvas,
     HealthBarPlayer& bar = canvas.healthBar->AddComponent<HealthBarPlayer>();
     bar.image = Ref<Image>(*canvas.healthFill);
     bar.text = Ref<Text>(*canvas.healthText);
+    for (Text* copy : canvas.healthOutline) bar.outline.emplace_back(*copy);
     canvas.bloodOverlay->AddComponent<BloodUIFX>().animator =
         Ref<Animator>(canvas.bloodOverlay->GetComponent<Animator>());
     Player_Hp& hp = root.AddComponent<Player_Hp>();

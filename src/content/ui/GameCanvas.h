@@ -5,6 +5,7 @@
 // the scene binds the buttons to its components.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/ui/UiKit.h"
 #include "platform/input/Input.h"
@@ -61,10 +62,11 @@ struct GameCanvasParts {
     platform::Entity* fpsLabel = nullptr;
     platform::Text* fpsText = nullptr;
 
-    platform::Entity* healthBar = nullptr;     ///< bottom left
-    platform::Image* healthFill = nullptr;     ///< filled horizontally by the share of health
-    platform::Text* healthText = nullptr;      ///< "<hp>/500"
-    platform::Entity* bloodOverlay = nullptr;  ///< inactive; the blood flash with its animator
+    platform::Entity* healthBar = nullptr;       ///< bottom left
+    platform::Image* healthFill = nullptr;       ///< filled horizontally by the share of health
+    platform::Text* healthText = nullptr;        ///< "<hp>/500"
+    std::vector<platform::Text*> healthOutline;  ///< dark copies of healthText around it
+    platform::Entity* bloodOverlay = nullptr;    ///< inactive; the blood flash with its animator
 
     PopupParts deathView;  ///< inactive
     platform::Button* revive = nullptr;
