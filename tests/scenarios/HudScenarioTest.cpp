@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "spawn/Spawn_Character.h"
 
 namespace {
 
@@ -49,5 +50,36 @@ TEST_F(HudScenario, TheHealthLabelIsOutlinedAndDrawnOverTheBloodItFlashes) {
     ASSERT_GE(bloodAt, 0);
     EXPECT_GT(barAt, bloodAt) << "the bar is drawn after (over) the blood";
 }
+
+struct KindCase {
+    const char* map;
+    bool shown;
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.map; }
+};
+
+class SpawnKindButton : public HudScenario, public ::testing::WithParamInterface<KindCase> {};
+
+// Survival's rounds bring their own NPCs: no spawn-kind button there. Elsewhere it shows while
+// the spawn button's aim is on, and goes with it.
+TEST_P(SpawnKindButton, ShowsOnlyWhereTheSpawnButtonCan) {
+    const KindCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenMap(c.map));
+    RunFor(0.5f);
+    EXPECT_EQ(Shown(content::scenes::kSpawnKindButton), c.shown);
+    Spawn_Character* aim = Find("Safe Area").GetComponent<Spawn_Character>();
+    ASSERT_TRUE(aim);
+    aim->SetEnabled(false);
+    Frames(1);
+    EXPECT_FALSE(Shown(content::scenes::kSpawnKindButton));
+    aim->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Shown(content::scenes::kSpawnKindButton), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, SpawnKindButton,
+                         ::testing::Values(KindCase{"Game_1", true}, KindCase{"Game_4", false},
+                                           KindCase{"Game_5", true},
+                                           KindCase{"Game_Tutorial", true}),
+                         [](const auto& info) { return std::string(info.param.map); });
 
 }  // namespace

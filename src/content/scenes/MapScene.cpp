@@ -274,8 +274,10 @@ void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
                                            Vector2(-40, -350), Vector2(340, 90), next);
     cycle.entity->GetTransform().SetSiblingIndex(below);
     ui::AddKeyShortcut(*cycle.button, kSpawnKindKey);
-    ui::SpawnKindCycle& kinds = cycle.entity->AddComponent<ui::SpawnKindCycle>();
+    ui::SpawnKindCycle& kinds = canvas.AddComponent<ui::SpawnKindCycle>();
     kinds.pooling = Ref<PoolingManager>(pooling);
+    kinds.button = Ref<Entity>(*cycle.entity);
+    kinds.spawner = Ref<Spawn_Character>(aim);
     for (Text* text : cycle.entity->GetComponentsInChildren<Text>(true))
         kinds.labels.emplace_back(*text);
     const Ref<ui::SpawnKindCycle> k(kinds);
