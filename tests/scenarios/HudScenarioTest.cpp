@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "spawn/Spawn_Character.h"
@@ -49,6 +50,40 @@ TEST_F(HudScenario, TheHealthLabelIsOutlinedAndDrawnOverTheBloodItFlashes) {
     const int bloodAt = DrawIndex(overlay), barAt = DrawIndex(bar);
     ASSERT_GE(bloodAt, 0);
     EXPECT_GT(barAt, bloodAt) << "the bar is drawn after (over) the blood";
+}
+
+// F2's free camera: each flight starts at the player's eyes and leaves the screen to the view;
+// the HUD and the controls come back when it lands.
+TEST_F(HudScenario, TheFreeCameraStartsAtThePlayersViewAndFliesWithoutTheHud) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    RunFor(0.5f);
+    const Transform& eyes = Find("Main Camera").GetTransform();
+    Transform& free = Find("Spectator Camera").GetTransform();
+    const Canvas* hud = Find("Game Canvas").GetComponent<Canvas>();
+    const auto drawn = [hud] {
+        const std::vector<Canvas*> shown = EventSystem::Current().CanvasesInDrawOrder();
+        return std::find(shown.begin(), shown.end(), hud) != shown.end();
+    };
+    ASSERT_TRUE(drawn());
+
+    for (int flight = 0; flight < 2; ++flight) {
+        SCOPED_TRACE(flight);
+        // Compared in the frame it takes off: W also walks the player, who then coasts.
+        Input::InjectKey(KeyCode::F2, true);
+        Frames(1);
+        EXPECT_LT(math::Distance(free.Position(), eyes.Position()), 0.01f);
+        EXPECT_GT(math::Dot(free.Forward(), eyes.Forward()), 0.999f);
+        Input::InjectKey(KeyCode::F2, false);
+        Frames(1);
+        EXPECT_FALSE(drawn()) << "no HUD or controls over the free view";
+        Input::InjectKey(KeyCode::W, true);
+        RunFor(1.f);
+        Input::InjectKey(KeyCode::W, false);
+        EXPECT_GT(math::Distance(free.Position(), eyes.Position()), 5.f) << "it flew";
+        Key(KeyCode::F2);
+        EXPECT_TRUE(drawn()) << "back when it lands";
+        RunFor(1.f);  // the player comes to rest
+    }
 }
 
 struct KindCase {

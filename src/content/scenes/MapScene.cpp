@@ -9,6 +9,7 @@
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
 #include "content/templates/JetpackBox.h"
+#include "content/templates/SpectatorCamera.h"
 #include "content/ui/ActionHold.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/LookPanelFeed.h"
@@ -51,6 +52,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -416,6 +418,14 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     // The first pickup spot of every map holds a jetpack box.
     if (!parts.world.pickupSpots.empty())
         templates::BuildJetpackBoxes(scene, {parts.world.pickupSpots.front()});
+
+    // The free camera (F2) starts each flight at the player's view and clears the screen of
+    // the HUD and the controls while it flies.
+    if (Entity* free = scene.Find("Spectator Camera"))
+        if (auto* spectator = free->GetComponent<templates::SpectatorCamera>()) {
+            spectator->startView = Ref<Transform>(parts.player.cameraWorld->GetTransform());
+            spectator->hiddenWhileFlying.emplace_back(*canvas.canvas->GetComponent<Canvas>());
+        }
 
     EnsureServices(scene);
     parts.pooling = &BuildPooling(scene);
