@@ -10,8 +10,11 @@
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
 #include "core/flow/Player_Hp.h"
+#include "frontline/Character.h"
+#include "frontline/Weapon.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -85,6 +88,60 @@ TEST_F(HudScenario, TheFreeCameraStartsAtThePlayersViewAndFliesWithoutTheHud) {
         RunFor(1.f);  // the player comes to rest
     }
 }
+
+// After a revival the weapon comes back loaded without a reload it does not need (the rifle
+// would roll through it with the left hand off at the magazine), and an action cut short by
+// the death does not hold the arms afterwards.
+struct ReviveCase {
+    const char* name;
+    int roundsSpent;  // before the death
+    bool diesReloading;
+    bool reloads;  // a reload plays after the revival
+    friend void PrintTo(const ReviveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Revival : public HudScenario, public ::testing::WithParamInterface<ReviveCase> {};
+
+TEST_P(Revival, TheWeaponComesBackLoadedAndReloadsOnlyWhenItNeedsTo) {
+    const ReviveCase& c = GetParam();
+    Settings::Current().SetFloat("services.ads.rewarded.length", 0.5f);
+    Settings::Current().SetBool("services.ads.autoClose", true);
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    RunFor(1.5f);
+    using Solvane::Frontline::Character;
+    Character& character = *Character::ins;
+    ASSERT_TRUE(character.equippedWeapon);
+    auto* weapon = dynamic_cast<Solvane::Frontline::Weapon*>(character.equippedWeapon.Get());
+    ASSERT_TRUE(weapon);
+    weapon->ammunitionCurrent -= c.roundsSpent;
+    if (c.diesReloading) {
+        character.PlayReload();
+        RunFor(0.3f);
+        ASSERT_TRUE(character.reloading);
+    }
+    Find("Player").GetComponent<Player_Hp>()->IsDie();
+    RunFor(0.5f);
+    Tap("Revive Button");
+    for (int i = 0; i < 300 && !Find("Player").ActiveSelf(); ++i) Frames(1);
+    ASSERT_TRUE(Find("Player").ActiveSelf());
+
+    bool reloaded = false;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        reloaded |= character.reloading;
+    }
+    EXPECT_EQ(reloaded, c.reloads);
+    RunFor(3.f);
+    EXPECT_TRUE(weapon->IsFull());
+    EXPECT_FALSE(character.reloading) << "nothing left half done";
+    EXPECT_TRUE(character.CanPlayAnimationFire());
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, Revival,
+                         ::testing::Values(ReviveCase{"with_a_full_magazine", 0, false, false},
+                                           ReviveCase{"with_rounds_spent", 3, false, true},
+                                           ReviveCase{"in_the_middle_of_a_reload", 3, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct KindCase {
     const char* map;
