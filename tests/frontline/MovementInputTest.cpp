@@ -68,6 +68,22 @@ TEST_F(MovementInputTest, ToggleCrouchOnPerformedOnlyWhileInputIsAccepted) {
     EXPECT_FALSE(movement->IsCrouching());
 }
 
+// A dead player's rig is switched off: crouch input then does nothing, and says nothing.
+TEST_F(MovementInputTest, CrouchInputOnADeadPlayerDoesNothingQuietly) {
+    auto& input = player->AddComponent<CrouchingInput>();
+    input.characterBehaviour = character;
+    input.movementBehaviour = movement;
+    input.Crouch(Phase(InputActionPhase::Performed));
+    ASSERT_TRUE(movement->IsCrouching());
+    player->SetActive(false);
+    for (auto phase : {InputActionPhase::Started, InputActionPhase::Performed,
+                       InputActionPhase::Canceled})
+        input.Crouch(Phase(phase));
+    Frames(2, kDt);
+    EXPECT_TRUE(movement->IsCrouching());
+    EXPECT_EQ(log_->Count(platform::LogLevel::Error), 0);
+}
+
 TEST_F(MovementInputTest, CrouchInputWithoutItsReferencesReports) {
     ExpectError("Component CrouchingInput on GameObject player has missing references");
     auto& input = player->AddComponent<CrouchingInput>();
