@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,16 @@ INSTANTIATE_TEST_SUITE_P(Maps, PlayCounterTest,
                                          PlayCase{"Game_5", "PLAY_HUNT_"},
                                          PlayCase{"Game_Tutorial", ""}),
                          [](const auto& info) { return std::string(info.param.map); });
+
+TEST_F(GameManagerTest, a_play_count_at_the_largest_int_stays_there_on_disk_too) {
+    PlayerPrefs::SetInt("Game_2", std::numeric_limits<int>::max());
+    Enter("Game_2");
+    Frames(1, kDt);
+    EXPECT_EQ(PlayerPrefs::GetInt("Game_2"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Events().back(), "PLAY_SPACECOLONIES_2147483647");
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Game_2"), std::numeric_limits<int>::max());
+}
 
 TEST_F(GameManagerTest, a_map_opened_without_a_stored_map_counts_nothing) {
     ASSERT_TRUE(engine().LoadSceneNow("Game_3"));

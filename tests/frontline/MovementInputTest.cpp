@@ -76,8 +76,8 @@ TEST_F(MovementInputTest, CrouchInputOnADeadPlayerDoesNothingQuietly) {
     input.Crouch(Phase(InputActionPhase::Performed));
     ASSERT_TRUE(movement->IsCrouching());
     player->SetActive(false);
-    for (auto phase : {InputActionPhase::Started, InputActionPhase::Performed,
-                       InputActionPhase::Canceled})
+    for (auto phase :
+         {InputActionPhase::Started, InputActionPhase::Performed, InputActionPhase::Canceled})
         input.Crouch(Phase(phase));
     Frames(2, kDt);
     EXPECT_TRUE(movement->IsCrouching());
