@@ -236,7 +236,7 @@ bool PlayerPrefsStore::Save() {
     switch (out.result) {
         case WriteResult::Written:
             dirty_ = false;
-            reportedFailure_.clear();
+            failures_.Saved();
             return true;
         case WriteResult::Crashed:
             crashed_ = true;
@@ -245,9 +245,7 @@ bool PlayerPrefsStore::Save() {
             break;
     }
     // Pause and shutdown save again; the same failure is reported once.
-    if (out.error != reportedFailure_)
-        Log::Error(std::string(kWhat) + ": could not save " + path_ + ": " + out.error);
-    reportedFailure_ = out.error;
+    failures_.Failed(kWhat, path_, out.error);
     return false;
 }
 

@@ -83,7 +83,7 @@ class PlayerPrefsStore : public EngineSystem {
     bool dirty_ = false;
     bool writable_ = true;
     bool crashed_ = false;
-    std::string reportedFailure_;  ///< the save failure last logged; "" after a good save
+    SaveFailureReport failures_;
     WriteFaultHook faultHook_;
 };
 
