@@ -607,6 +607,6 @@ void ManagerAds::sendRevenueNetworkToAnalytics(const AdValue& value) {
                             {"ad_platform", "AdMob"},
                             {"ad_source", "AdMob"},
                             {"value", static_cast<double>(value.Value) / 1000000.0},
-                            {"currency", "USD"},
+                            {"currency", value.CurrencyCode},
                         });
 }

@@ -344,8 +344,8 @@ TEST_F(AdsFixture, AdNetworkRevenueGoesToAttributionInSinglePrecisionAndToAnalyt
     for (int i = 0; i < 4; ++i) EXPECT_EQ(events[0].parameters[i].name, names[i]);
     EXPECT_EQ(std::get<std::string>(events[0].parameters[0].value), "AdMob");
     EXPECT_EQ(std::get<double>(events[0].parameters[2].value), 0.0015);
-    EXPECT_EQ(std::get<std::string>(events[0].parameters[3].value), "USD")
-        << "whatever the currency";
+    EXPECT_EQ(std::get<std::string>(events[0].parameters[3].value), "EUR")
+        << "the value's own currency, as attribution gets it";
     EXPECT_TRUE(log_->Contains(LogLevel::Error, "1500"));
 }
 
