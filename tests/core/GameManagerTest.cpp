@@ -11,6 +11,7 @@
 #include "core/flow/GameManager.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "frontline/ServiceKit.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
@@ -30,6 +31,7 @@ class GameManagerTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        frontline_test::RegisterGameModeService();
         Register();
     }
 

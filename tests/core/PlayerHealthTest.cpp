@@ -17,6 +17,7 @@
 #include "core/vocabulary/DataPooling.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "frontline/ServiceKit.h"
 #include "modes/ManagerSurvival.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
@@ -43,6 +44,7 @@ class PlayerHealthTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        frontline_test::RegisterGameModeService();
         for (const char* map :
              {"Game_1", "Game_2", "Game_3", "Game_4", "Game_5", "Game_Tutorial", "GameMenu"})
             engine().RegisterScene(map, [map](platform::Scene& s) { Build(s, map); });

@@ -24,6 +24,7 @@ class MovementInputTest : public PlayerFixture {};
 
 TEST_F(MovementInputTest, AMovementMadeBeforeItsCharacterFindsItOnTheFirstFrame) {
     Solvane::Frontline::ServiceLocator::Initialize();  // no game-mode service
+    ExpectError("IGameModeService not registered with ServiceLocator");
     platform::Entity& other = engine().ActiveScene().CreateEntity("other player");
     other.GetTransform().SetPosition(Vector3(10, 0.1f, 0));
     other.AddComponent<platform::CharacterController>().SetCenter(Vector3(0, 1, 0));
@@ -33,6 +34,7 @@ TEST_F(MovementInputTest, AMovementMadeBeforeItsCharacterFindsItOnTheFirstFrame)
     RunFor(1.f, kDt);
     EXPECT_EQ(early.playerCharacter.Get(), &late);
     EXPECT_GT(other.GetTransform().Position().z, 2.f) << "walks on the late character's input";
+    EXPECT_EQ(log_->Count(platform::LogLevel::Error), 1) << "asked twice, said once";
 }
 
 // Hold to crouch: crouched while the input is held, standing again once released.
