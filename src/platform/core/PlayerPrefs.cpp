@@ -18,6 +18,7 @@ using Json = nlohmann::json;
 constexpr const char* kWhat = "PlayerPrefs";
 constexpr int kVersion = 1;  // the layout this build writes
 constexpr int kMaxVersion = 1 << 30;
+constexpr std::size_t kMaxExtraBytes = 64 * 1024;  // members of a newer layout kept as they are
 constexpr const char* kNaN = "NaN";
 constexpr const char* kInf = "Infinity";
 constexpr const char* kNegInf = "-Infinity";
@@ -101,10 +102,21 @@ std::string Convert(const Json& doc, Parsed& out) {
         if (!j.is_string()) return std::nullopt;
         return Value(j.get<std::string>());
     });
+    std::size_t extraBytes = 0;
     for (auto& [key, value] : doc.items()) {
         if (key == "int" || key == "float" || key == "string") continue;
         if (key != "version") {
-            out.extra[key] = value.dump();
+            // Kept for the build that wrote it, within a bound that keeps the saved file
+            // readable (it is saved indented, which makes a long array several times longer).
+            std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+            if (extraBytes + text.size() > kMaxExtraBytes) {
+                out.dropped.push_back("\"" + key +
+                                      "\" is more than this build keeps of what it "
+                                      "does not know");
+                continue;
+            }
+            extraBytes += text.size();
+            out.extra[key] = std::move(text);
             continue;
         }
         if (value.is_number_unsigned() &&

@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PlayerPrefsDamageTest, ::testing::ValuesIn(k
 // value, the tutorial flag among them, is kept.
 struct BadValueCase {
     const char* name;
-    const char* file;
+    std::string file;
     const char* warning;
     friend void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -335,6 +335,14 @@ const BadValueCase kBadValues[] = {
      "\"float\" is not an object"},
     {"KeyWithTwoTypes", R"({"int": {"Game_1": 2}, "string": {"Tutorial": "done", "Game_1": "2"}})",
      "\"Game_1\" has two types; kept an int"},
+    {"HugeMemberOfANewerLayout",
+     R"({"version": 2, "int": {"Game_1": 2}, "string": {"Tutorial": "done"}, "blob": [)" +
+         [] {
+             std::string ones;
+             for (int i = 0; i < 40000; ++i) ones += "1,";
+             return ones + "1]}";
+         }(),
+     "\"blob\" is more than this build keeps"},
 };
 
 TEST_P(PlayerPrefsBadValueTest, DropsThatValueAndKeepsTheRest) {
