@@ -1,5 +1,6 @@
 #include "content/scenes/Services.h"
 
+#include "content/ui/TurnPhoneScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -30,6 +31,9 @@ class BannerOnceAdsStart : public Component {
 }  // namespace
 
 Entity* EnsureServices(Scene& scene, ServicesBanner banner) {
+    // Every scene that starts the game holds it paused behind a cover while the phone is held
+    // upright.
+    ui::EnsureTurnPhoneScreen(scene);
     if (ManagerAds::ins) return nullptr;
     // The ads manager keeps this entity across loads when it wakes.
     Entity& e = scene.CreateEntity("Services");

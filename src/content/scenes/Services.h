@@ -14,7 +14,8 @@ enum class ServicesBanner { Show, Hide };
 /// Builds the services that live across scene loads (ads, attribution, remote config,
 /// analytics) on one entity of scene, unless a live ads manager shows they already run, so a
 /// scene opened directly from the command line has them too, banner and all. Returns the new
-/// entity, or nullptr when they were already there.
+/// entity, or nullptr when they were already there. The cover that asks for the phone to be
+/// turned (TurnPhoneScreen) is made with them, once.
 platform::Entity* EnsureServices(platform::Scene& scene,
                                  ServicesBanner banner = ServicesBanner::Show);
 
