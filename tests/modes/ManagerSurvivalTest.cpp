@@ -392,4 +392,18 @@ TEST_P(LeaveTheRound, an_enemy_that_leaves_counts_once_and_the_round_ends_with_t
 INSTANTIATE_TEST_SUITE_P(Ways, LeaveTheRound, testing::ValuesIn(kLeaves),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SurvivalTest, an_npc_that_cannot_be_placed_counts_as_killed_and_the_round_ends_without_it) {
+    Arena();
+    Pools().dataPoolings[0].npc_data = nullptr;  // the enemy kind cannot be made
+    Frames(1);
+    survival->round_ = 2;  // five nextbots and one enemy
+    survival->Init_Round_Game();
+    RunFor(6 * kStep + kFight + kMargin);
+    EXPECT_TRUE(Active(TitleNpc::enemy).empty());
+    EXPECT_TRUE(log_->Contains(platform::LogLevel::Warning, "has no template"));
+    EXPECT_EQ(survival->index_enemy, 0);
+    ASSERT_EQ(KillAll(), 5);
+    EXPECT_EQ(banner->text, "FINISH ROUND");
+}
+
 }  // namespace
