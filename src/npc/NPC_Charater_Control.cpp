@@ -56,6 +56,7 @@ constexpr float kSurvivalHearingFactor = 2.f;
 constexpr float kStrikeGap = 0.25f;   // metres between two bodies' surfaces when one strikes
 constexpr float kReachSlack = 0.4f;   // metres inside its reach where the player's attacker stops
 constexpr float kPressed = 0.2f;      // metres closer than that the crowd may press it
+constexpr float kOnMesh = 0.3f;       // metres from the mesh a pressed striker may be moved to
 constexpr float kRingSpacing = 0.3f;  // metres between neighbours around one opponent
 constexpr float kOnPlace = 0.1f;      // metres from its place that count as standing on it
 constexpr float kClaimFrom = 3.f;     // metres beyond its place where an attacker takes or keeps it
@@ -352,7 +353,11 @@ void NPC_Charater_Control::HoldOpponent(float dt) {
     MeetOpponent();
     float keep = (navMesh ? navMesh->radius : 0) + metRadius_;
     if (player && attackTartget == player) keep = std::max(keep, StrikeDistance() - kPressed);
-    if (apart < keep) t.SetPosition(t.Position() - to * ((keep - apart) / apart));
+    if (apart >= keep) return;
+    // Not off the mesh, though: over an edge the agent would lose its footing.
+    const platform::Vector3 out = t.Position() - to * ((keep - apart) / apart);
+    if (platform::NavMesh::SamplePosition(out, kOnMesh, platform::NavMesh::AllAreas))
+        t.SetPosition(out);
 }
 
 bool NPC_Charater_Control::DisAttack() const {

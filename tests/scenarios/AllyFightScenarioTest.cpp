@@ -252,4 +252,31 @@ TEST_F(FightScenario, FortyAttackersOfThePlayerStandRoundItAndNotInOneAnother) {
     EXPECT_GE(striking, 5);
 }
 
+TEST_F(FightScenario, AnAllysSwingKeepsItsRateInGameTimeAtDoubleSpeedAndHoldsWhenPaused) {
+    // A Guardian on a standing Trooper: at time scale 2 its hits still come every rate and
+    // slack of game time; at time scale 0 none comes.
+    NPC_Charater_Control& ally = Place(TitleNpc::alliance, 0, {6, kDeck, -36});
+    NPC_Charater_Control& foe = Place(TitleNpc::enemy, 0, {6, kDeck, -32});
+    foe.SetEnabled(false);
+    pooling->InitNPCAttack(false);
+    const float swing = ally.character_Data->attack_rate + Ally_Attack::kSwingSlack;
+    Time::SetTimeScale(2);
+    std::vector<double> hits;
+    for (int f = 0; f < 6 * 60; ++f) {
+        const float before = foe.health;
+        Frames(1);
+        if (foe.health < before) hits.push_back(Time::GameTimeAsDouble());
+    }
+    ASSERT_GE(hits.size(), 9u);
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        EXPECT_GE(hits[i] - hits[i - 1], ally.character_Data->attack_rate - 1e-3) << i;
+        EXPECT_LE(hits[i] - hits[i - 1], swing + 2 * 2 * kFrame + 0.02f) << i;
+    }
+    Time::SetTimeScale(0);
+    const float paused = foe.health;
+    Frames(120);
+    EXPECT_EQ(foe.health, paused);
+    Time::SetTimeScale(1);
+}
+
 }  // namespace
