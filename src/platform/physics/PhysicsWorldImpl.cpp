@@ -89,12 +89,19 @@ void PhysicsWorld::Impl::DestroyHandle(PhysicsHandle& h) {
         if (c->handle_ == &h) c->handle_ = nullptr;
     if (h.collider && h.collider->handle_ == &h) h.collider->handle_ = nullptr;
     if (h.kind == HandleKind::Body && h.body->handle_ == &h) h.body->handle_ = nullptr;
+    TakeOut(handles, h);  // and it goes
+}
+
+std::unique_ptr<PhysicsHandle> PhysicsWorld::Impl::TakeOut(
+    std::vector<std::unique_ptr<PhysicsHandle>>& list, PhysicsHandle& h) {
     const std::size_t slot = h.slot;
-    if (slot + 1 != handles.size()) {
-        std::swap(handles[slot], handles.back());
-        handles[slot]->slot = slot;
+    std::unique_ptr<PhysicsHandle> owned = std::move(list[slot]);
+    if (slot + 1 != list.size()) {
+        list[slot] = std::move(list.back());
+        list[slot]->slot = slot;
     }
-    handles.pop_back();
+    list.pop_back();
+    return owned;
 }
 
 void PhysicsWorld::Impl::Park(PhysicsHandle& h) {
@@ -102,15 +109,8 @@ void PhysicsWorld::Impl::Park(PhysicsHandle& h) {
     Collider& c = *h.collider;
     if (c.handle_ == &h) c.handle_ = nullptr;
     RemoveFromWorld(h);
-    const std::size_t slot = h.slot;
-    std::unique_ptr<PhysicsHandle> owned = std::move(handles[slot]);
-    if (slot + 1 != handles.size()) {
-        handles[slot] = std::move(handles.back());
-        handles[slot]->slot = slot;
-    }
-    handles.pop_back();
-    owned->slot = parked.size();
-    parked.push_back(std::move(owned));
+    parked.push_back(TakeOut(handles, h));
+    h.slot = parked.size() - 1;
     c.parked_ = &h;
     c.parkedIn_ = owner;
 }
@@ -125,15 +125,8 @@ bool PhysicsWorld::Impl::Unpark(Collider& c, HandleKind kind, Rigidbody* rb) {
     }
     c.parked_ = nullptr;
     c.parkedIn_ = nullptr;
-    const std::size_t slot = p->slot;
-    std::unique_ptr<PhysicsHandle> owned = std::move(parked[slot]);
-    if (slot + 1 != parked.size()) {
-        parked[slot] = std::move(parked.back());
-        parked[slot]->slot = slot;
-    }
-    parked.pop_back();
-    owned->slot = handles.size();
-    handles.push_back(std::move(owned));
+    handles.push_back(TakeOut(parked, *p));
+    p->slot = handles.size() - 1;
     PhysicsHandle& h = *p;
     EntityPose(*h.entity, h.lastPosition, h.lastRotation);
     h.object->setWorldTransform(ObjectPose(h));
@@ -149,12 +142,7 @@ void PhysicsWorld::Impl::DestroyParked(PhysicsHandle& h) {
         h.collider->parked_ = nullptr;
         h.collider->parkedIn_ = nullptr;
     }
-    const std::size_t slot = h.slot;
-    if (slot + 1 != parked.size()) {
-        std::swap(parked[slot], parked.back());
-        parked[slot]->slot = slot;
-    }
-    parked.pop_back();
+    TakeOut(parked, h);  // and it goes
 }
 
 void PhysicsWorld::Impl::EntityPose(const Entity& e, Vector3& p, Quaternion& q) {

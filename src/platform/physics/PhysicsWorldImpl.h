@@ -242,6 +242,9 @@ struct PhysicsWorld::Impl {
     // Brings back the kept handle of c when it still fits; false when there is none that does.
     bool Unpark(Collider& c, HandleKind kind, Rigidbody* rb);
     void DestroyParked(PhysicsHandle& h);
+    // Takes h out of list (handles or parked), whose last entry fills its slot.
+    static std::unique_ptr<PhysicsHandle> TakeOut(std::vector<std::unique_ptr<PhysicsHandle>>& list,
+                                                  PhysicsHandle& h);
 
     // Pose of an entity as the transform reports it.
     static void EntityPose(const Entity& e, Vector3& p, Quaternion& q);
