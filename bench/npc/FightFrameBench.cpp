@@ -7,11 +7,13 @@
 //                     Targets: worst within 3x the median at N = 500 and 1000; 0 allocations.
 //   FightGroundRay/N  every NPC's ground ray (0.05 m above its feet, down, its own mask)
 //                     cast after each of 30 frames, per ray, once the bodies the agents moved
-//                     that frame have been brought up to date (timed apart, per frame); N = 0
-//                     is the same rays from the same points on the map without NPCs: the
-//                     ray's own cost. Target: within 2x of it at N = 1000.
+//                     that frame have been brought up to date (timed apart, per frame); beside
+//                     it the raw ray, the same ray straight through Bullet in the same world.
+//                     N = 0 is the same rays from the same points on the map without NPCs, a
+//                     stricter comparison. Target: within 2x of the raw ray at N = 1000.
 //   FightTargets      the ratios of the figures above, with each target's verdict.
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 #include <time.h>
 
 #include <algorithm>
@@ -50,6 +52,7 @@ struct FrameFigures {
 };
 std::map<int, FrameFigures> gFrames;
 std::map<int, double> gRayMicros;
+double gRawRayMicros = 0;  // the same rays straight through Bullet, in the N = 1000 world
 // The points and the ray of the N = 1000 fight, cast again on the map without NPCs.
 std::vector<Vector3> gRayOrigins;
 float gRayLength = 1;
@@ -104,7 +107,7 @@ void FightGroundRay(benchmark::State& state) {
         gRayLength = fight.npcs.front()->maxdis + kGroundRaySkin;
         gRayMask = fight.npcs.front()->layerGround;
     }
-    double seconds = 0, syncSeconds = 0;
+    double seconds = 0, syncSeconds = 0, rawSeconds = 0;
     long rays = 0;
     int hits = 0;
     for (auto _ : state) {
@@ -127,16 +130,31 @@ void FightGroundRay(benchmark::State& state) {
             const double t1 = ThreadSeconds();
             for (const Vector3& from : origins)
                 hits += Physics::Raycast(from, Vector3(0, -1, 0), gRayLength, gRayMask).has_value();
-            seconds += ThreadSeconds() - t1;
+            const double t2 = ThreadSeconds();
+            if (n > 0) {
+                // Bullet's own ray in the same world: every object, nothing brought up to date.
+                auto& native =
+                    *static_cast<btCollisionWorld*>(PhysicsWorld::Of(*fight.engine).NativeWorld());
+                for (const Vector3& o : origins) {
+                    const btVector3 from(o.x, o.y, o.z), to(o.x, o.y - gRayLength, o.z);
+                    btCollisionWorld::ClosestRayResultCallback cb(from, to);
+                    native.rayTest(from, to, cb);
+                    benchmark::DoNotOptimize(cb.m_collisionObject);
+                }
+                rawSeconds += ThreadSeconds() - t2;
+            }
+            seconds += t2 - t1;
             syncSeconds += t1 - t0;
             rays += long(origins.size());
         }
     }
     const double micros = rays ? seconds * 1e6 / double(rays) : 0;
     gRayMicros[n] = micros;
+    if (n > 0 && rays) gRawRayMicros = rawSeconds * 1e6 / double(rays);
     state.counters["npcs"] = double(fight.npcs.size());
     state.counters["us/ray"] = micros;
     state.counters["sync_us/frame"] = syncSeconds * 1e6 / kRayFrames;
+    if (n > 0) state.counters["raw_us/ray"] = gRawRayMicros;
     state.counters["hit_share"] = rays ? double(hits) / double(rays) : 0;
 }
 // The fight first: the map without NPCs casts its rays from the fight's points.
@@ -170,10 +188,13 @@ void FightTargets(benchmark::State& state) {
         line("median at 1000 / median at 100", gFrames[1000].medianMs / gFrames[100].medianMs, 10);
     if (gRayMicros.count(1000) && gRayMicros.count(0)) {
         char text[200];
-        std::snprintf(text, sizeof text, "  ground ray: %.3f us at 1000 NPCs, %.3f us alone\n",
-                      gRayMicros[1000], gRayMicros[0]);
+        std::snprintf(text, sizeof text,
+                      "  ground ray: %.3f us at 1000 NPCs, %.3f us raw in the same world, %.3f us "
+                      "on the map alone\n",
+                      gRayMicros[1000], gRawRayMicros, gRayMicros[0]);
         report += text;
-        line("ground ray at 1000 / alone", gRayMicros[1000] / gRayMicros[0], 2);
+        line("ground ray at 1000 / raw Bullet ray", gRayMicros[1000] / gRawRayMicros, 2);
+        line("ground ray at 1000 / on the map alone", gRayMicros[1000] / gRayMicros[0], 2);
     }
     if (bench::kCountsAllocations)
         for (const auto& [n, f] : gFrames)

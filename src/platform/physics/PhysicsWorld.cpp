@@ -159,6 +159,9 @@ std::size_t PhysicsWorld::PoseChecks() const {
 std::size_t PhysicsWorld::ObjectsBuilt() const {
     return impl_->objectsBuilt;
 }
+void* PhysicsWorld::NativeWorld() const {
+    return &impl_->world;
+}
 
 void PhysicsWorld::DropParked(Collider& collider) {
     if (collider.parkedIn_ == this && collider.parked_) impl_->DestroyParked(*collider.parked_);

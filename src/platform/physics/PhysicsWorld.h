@@ -86,6 +86,9 @@ class PhysicsWorld : public EngineSystem {
     std::size_t PoseChecks() const;
     /// Collision objects built so far (every body, collider or capsule put in the world anew).
     std::size_t ObjectsBuilt() const;
+    /// The underlying `btDiscreteDynamicsWorld*`, for tools and benchmarks that call Bullet
+    /// directly; owned by this world.
+    void* NativeWorld() const;
 
     // Used by the physics components (registration while active and enabled, property
     // changes, body state); not for game code. Body functions act on the body in the world.
