@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
 
+#include "content/RecipeVersions.h"
+#include "platform/core/ArtCache.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Texture.h"
 
 namespace content::ui {
@@ -29,6 +35,66 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     const float len2 = glm::dot(ab, ab);
     const float t = len2 > 0 ? Clamp01(glm::dot(p - a, ab) / len2) : 0.f;
     return glm::length(p - (a + ab * t));
+}
+
+// The RGBA pixels of a cached picture as runs: a 16-bit count whose top bit says "one pixel
+// repeated" (else that many pixels follow as they are). The flat shapes of buttons and panels
+// shrink to a few hundred bytes; a picture without runs grows by two bytes in 64 KiB.
+void PutRuns(platform::ArtBytes& out, std::span<const std::uint8_t> rgba) {
+    const std::size_t n = rgba.size() / 4;
+    auto same = [&](std::size_t a, std::size_t b) {
+        return std::memcmp(&rgba[a * 4], &rgba[b * 4], 4) == 0;
+    };
+    std::vector<std::uint8_t> token(2);
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t run = 1;
+        while (i + run < n && run < 0x7FFF && same(i, i + run)) ++run;
+        if (run >= 3) {
+            const auto count = std::uint16_t(0x8000 | run);
+            std::memcpy(token.data(), &count, 2);
+            out.PutBytes(token);
+            out.PutBytes(rgba.subspan(i * 4, 4));
+            i += run;
+            continue;
+        }
+        std::size_t literal = 0;
+        while (i + literal < n && literal < 0x7FFF &&
+               !(i + literal + 2 < n && same(i + literal, i + literal + 1) &&
+                 same(i + literal, i + literal + 2)))
+            ++literal;
+        const auto count = std::uint16_t(literal);
+        std::memcpy(token.data(), &count, 2);
+        out.PutBytes(token);
+        out.PutBytes(rgba.subspan(i * 4, literal * 4));
+        i += literal;
+    }
+}
+
+// The pixels of PutRuns back, exactly pixels of them; nothing when the runs do not add up.
+std::optional<std::vector<std::uint8_t>> GetRuns(platform::ArtBytes& in, std::size_t pixels) {
+    std::vector<std::uint8_t> rgba(pixels * 4);
+    std::size_t at = 0;
+    while (at < pixels && in.Ok()) {
+        const auto token = in.GetBytes(2);
+        if (token.size() != 2) break;
+        std::uint16_t count;
+        std::memcpy(&count, token.data(), 2);
+        const std::size_t k = count & 0x7FFF;
+        if (k == 0 || at + k > pixels) return std::nullopt;
+        if (count & 0x8000) {
+            const auto pixel = in.GetBytes(4);
+            if (pixel.size() != 4) break;
+            for (std::size_t j = 0; j < k; ++j) std::memcpy(&rgba[(at + j) * 4], pixel.data(), 4);
+        } else {
+            const auto run = in.GetBytes(k * 4);
+            if (run.size() != k * 4) break;
+            std::memcpy(&rgba[at * 4], run.data(), k * 4);
+        }
+        at += k;
+    }
+    if (at != pixels || !in.Done()) return std::nullopt;
+    return rgba;
 }
 
 }  // namespace
@@ -204,7 +270,8 @@ void Painter::PunchCircle(float cx, float cy, float radius) {
 
 std::shared_ptr<platform::Texture> Painter::ToTexture(const std::string& name) const {
     std::vector<std::uint8_t> rgba(pixels_.size() * 4);
-    auto byte = [](float v) { return std::uint8_t(std::lround(Clamp01(v) * 255.f)); };
+    // Rounds half up, as lround does for these non-negative values, at a fraction of its cost.
+    auto byte = [](float v) { return std::uint8_t(Clamp01(v) * 255.f + 0.5f); };
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         rgba[i * 4 + 0] = byte(pixels_[i].r);
         rgba[i * 4 + 1] = byte(pixels_[i].g);
@@ -218,6 +285,32 @@ std::shared_ptr<platform::Texture> Painter::ToTexture(const std::string& name) c
 
 std::shared_ptr<platform::Sprite> Painter::ToSprite(const std::string& name) const {
     return platform::Sprite::Whole(name, ToTexture(name));
+}
+
+std::shared_ptr<platform::Sprite> PaintedSprite(const std::string& name,
+                                                const std::function<Painter()>& paint) {
+    platform::Assets& assets = platform::Assets::Current();
+    if (auto sprite = assets.Get<platform::Sprite>(name)) return sprite;
+    platform::ArtCache& cache = platform::ArtCache::Shared();
+    // An entry: width, height, then the RGBA pixels as runs.
+    constexpr std::uint32_t kLargest = 8192;
+    if (auto bytes = cache.Load(name, kPictureRecipes)) {
+        platform::ArtBytes in(std::move(*bytes));
+        const std::uint32_t w = in.GetU32(), h = in.GetU32();
+        if (in.Ok() && w > 0 && h > 0 && w <= kLargest && h <= kLargest)
+            if (auto pixels = GetRuns(in, std::size_t(w) * h)) {
+                auto texture = std::make_shared<platform::Texture>(name, 1, 1);
+                texture->SetPixels(int(w), int(h), std::move(*pixels));
+                return assets.Add<platform::Sprite>(name, platform::Sprite::Whole(name, texture));
+            }
+    }
+    auto sprite = assets.Add<platform::Sprite>(name, paint().ToSprite(name));
+    platform::ArtBytes out;
+    out.PutU32(std::uint32_t(sprite->texture->Width()));
+    out.PutU32(std::uint32_t(sprite->texture->Height()));
+    PutRuns(out, sprite->texture->Pixels());
+    cache.Store(name, kPictureRecipes, out.Bytes());
+    return sprite;
 }
 
 }  // namespace content::ui

@@ -2,6 +2,7 @@
 // A small software painter for the game's generated interface art: icons, stars, panels, the
 // title and the map pictures. Shapes are filled from their signed distance, so every edge is
 // anti-aliased without supersampling.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,12 @@ class Painter {
     int width_, height_;
     std::vector<platform::Color> pixels_;
 };
+
+/// The sprite name from the current engine's assets; else the picture the art cache keeps for
+/// name when this build's painting code made it; else painted by paint and kept in both. The
+/// first map of a run then costs the reading of its pictures, not their painting.
+std::shared_ptr<platform::Sprite> PaintedSprite(const std::string& name,
+                                                const std::function<Painter()>& paint);
 
 /// The five points and five notches of a star, from the top point clockwise.
 std::vector<platform::Vector2> StarPoints(float cx, float cy, float outer, float inner);
