@@ -228,6 +228,10 @@ const MadeSounds& Made() {
 
 }  // namespace
 
+std::vector<std::shared_ptr<AudioClip>> MakeGameClips() {
+    return Make().clips;
+}
+
 void RegisterGameSounds() {
     RegisterGameSounds(platform::Assets::Current());
 }
