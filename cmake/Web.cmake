@@ -21,5 +21,10 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # game is for phones, many of which run older browsers. What the emulation costs, calls out of
 # wasm around every call that may throw, link-time optimisation wins back: it inlines the small
 # helpers across files, so far fewer calls are left that need the trampoline.
-add_compile_options(-fexceptions -flto)
-add_link_options(-fexceptions -flto)
+option(SPAWNFIELD_WEB_LTO "Link the browser build with link-time optimisation" ON)
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+if(SPAWNFIELD_WEB_LTO)
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()

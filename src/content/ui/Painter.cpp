@@ -289,7 +289,11 @@ std::shared_ptr<platform::Sprite> Painter::ToSprite(const std::string& name) con
 
 std::shared_ptr<platform::Sprite> PaintedSprite(const std::string& name,
                                                 const std::function<Painter()>& paint) {
-    platform::Assets& assets = platform::Assets::Current();
+    return PaintedSprite(platform::Assets::Current(), name, paint);
+}
+
+std::shared_ptr<platform::Sprite> PaintedSprite(platform::Assets& assets, const std::string& name,
+                                                const std::function<Painter()>& paint) {
     if (auto sprite = assets.Get<platform::Sprite>(name)) return sprite;
     platform::ArtCache& cache = platform::ArtCache::Shared();
     // An entry: width, height, then the RGBA pixels as runs.

@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 
 namespace platform {
+class Assets;
 class Texture;
 struct Sprite;
 }  // namespace platform
@@ -77,6 +78,9 @@ class Painter {
 /// name when this build's painting code made it; else painted by paint and kept in both. The
 /// first map of a run then costs the reading of its pictures, not their painting.
 std::shared_ptr<platform::Sprite> PaintedSprite(const std::string& name,
+                                                const std::function<Painter()>& paint);
+/// The same in assets.
+std::shared_ptr<platform::Sprite> PaintedSprite(platform::Assets& assets, const std::string& name,
                                                 const std::function<Painter()>& paint);
 
 /// The five points and five notches of a star, from the top point clockwise.
