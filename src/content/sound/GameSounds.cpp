@@ -46,16 +46,17 @@ std::shared_ptr<AudioClip> CachedClip(const std::string& name,
     constexpr float kFull = 32767.f;
     platform::ArtCache& cache = platform::ArtCache::Shared();
     // An entry: channels, frequency, frame count, then the samples.
-    if (auto bytes = cache.Load(name, kSoundRecipes)) {
-        platform::ArtBytes in(std::move(*bytes));
+    if (auto entry = cache.Load(name, kSoundRecipes)) {
+        platform::ArtBytes& in = *entry;
         const std::uint32_t channels = in.GetU32(), frequency = in.GetU32(), frames = in.GetU32();
         const auto raw = in.GetBytes(std::size_t(frames) * channels * 2);
         if (in.Done()) {
-            std::vector<float> data(raw.size() / 2);
-            for (std::size_t i = 0; i < data.size(); ++i) {
+            std::vector<float> data;
+            data.reserve(raw.size() / 2);  // filled once
+            for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
                 std::int16_t v;
-                std::memcpy(&v, raw.data() + i * 2, 2);
-                data[i] = float(v) / kFull;
+                std::memcpy(&v, raw.data() + i, 2);
+                data.push_back(float(v) / kFull);
             }
             if (auto clip = AudioClip::Create(name, int(channels), int(frequency), std::move(data)))
                 return clip;

@@ -298,8 +298,8 @@ std::shared_ptr<platform::Sprite> PaintedSprite(platform::Assets& assets, const 
     platform::ArtCache& cache = platform::ArtCache::Shared();
     // An entry: width, height, then the RGBA pixels as runs.
     constexpr std::uint32_t kLargest = 8192;
-    if (auto bytes = cache.Load(name, kPictureRecipes)) {
-        platform::ArtBytes in(std::move(*bytes));
+    if (auto entry = cache.Load(name, kPictureRecipes)) {
+        platform::ArtBytes& in = *entry;
         const std::uint32_t w = in.GetU32(), h = in.GetU32();
         if (in.Ok() && w > 0 && h > 0 && w <= kLargest && h <= kLargest)
             if (auto pixels = GetRuns(in, std::size_t(w) * h)) {

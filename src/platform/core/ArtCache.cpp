@@ -150,8 +150,7 @@ std::string ArtCache::PathOf(std::string_view name) const {
     return Folder() + "/" + file + hash;
 }
 
-std::optional<std::vector<std::uint8_t>> ArtCache::Load(std::string_view name,
-                                                        std::string_view version) {
+std::optional<ArtBytes> ArtCache::Load(std::string_view name, std::string_view version) {
     if (Folder().empty()) return std::nullopt;
     const std::string path = PathOf(name);
     std::optional<std::vector<std::uint8_t>> file = ReadFile(path);
@@ -192,7 +191,7 @@ std::optional<std::vector<std::uint8_t>> ArtCache::Load(std::string_view name,
         ok = length == f.size() - start && Checksum(std::span(f).subspan(start)) == sum;
         if (ok) {
             count(&ArtCacheStats::hits);
-            return std::vector<std::uint8_t>(f.begin() + std::ptrdiff_t(start), f.end());
+            return ArtBytes(std::move(*file), start);
         }
     }
     bool warn = false;

@@ -6,6 +6,7 @@
 // caller makes the thing again and stores it over the bad file. Writes go to a temporary file
 // renamed into place, so a reader sees a whole entry or none. A cache that cannot be read or
 // written costs time, never correctness.
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -15,6 +16,34 @@
 #include <vector>
 
 namespace platform {
+
+/// Appends the bytes of plain values to a cache entry and reads them back in order. The reader
+/// fails (Ok() false) rather than reading past the end.
+class ArtBytes {
+  public:
+    ArtBytes() = default;
+    /// A reader of bytes from start on.
+    explicit ArtBytes(std::vector<std::uint8_t> bytes, std::size_t start = 0)
+        : bytes_(std::move(bytes)), at_(std::min(start, bytes_.size())) {}
+
+    void PutU32(std::uint32_t v);
+    void PutBytes(std::span<const std::uint8_t> data);
+    std::uint32_t GetU32();
+    /// The next n bytes; empty (and Ok() false) when fewer are left.
+    std::span<const std::uint8_t> GetBytes(std::size_t n);
+    bool Ok() const { return ok_; }
+    /// True when every byte was read and nothing failed.
+    bool Done() const { return ok_ && at_ == bytes_.size(); }
+
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    /// The bytes not read yet.
+    std::span<const std::uint8_t> Rest() const { return std::span(bytes_).subspan(at_); }
+
+  private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+    bool ok_ = true;
+};
 
 /// Counts of what a cache did since it was made or pointed elsewhere.
 struct ArtCacheStats {
@@ -40,10 +69,10 @@ class ArtCache {
     void SetFolder(std::string folder);
     std::string Folder() const;
 
-    /// The bytes kept for name when they were made by the code of version; nothing when there
-    /// is no entry, it is of another version, or it is damaged (the first damaged entry of the
-    /// cache logs a warning).
-    std::optional<std::vector<std::uint8_t>> Load(std::string_view name, std::string_view version);
+    /// A reader of the bytes kept for name when they were made by the code of version; nothing
+    /// when there is no entry, it is of another version, or it is damaged (the first damaged
+    /// entry of the cache logs a warning).
+    std::optional<ArtBytes> Load(std::string_view name, std::string_view version);
     /// Keeps bytes for name and version in place of what was there. False when it could not
     /// (the first failure of the cache logs a warning); the game goes on without the entry.
     bool Store(std::string_view name, std::string_view version,
@@ -59,30 +88,6 @@ class ArtCache {
     ArtCacheStats stats_;
     bool warnedDamaged_ = false;
     bool warnedUnwritable_ = false;
-};
-
-/// Appends the bytes of plain values to a cache entry and reads them back in order. The reader
-/// fails (Ok() false) rather than reading past the end.
-class ArtBytes {
-  public:
-    ArtBytes() = default;
-    explicit ArtBytes(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
-
-    void PutU32(std::uint32_t v);
-    void PutBytes(std::span<const std::uint8_t> data);
-    std::uint32_t GetU32();
-    /// The next n bytes; empty (and Ok() false) when fewer are left.
-    std::span<const std::uint8_t> GetBytes(std::size_t n);
-    bool Ok() const { return ok_; }
-    /// True when every byte was read and nothing failed.
-    bool Done() const { return ok_ && at_ == bytes_.size(); }
-
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-
-  private:
-    std::vector<std::uint8_t> bytes_;
-    std::size_t at_ = 0;
-    bool ok_ = true;
 };
 
 }  // namespace platform

@@ -22,6 +22,10 @@ const std::vector<std::uint8_t> kBytes = [] {
     return b;
 }();
 
+std::vector<std::uint8_t> Bytes(const platform::ArtBytes& entry) {
+    return {entry.Rest().begin(), entry.Rest().end()};
+}
+
 fs::path Folder(const std::string& test) {
     const fs::path dir = fs::temp_directory_path() / ("spawnfield-artcache-" + test);
     fs::remove_all(dir);
@@ -60,7 +64,7 @@ TEST_P(ArtCacheFound, IsHandedOutOnlyWhenWholeAndOfTheSameVersionAndIsMadeAgainO
     const auto got = cache.Load("ui/icon/home", f.version);
     EXPECT_EQ(got.has_value(), f.handedOut);
     if (got) {
-        EXPECT_EQ(*got, kBytes);
+        EXPECT_EQ(Bytes(*got), kBytes);
     }
     EXPECT_EQ(cache.Stats().damaged, f.damaged ? 1 : 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), f.damaged ? 1 : 0);
@@ -70,7 +74,7 @@ TEST_P(ArtCacheFound, IsHandedOutOnlyWhenWholeAndOfTheSameVersionAndIsMadeAgainO
     ASSERT_TRUE(cache.Store("ui/icon/home", f.version, kBytes));
     const auto again = cache.Load("ui/icon/home", f.version);
     ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(*again, kBytes);
+    EXPECT_EQ(Bytes(*again), kBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,8 +131,8 @@ TEST(ArtCache, EntriesOfSimilarNamesKeepApartAndNoTemporaryFileStays) {
     const std::vector<std::uint8_t> other(10, 42);
     ASSERT_TRUE(cache.Store("ui/a_b", "v1", kBytes));
     ASSERT_TRUE(cache.Store("ui_a/b", "v1", other));
-    EXPECT_EQ(*cache.Load("ui/a_b", "v1"), kBytes);
-    EXPECT_EQ(*cache.Load("ui_a/b", "v1"), other);
+    EXPECT_EQ(Bytes(*cache.Load("ui/a_b", "v1")), kBytes);
+    EXPECT_EQ(Bytes(*cache.Load("ui_a/b", "v1")), other);
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().extension(), ".art") << e.path();
 }
