@@ -104,7 +104,7 @@ Painter::Painter(int width, int height, Color fill)
       height_(std::max(1, height)),
       pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
 
-void Painter::Blend(int x, int y, Color c, float coverage) {
+void Painter::Blend(int x, int y, Color c, float coverage) noexcept {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const float a = Clamp01(c.a * coverage);
     if (a <= 0) return;
@@ -118,7 +118,7 @@ void Painter::Blend(int x, int y, Color c, float coverage) {
     d.a = outA;
 }
 
-Color Painter::At(int x, int y) const {
+Color Painter::At(int x, int y) const noexcept {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
 }
@@ -137,7 +137,7 @@ void Painter::Fill(float x0, float y0, float x1, float y1, Color c, Distance&& d
         }
 }
 
-void Painter::VerticalGradient(Color top, Color bottom) {
+void Painter::VerticalGradient(Color top, Color bottom) noexcept {
     for (int y = 0; y < height_; ++y) {
         const float t = height_ > 1 ? float(y) / float(height_ - 1) : 0.f;
         const Color c(top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
@@ -146,12 +146,12 @@ void Painter::VerticalGradient(Color top, Color bottom) {
     }
 }
 
-void Painter::RoundedRect(float x, float y, float w, float h, float r, Color c) {
+void Painter::RoundedRect(float x, float y, float w, float h, float r, Color c) noexcept {
     Fill(x, y, x + w, y + h, c, [&](Vector2 p) { return RoundedRectDistance(p, x, y, w, h, r); });
 }
 
 void Painter::RoundedRectOutline(float x, float y, float w, float h, float r, float width,
-                                 Color c) {
+                                 Color c) noexcept {
     Fill(x, y, x + w, y + h, c, [&](Vector2 p) {
         const float d = RoundedRectDistance(p, x, y, w, h, r);
         return std::max(d, -d - width);
@@ -159,7 +159,7 @@ void Painter::RoundedRectOutline(float x, float y, float w, float h, float r, fl
 }
 
 void Painter::RoundedRectGradient(float x, float y, float w, float h, float r, Color top,
-                                  Color bottom) {
+                                  Color bottom) noexcept {
     const int iy0 = std::max(0, int(std::floor(y)) - 1);
     const int iy1 = std::min(height_, int(std::ceil(y + h)) + 1);
     const int ix0 = std::max(0, int(std::floor(x)) - 1);
@@ -177,25 +177,25 @@ void Painter::RoundedRectGradient(float x, float y, float w, float h, float r, C
     }
 }
 
-void Painter::Circle(float cx, float cy, float radius, Color c) {
+void Painter::Circle(float cx, float cy, float radius, Color c) noexcept {
     Fill(cx - radius, cy - radius, cx + radius, cy + radius, c,
          [&](Vector2 p) { return glm::length(p - Vector2(cx, cy)) - radius; });
 }
 
-void Painter::Ring(float cx, float cy, float radius, float width, Color c) {
+void Painter::Ring(float cx, float cy, float radius, float width, Color c) noexcept {
     const float mid = radius - width * 0.5f;
     Fill(cx - radius, cy - radius, cx + radius, cy + radius, c, [&](Vector2 p) {
         return std::abs(glm::length(p - Vector2(cx, cy)) - mid) - width * 0.5f;
     });
 }
 
-void Painter::Line(float x0, float y0, float x1, float y1, float width, Color c) {
+void Painter::Line(float x0, float y0, float x1, float y1, float width, Color c) noexcept {
     const float h = width * 0.5f;
     Fill(std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h, c,
          [&](Vector2 p) { return SegmentDistance(p, Vector2(x0, y0), Vector2(x1, y1)) - h; });
 }
 
-void Painter::Polygon(const std::vector<Vector2>& points, Color c) {
+void Painter::Polygon(const std::vector<Vector2>& points, Color c) noexcept {
     if (points.size() < 3) return;
     Vector2 lo = points[0], hi = points[0];
     for (const Vector2& p : points) {
@@ -229,7 +229,8 @@ void Painter::Star(float cx, float cy, float outer, float inner, Color c) {
     Polygon(StarPoints(cx, cy, outer, inner), c);
 }
 
-void Painter::Arc(float cx, float cy, float radius, float a0, float a1, float width, Color c) {
+void Painter::Arc(float cx, float cy, float radius, float a0, float a1, float width,
+                  Color c) noexcept {
     // Short straight pieces; at this size their joints cannot be seen.
     const int pieces = std::max(4, int(std::abs(a1 - a0) / 6.f));
     Vector2 prev(cx + std::cos(a0 * platform::math::kDeg2Rad) * radius,
@@ -242,7 +243,7 @@ void Painter::Arc(float cx, float cy, float radius, float a0, float a1, float wi
     }
 }
 
-void Painter::Ellipse(float cx, float cy, float rx, float ry, Color c) {
+void Painter::Ellipse(float cx, float cy, float rx, float ry, Color c) noexcept {
     if (rx <= 0 || ry <= 0) return;
     Fill(cx - rx, cy - ry, cx + rx, cy + ry, c, [&](Vector2 p) {
         // Distance estimate: the implicit value scaled by its gradient.
@@ -254,7 +255,7 @@ void Painter::Ellipse(float cx, float cy, float rx, float ry, Color c) {
     });
 }
 
-void Painter::PunchCircle(float cx, float cy, float radius) {
+void Painter::PunchCircle(float cx, float cy, float radius) noexcept {
     const int ix0 = std::max(0, int(std::floor(cx - radius)) - 1);
     const int iy0 = std::max(0, int(std::floor(cy - radius)) - 1);
     const int ix1 = std::min(width_, int(std::ceil(cx + radius)) + 1);
