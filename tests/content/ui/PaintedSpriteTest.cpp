@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "content/scenes/GameScenes.h"
 #include "content/ui/Painter.h"
 #include "content/ui/UiArt.h"
 #include "platform/core/ArtCache.h"
@@ -105,6 +107,38 @@ TEST_F(PaintedSprites, WithNoWritableCacheEveryRunPaintsTheSamePicture) {
     EXPECT_EQ(MapPicture("Game_1")->texture->Pixels(), first);
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+}
+
+// Every picture of a real map, built from the cache, is the one painted for it.
+TEST_F(PaintedSprites, AMapBuiltFromTheCacheShowsThePicturesPaintedForIt) {
+    auto pictures = [&] {
+        auto run = NewRun();
+        content::RegisterGameScenes(*run);
+        EXPECT_TRUE(run->LoadSceneNow("Game_1"));
+        std::map<std::string, std::vector<std::uint8_t>> out;
+        for (const std::string& name : run->GetAssets().Names<platform::Sprite>())
+            if (auto sprite = run->GetAssets().Get<platform::Sprite>(name); sprite->texture)
+                out[name] = sprite->texture->Pixels();
+        return out;
+    };
+    {
+        // The process's sounds first, so the counts below are the pictures'.
+        auto run = NewRun();
+        content::RegisterGameScenes(*run);
+        run->LoadSceneNow("Game_1");
+    }
+    fs::remove_all(dir_);
+    ArtCache::Shared().SetFolder(dir_.string());
+    const auto painted = pictures();
+    const int kept = ArtCache::Shared().Stats().stored;
+    EXPECT_GT(kept, 20);
+    const auto read = pictures();
+    EXPECT_EQ(ArtCache::Shared().Stats().hits, kept);
+    ASSERT_EQ(read.size(), painted.size());
+    for (const auto& [name, pixels] : painted) {
+        ASSERT_TRUE(read.count(name)) << name;
+        EXPECT_TRUE(read.at(name) == pixels) << name;
+    }
 }
 
 }  // namespace
