@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +96,20 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& data) {
     return true;
 }
 
+// Removes what writes cut short by a crash or a full disk left in folder: temporary files more
+// than an hour old (a younger one may be another running copy's write in progress).
+void RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.find(".art.tmp-") == std::string::npos) continue;
+        std::error_code tec;
+        const auto written = fs::last_write_time(it->path(), tec);
+        if (!tec && now - written > std::chrono::hours(1)) fs::remove(it->path(), tec);
+    }
+}
+
 std::string Key(std::string_view name, std::string_view version) {
     std::string key(name);
     key += '\0';
@@ -122,7 +137,7 @@ void ArtCache::SetFolder(std::string folder) {
     std::lock_guard lock(mutex_);
     folder_ = std::move(folder);
     stats_ = {};
-    warnedDamaged_ = warnedUnwritable_ = false;
+    warnedDamaged_ = warnedUnwritable_ = tidied_ = false;
 }
 
 std::string ArtCache::Folder() const {
@@ -230,6 +245,12 @@ bool ArtCache::Store(std::string_view name, std::string_view version,
     std::string error;
     std::error_code ec;
     fs::create_directories(folder, ec);
+    bool tidy = false;
+    {
+        std::lock_guard lock(mutex_);
+        tidy = !std::exchange(tidied_, true);
+    }
+    if (tidy) RemoveStaleTemporaries(folder);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);

@@ -75,6 +75,8 @@ class ArtCache {
     std::optional<ArtBytes> Load(std::string_view name, std::string_view version);
     /// Keeps bytes for name and version in place of what was there. False when it could not
     /// (the first failure of the cache logs a warning); the game goes on without the entry.
+    /// The first store also removes temporary files that cut-short writes left, when they are
+    /// more than an hour old.
     bool Store(std::string_view name, std::string_view version,
                std::span<const std::uint8_t> bytes);
 
@@ -88,6 +90,7 @@ class ArtCache {
     ArtCacheStats stats_;
     bool warnedDamaged_ = false;
     bool warnedUnwritable_ = false;
+    bool tidied_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -135,6 +136,20 @@ TEST(ArtCache, EntriesOfSimilarNamesKeepApartAndNoTemporaryFileStays) {
     EXPECT_EQ(Bytes(*cache.Load("ui_a/b", "v1")), other);
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().extension(), ".art") << e.path();
+}
+
+TEST(ArtCache, TemporaryFilesOfCutWritesGoOnceAnHourOldAndNoSooner) {
+    const fs::path dir = Folder("Stale");
+    fs::create_directories(dir);
+    const fs::path stale = dir / "ui_a-0000000000000000.art.tmp-99-0";
+    const fs::path fresh = dir / "ui_b-0000000000000000.art.tmp-98-0";
+    std::ofstream(stale) << "cut";
+    std::ofstream(fresh) << "being written";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    ArtCache cache(dir.string());
+    ASSERT_TRUE(cache.Store("a", "v1", kBytes));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
 }
 
 TEST(ArtCache, DefaultFolderFollowsTheXdgCacheHome) {
