@@ -134,7 +134,12 @@ WorldInfo BuildWorld(const std::string& sceneName, Scene& scene, SpectatorMode s
 
     ApplyLook(scene, look);
     Entity& nav = scene.CreateEntity("Navigation");
-    nav.AddComponent<NavMeshSettings>().settings = BakeSettings();
+    auto& bake = nav.AddComponent<NavMeshSettings>();
+    bake.settings = BakeSettings();
+    // Only what the player's start joins: tops nothing walks onto (roofs, turrets, crates
+    // reached by jetpack) would hold NPCs that can never leave them.
+    bake.settings.keepRegionsAt = {info.playerSpawn};
+    bake.links = kit.WalkLinks();
     // A map bakes its mesh when it is built, before any agent asks for one.
     NavigationSystem::Of(scene.GetEngine());
     AddSpectator(scene, info, look, spectator);

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshDataImpl.h"
 
@@ -362,6 +363,7 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<float>& vertic
     m.extents = Vector3(std::max(settings.agentRadius * 2.f, settings.cellSize * 4.f),
                         settings.agentHeight * 0.5f + settings.maxClimb,
                         std::max(settings.agentRadius * 2.f, settings.cellSize * 4.f));
+    if (!settings.keepRegionsAt.empty()) m.DropUnreachable(settings.keepRegionsAt);
     m.allAreas = &m.RegionsFor(-1);
     m.ComputeBounds();
     m.BuildGrid();
@@ -453,6 +455,37 @@ int NavMeshRegionGrid::ComponentAt(const Vector3& p, const Vector3& extents) con
     return component < 0 || sure ? component : kUnknown;
 }
 
+void NavMeshData::Impl::DropUnreachable(const std::vector<Vector3>& seeds) {
+    const NavMeshRegions& r = RegionsFor(-1);
+    std::vector<char> keep(r.component.size() + 1, 0);
+    bool any = false;
+    for (const Vector3& p : seeds)
+        if (const int f = FlatIndex(NearestPolygon(p, NavMesh::AllAreas, nullptr)); f >= 0) {
+            keep[static_cast<std::size_t>(r.component[f])] = 1;
+            any = true;
+        }
+    if (!any) {
+        Log::Warning("NavMesh bake: no point to keep regions at is near the mesh; nothing dropped");
+        return;
+    }
+    polygonCount = 0;
+    for (int t = 0; t < mesh->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh)->getTile(t);
+        if (!tile || !tile->header) continue;
+        const dtPolyRef base = mesh->getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const int c = r.component[static_cast<std::size_t>(tileBase[t] + p)];
+            if (c >= 0 && keep[static_cast<std::size_t>(c)]) {
+                polygonCount += tile->polys[p].getType() == DT_POLYTYPE_GROUND;
+                continue;
+            }
+            mesh->setPolyFlags(base | static_cast<dtPolyRef>(p), 0);
+        }
+    }
+    std::lock_guard lock(regionsMutex_);
+    regions_.clear();
+}
+
 void NavMeshData::Impl::ComputeBounds() {
     bounds.assign(static_cast<std::size_t>(flatCount), PolyBox{Vector3(1e30f), Vector3(-1e30f)});
     const dtNavMesh* m = mesh;
@@ -494,7 +527,7 @@ void NavMeshData::Impl::BuildGrid() {
     Vector3 lo(1e30f), hi(-1e30f);
     for (int f = 0; f < flatCount; ++f) {
         const PolyBox& b = bounds[static_cast<std::size_t>(f)];
-        if (b.lo.x > b.hi.x) continue;
+        if (b.lo.x > b.hi.x || allAreas->component[f] < 0) continue;  // a link, or dropped
         const Poly out{allAreas->component[f],
                        b.lo - Vector3(margin),
                        b.hi + Vector3(margin),
@@ -592,6 +625,39 @@ int NavMeshData::Impl::FindComponent(const Vector3& p, int areaMask,
     }
     const std::uint32_t ref = NearestPolygon(p, areaMask, nullptr);
     return ref ? regions.component[FlatIndex(ref)] : -1;
+}
+
+std::vector<NavMeshTriangle> NavMeshData::SurfaceTriangles() const {
+    std::vector<NavMeshTriangle> out;
+    const Impl& m = *impl_;
+    if (!m.mesh) return out;
+    const dtNavMesh* mesh = m.mesh;
+    for (int t = 0; t < mesh->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh->getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            const int region = m.allAreas->component[static_cast<std::size_t>(m.tileBase[t] + p)];
+            if (poly.getType() != DT_POLYTYPE_GROUND || region < 0) continue;
+            const dtPolyDetail& d = tile->detailMeshes[p];
+            auto corner = [&](unsigned char k) {
+                const float* v = k < poly.vertCount
+                                     ? &tile->verts[poly.verts[k] * 3]
+                                     : &tile->detailVerts[(d.vertBase + k - poly.vertCount) * 3];
+                return Vector3(v[0], v[1], v[2]);
+            };
+            for (unsigned j = 0; j < d.triCount; ++j) {
+                const unsigned char* tri = &tile->detailTris[(d.triBase + j) * 4];
+                out.push_back({corner(tri[0]), corner(tri[1]), corner(tri[2]), region});
+            }
+        }
+    }
+    return out;
+}
+
+int NavMeshData::RegionAt(const Vector3& point) const {
+    const int f = impl_->FlatIndex(impl_->NearestPolygon(point, NavMesh::AllAreas, nullptr));
+    return f >= 0 ? impl_->allAreas->component[static_cast<std::size_t>(f)] : -1;
 }
 
 bool NavMeshData::IsReachable(const Vector3& from, const Vector3& to, int areaMask) const {

@@ -20,6 +20,16 @@ struct NavMeshBuildSettings {
     int tileSize = 128;         ///< tile side in cells; larger maps are baked in tiles (16-1024)
     float minRegionArea = 2.f;  ///< m²: separate walkable patches smaller than this are dropped
     std::uint32_t layerMask = 0xFFFFFFFFu;  ///< collider layers baked from a scene
+    /// When not empty, only the parts of the mesh that paths join both ways to the mesh near
+    /// one of these points (a player's start) are kept: islands nobody can walk onto or off
+    /// are dropped after the bake, so nothing is placed on one or chases over one.
+    std::vector<Vector3> keepRegionsAt;
+};
+
+/// A triangle of a mesh's walkable surface.
+struct NavMeshTriangle {
+    Vector3 a{0}, b{0}, c{0};
+    int region = -1;  ///< triangles of one region reach each other both ways
 };
 
 /// A hand-placed connection between two points of the mesh (a jump, a ladder).
@@ -81,6 +91,13 @@ class NavMeshData {
     /// and the regions of up to 4096 recently asked points are remembered, so asking about the
     /// same points again, as every chooser of one frame does, costs a lookup).
     bool IsReachable(const Vector3& from, const Vector3& to, int areaMask) const;
+
+    /// The walkable surface as triangles (the detail mesh of every polygon), for tools, tests
+    /// and benchmarks that measure the mesh.
+    std::vector<NavMeshTriangle> SurfaceTriangles() const;
+    /// Region (as in SurfaceTriangles) of the polygon nearest to point within the query
+    /// extents, -1 when none.
+    int RegionAt(const Vector3& point) const;
 
     /// The underlying `dtNavMesh*`, for tools and benchmarks that call Detour directly; owned
     /// by this object.

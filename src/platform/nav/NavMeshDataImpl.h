@@ -113,6 +113,10 @@ struct NavMeshData::Impl {
     NavMeshRegionGrid grid;
     /// Fills grid from allAreas and bounds.
     void BuildGrid();
+    /// Clears the flags of every polygon outside the regions of the polygons near seeds (so
+    /// no query finds them) and counts the polygons left; a warning, and nothing dropped, when
+    /// no seed is near the mesh. Before allAreas is made.
+    void DropUnreachable(const std::vector<Vector3>& seeds);
 
   private:
     mutable std::mutex regionsMutex_;
