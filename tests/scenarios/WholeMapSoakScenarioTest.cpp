@@ -1,12 +1,14 @@
 // Every map with a crowd spread over it: sixty NPCs of every kind and side, placed at random
 // (fixed seed) over the whole walkable mesh, told to fight, and watched for two minutes of
 // game time with the player kept alive. None may fall out of the world, none may stay inside
-// another, and none may stand still while it chases a target it can reach.
+// another, and none may stand still while it chases a target it can reach (in the hunt: while
+// it heads for a point it can reach).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "ScenarioFixture.h"
 #include "core/flow/Player_Hp.h"
 #include "core/vocabulary/Enums.h"
+#include "modes/RunningMode.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -40,12 +43,37 @@ constexpr float kOverlapSeconds = 3.f;
 // with a target its own path reaches, stands still.
 constexpr float kProgress = 0.5f;
 constexpr float kStuckSeconds = 4.f;
-// Of those, the ones this close to their target stand in the crowd round it.
-constexpr float kNearTarget = 6.f;
+// Another body this close beyond the touching distance, on the side of the target, holds a
+// chaser back.
+constexpr float kInTheWay = 0.3f;
 
 // The first few lines of each kind of fault go into the failure message.
 void Note(std::vector<std::string>& lines, const std::string& line) {
     if (lines.size() < 8) lines.push_back(line);
+}
+
+std::string StateName(const NPC_Charater_Control& npc) {
+    switch (npc.stateNPC) {
+        case StateNPC::idle:
+            return "idle";
+        case StateNPC::move:
+            return "move";
+        case StateNPC::attack:
+            return "attack";
+        case StateNPC::drag:
+            return "drag";
+        case StateNPC::die:
+            return "die";
+        case StateNPC::standup:
+            return "standup";
+    }
+    return "?";
+}
+
+std::string Where(const Vector3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    return text;
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -62,6 +90,22 @@ struct Npc {
     float stillFor = 0;  // seconds in move with a reachable target without progress
     bool fell = false;
 };
+
+// Some other living NPC touches npcs[i] (within kInTheWay) on the side towards target.
+bool BodyInTheWay(const std::vector<Npc>& npcs, std::size_t i, const Vector3& target) {
+    const Vector3 p = npcs[i].control->GetTransform().Position();
+    for (std::size_t j = 0; j < npcs.size(); ++j) {
+        const NPC_Charater_Control& other = *npcs[j].control;
+        if (j == i || !other.GetEntity().ActiveInHierarchy() || other.stateNPC == StateNPC::die)
+            continue;
+        const Vector3 d = other.GetTransform().Position() - p;
+        if (std::abs(d.y) < 1.f &&
+            std::hypot(d.x, d.z) < npcs[i].radius + npcs[j].radius + kInTheWay &&
+            d.x * (target.x - p.x) + d.z * (target.z - p.z) > 0)
+            return true;
+    }
+    return false;
+}
 
 class WholeMapSoak : public scenarios::ScenarioFixture,
                      public testing::WithParamInterface<const char*> {
@@ -129,8 +173,10 @@ TEST_P(WholeMapSoak, NoNpcFallsOutOverlapsForLongOrStandsStillChasingAReachableT
     ASSERT_TRUE(player);
     std::map<std::pair<int, int>, float> overlapping;  // pair -> seconds on end
     int fellOut = 0, longOverlaps = 0, stuck = 0;
-    int stuckNear = 0;  // of stuck: within kNearTarget of the target, in the crowd round it
-    std::vector<std::string> fellReport, overlapReport, stuckReport;
+    // Chasers standing still with nothing in their way, and those held behind another body on
+    // the way to their target (the crowd round a target).
+    int stuckBehind = 0;
+    std::vector<std::string> fellReport, overlapReport, stuckReport, blockedReport;
     for (Npc& n : npcs) n.anchor = n.control->GetTransform().Position();
 
     for (float t = 0; t < kSoakSeconds; t += kSample) {
@@ -148,30 +194,31 @@ TEST_P(WholeMapSoak, NoNpcFallsOutOverlapsForLongOrStandsStillChasingAReachableT
                 n.anchor = p;
                 continue;
             }
-            // Standing still while chasing.
-            const bool chasing = n.control->stateNPC == StateNPC::move &&
-                                 n.control->AttackTarget() && n.control->navMesh &&
-                                 n.control->navMesh->IsOnNavMesh();
-            bool reachable = false;
-            if (chasing) {
-                NavMeshPath path;
-                reachable = n.control->navMesh->CalculatePath(n.control->AttackTarget()->Position(),
-                                                              path) &&
-                            path.Status() == NavMeshPathStatus::PathComplete;
+            // Standing still while chasing: its opponent, or in the hunt the point it wanders
+            // to.
+            const NavMeshAgent* agent = n.control->navMesh.Raw();
+            std::optional<Vector3> goal;
+            if (n.control->stateNPC == StateNPC::move && agent && agent->IsOnNavMesh()) {
+                if (Mode::Hunt() && agent->HasPath())
+                    goal = agent->Destination();
+                else if (n.control->AttackTarget())
+                    goal = n.control->AttackTarget()->Position();
             }
-            if (!chasing || !reachable || math::Distance(p, n.anchor) > kProgress) {
+            NavMeshPath path;
+            const bool reachable = goal && agent->CalculatePath(*goal, path) &&
+                                   path.Status() == NavMeshPathStatus::PathComplete;
+            if (!reachable || math::Distance(p, n.anchor) > kProgress) {
                 n.anchor = p;
                 n.stillFor = 0;
             } else if ((n.stillFor += kSample) > kStuckSeconds) {
-                const float away = math::Distance(p, n.control->AttackTarget()->Position());
+                const Vector3 target = *goal;
+                const bool blocked = BodyInTheWay(npcs, i, target);
                 char line[200];
                 std::snprintf(line, sizeof line,
-                              "%s stands still chasing at (%.1f, %.1f, %.1f), %.1f m from its "
-                              "target, t=%.1f",
-                              n.name.c_str(), p.x, p.y, p.z, away, t);
-                Note(stuckReport, line);
-                stuckNear += away <= kNearTarget;
-                ++stuck;
+                              "%s stands still chasing at %s, %.1f m from its target, t=%.1f",
+                              n.name.c_str(), Where(p).c_str(), math::Distance(p, target), t);
+                Note(blocked ? blockedReport : stuckReport, line);
+                ++(blocked ? stuckBehind : stuck);
                 n.stillFor = -1e9f;  // count each stand once
             }
         }
@@ -194,20 +241,23 @@ TEST_P(WholeMapSoak, NoNpcFallsOutOverlapsForLongOrStandsStillChasingAReachableT
                 }
                 float& seconds = overlapping[key];
                 if (seconds >= 0 && (seconds += kSample) > kOverlapSeconds) {
-                    Note(overlapReport,
-                         npcs[i].name + " inside " + npcs[j].name + " t=" + std::to_string(t));
+                    Note(overlapReport, npcs[i].name + " (" + StateName(*a) + ") inside " +
+                                            npcs[j].name + " (" + StateName(*b) + ") at " +
+                                            Where(a->GetTransform().Position()) +
+                                            " t=" + std::to_string(t));
                     ++longOverlaps;
                     seconds = -1e9f;  // count each overlap once
                 }
             }
     }
     std::printf(
-        "%-14s fell out %d, long overlaps %d, stood still chasing %d (%d of them within "
-        "%.0f m of the target)\n",
-        GetParam(), fellOut, longOverlaps, stuck, stuckNear, kNearTarget);
+        "%-14s fell out %d, long overlaps %d, stood still chasing %d with nothing in the "
+        "way and %d behind another body\n",
+        GetParam(), fellOut, longOverlaps, stuck, stuckBehind);
     EXPECT_EQ(fellOut, 0) << Lines(fellReport);
     EXPECT_EQ(longOverlaps, 0) << Lines(overlapReport);
     EXPECT_EQ(stuck, 0) << Lines(stuckReport);
+    EXPECT_EQ(stuckBehind, 0) << Lines(blockedReport);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, WholeMapSoak,

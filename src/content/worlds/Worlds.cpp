@@ -49,7 +49,8 @@ const Entry* Find(const std::string& sceneName) {
 
 // The bake every map shares: a man-sized agent on the ground layer only. Cells of 0.5 m and
 // 100 m tiles keep the bake of a 200 m map near 100 ms of one core; a 0.4 m step still climbs
-// onto pads and kerbs.
+// onto pads and kerbs. The widest nextbots (0.91 m) keep to where they fit, so they neither
+// rub through walls nor plug the passages the others walk.
 NavMeshBuildSettings BakeSettings() {
     NavMeshBuildSettings s;
     s.agentRadius = 0.4f;
@@ -61,6 +62,7 @@ NavMeshBuildSettings BakeSettings() {
     s.tileSize = 200;
     s.minRegionArea = 4.f;
     s.layerMask = kPlaceableLayers;
+    s.wideAgentRadius = 0.91f;
     return s;
 }
 

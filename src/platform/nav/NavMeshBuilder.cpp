@@ -23,6 +23,8 @@ namespace {
 constexpr int kMaxTileAndPolyBits = 22;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr int kMaxBakeThreads = 8;
+// Recast area of walkable spans where the bake's agent fits but its wide agent does not.
+constexpr unsigned char kNarrowSpanArea = RC_WALKABLE_AREA - 1;
 
 struct TileJob {
     int tx = 0, ty = 0;
@@ -54,6 +56,8 @@ std::string ValidateSettings(const NavMeshBuildSettings& s) {
     if (!(s.cellHeight > 0)) return "cellHeight must be above 0";
     if (s.tileSize < 16 || s.tileSize > 1024) return "tileSize must be in [16, 1024]";
     if (!(s.minRegionArea >= 0)) return "minRegionArea must not be negative";
+    if (!(s.wideAgentRadius >= 0) || !std::isfinite(s.wideAgentRadius))
+        return "wideAgentRadius must not be negative";
     return {};
 }
 
@@ -108,6 +112,7 @@ int CeilLog2(unsigned v) {
 struct RecastConfig {
     rcConfig cfg{};
     float tileWorld = 0;
+    int wideRadius = 0;  ///< cells the wide agent keeps from edges; 0 when none
 };
 
 RecastConfig MakeConfig(const NavMeshBuildSettings& s) {
@@ -125,7 +130,9 @@ RecastConfig MakeConfig(const NavMeshBuildSettings& s) {
     c.mergeRegionArea = 20 * 20;
     c.maxVertsPerPoly = kMaxVertsPerPoly;
     c.tileSize = s.tileSize;
-    c.borderSize = c.walkableRadius + 3;
+    const int wide = static_cast<int>(std::ceil(s.wideAgentRadius / s.cellSize));
+    r.wideRadius = wide > c.walkableRadius ? wide : 0;
+    c.borderSize = std::max(c.walkableRadius, r.wideRadius) + 3;
     c.width = c.tileSize + c.borderSize * 2;
     c.height = c.tileSize + c.borderSize * 2;
     c.detailSampleDist = s.cellSize * 6.f;
@@ -215,6 +222,7 @@ class TileBaker {
                                                  *s.solid, *s.chf))
             return Failed();
         if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.chf)) return Failed();
+        if (config_.wideRadius > 0 && !MarkNarrow(ctx, *s.chf)) return Failed();
         if (!rcBuildDistanceField(&ctx, *s.chf)) return Failed();
         if (!rcBuildRegions(&ctx, *s.chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
             return Failed();
@@ -235,8 +243,10 @@ class TileBaker {
 
         std::vector<unsigned short> flags(static_cast<std::size_t>(s.pmesh->npolys));
         for (int i = 0; i < s.pmesh->npolys; ++i) {
-            if (s.pmesh->areas[i] == RC_WALKABLE_AREA) s.pmesh->areas[i] = 0;
-            flags[i] = static_cast<unsigned short>(1u << s.pmesh->areas[i]);
+            const bool narrow = s.pmesh->areas[i] == kNarrowSpanArea;
+            if (narrow || s.pmesh->areas[i] == RC_WALKABLE_AREA) s.pmesh->areas[i] = 0;
+            flags[i] = static_cast<unsigned short>((1u << s.pmesh->areas[i]) |
+                                                   (narrow ? kNarrowFlag : 0u));
         }
 
         std::vector<float> linkVerts, linkRadius;
@@ -245,7 +255,7 @@ class TileBaker {
         std::vector<unsigned int> linkIds;
         for (int li : job.links) {
             const OffMeshLinkData& l = links_[li];
-            const int area = std::clamp(l.area, 0, 15);
+            const int area = std::clamp(l.area, 0, kNavMeshAreas - 1);
             linkVerts.insert(linkVerts.end(),
                              {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
             linkRadius.push_back(l.radius);
@@ -387,6 +397,19 @@ class TileBaker {
             touched.clear();
             begin = end;
         }
+        return true;
+    }
+
+    // Marks the walkable spans the wide agent cannot stand on (closer to an edge than its
+    // radius) as narrow: the same erosion again, by the cells the wide agent needs beyond the
+    // bake's agent, with what it takes away kept as narrow ground.
+    bool MarkNarrow(rcContext& ctx, rcCompactHeightfield& chf) const {
+        const std::vector<unsigned char> before(chf.areas, chf.areas + chf.spanCount);
+        if (!rcErodeWalkableArea(&ctx, config_.wideRadius - config_.cfg.walkableRadius, chf))
+            return false;
+        for (int i = 0; i < chf.spanCount; ++i)
+            if (before[static_cast<std::size_t>(i)] != RC_NULL_AREA && chf.areas[i] == RC_NULL_AREA)
+                chf.areas[i] = kNarrowSpanArea;
         return true;
     }
 
