@@ -53,21 +53,9 @@ void Note(std::vector<std::string>& lines, const std::string& line) {
 }
 
 std::string StateName(const NPC_Charater_Control& npc) {
-    switch (npc.stateNPC) {
-        case StateNPC::idle:
-            return "idle";
-        case StateNPC::move:
-            return "move";
-        case StateNPC::attack:
-            return "attack";
-        case StateNPC::drag:
-            return "drag";
-        case StateNPC::die:
-            return "die";
-        case StateNPC::standup:
-            return "standup";
-    }
-    return "?";
+    static const char* const kNames[] = {"idle", "move", "attack", "drag", "die", "standup"};
+    const auto i = std::size_t(npc.stateNPC);
+    return i < std::size(kNames) ? kNames[i] : "?";
 }
 
 std::string Where(const Vector3& p) {

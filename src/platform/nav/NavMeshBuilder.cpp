@@ -347,18 +347,17 @@ class TileBaker {
                 // cross(b - a, c - a).y, with a sign that says up or down; walls add nothing.
                 const float area = -ny;
                 if (std::abs(area) < 1e-9f) continue;
-                const int x0 = std::max(
-                    0, static_cast<int>(
-                           std::floor((std::min({a.x, b.x, c.x}) - hf.bmin[0] - jx) / cfg.cs)));
-                const int x1 = std::min(
-                    hf.width - 1, static_cast<int>(std::ceil(
-                                      (std::max({a.x, b.x, c.x}) - hf.bmin[0] - jx) / cfg.cs)));
-                const int z0 = std::max(
-                    0, static_cast<int>(
-                           std::floor((std::min({a.z, b.z, c.z}) - hf.bmin[2] - jz) / cfg.cs)));
-                const int z1 = std::min(
-                    hf.height - 1, static_cast<int>(std::ceil(
-                                       (std::max({a.z, b.z, c.z}) - hf.bmin[2] - jz) / cfg.cs)));
+                // Columns whose sample points the triangle's ground-plan box may hold.
+                auto span = [&](float lo, float hi, float origin, float jitter, int count) {
+                    return std::pair(
+                        std::max(0, static_cast<int>(std::floor((lo - origin - jitter) / cfg.cs))),
+                        std::min(count - 1,
+                                 static_cast<int>(std::ceil((hi - origin - jitter) / cfg.cs))));
+                };
+                const auto [x0, x1] = span(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}),
+                                           hf.bmin[0], jx, hf.width);
+                const auto [z0, z1] = span(std::min({a.z, b.z, c.z}), std::max({a.z, b.z, c.z}),
+                                           hf.bmin[2], jz, hf.height);
                 for (int z = z0; z <= z1; ++z)
                     for (int x = x0; x <= x1; ++x) {
                         const float px = hf.bmin[0] + static_cast<float>(x) * cfg.cs + jx;
