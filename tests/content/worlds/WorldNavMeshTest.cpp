@@ -143,4 +143,25 @@ INSTANTIATE_TEST_SUITE_P(Worlds, WorldNavMesh,
                                          "Game_Tutorial"),
                          [](const auto& info) { return std::string(info.param); });
 
+// Ways up that the bake alone misses, joined by the world's links: still walkable from the
+// player's start, not dropped as islands.
+struct WayUp {
+    const char* scene;
+    const char* what;
+    Vector3 at;
+};
+
+TEST_F(WorldNavMesh, ways_up_the_bake_misses_stay_joined_to_the_players_start) {
+    const WayUp cases[] = {
+        {"Game_1", "the ramp up to turret B", {0, 5.3f, 30.2f}},
+    };
+    for (const WayUp& c : cases) {
+        SCOPED_TRACE(c.what);
+        const content::worlds::WorldInfo info = Load(c.scene);
+        auto hit = NavMesh::SamplePosition(c.at, 0.5f, NavMesh::AllAreas);
+        ASSERT_TRUE(hit) << "dropped";
+        EXPECT_TRUE(NavMesh::IsReachable(info.playerSpawn, c.at, NavMesh::AllAreas));
+    }
+}
+
 }  // namespace
