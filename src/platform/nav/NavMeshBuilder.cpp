@@ -343,10 +343,10 @@ class TileBaker {
             for (std::size_t i = begin; i < end; ++i) {
                 const Vector3 a = Vertex(order[i], 0), b = Vertex(order[i], 1),
                               c = Vertex(order[i], 2);
-                const float ny = (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);
-                // cross(b - a, c - a).y, with a sign that says up or down; walls add nothing.
-                const float area = -ny;
-                if (std::abs(area) < 1e-9f) continue;
+                // cross(b - a, c - a).y: above 0 the face looks up (a top of the solid), below
+                // 0 down (a bottom); walls add nothing.
+                const float up = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+                if (std::abs(up) < 1e-9f) continue;
                 // Columns whose sample points the triangle's ground-plan box may hold.
                 auto span = [&](float lo, float hi, float origin, float jitter, int count) {
                     return std::pair(
@@ -363,15 +363,13 @@ class TileBaker {
                         const float px = hf.bmin[0] + static_cast<float>(x) * cfg.cs + jx;
                         const float pz = hf.bmin[2] + static_cast<float>(z) * cfg.cs + jz;
                         // Barycentric weights of (px, pz) in the triangle's ground plan.
-                        const float wa =
-                            ((b.x - px) * (c.z - pz) - (b.z - pz) * (c.x - px)) / -area;
-                        const float wb =
-                            ((c.x - px) * (a.z - pz) - (c.z - pz) * (a.x - px)) / -area;
+                        const float wa = ((b.x - px) * (c.z - pz) - (b.z - pz) * (c.x - px)) / -up;
+                        const float wb = ((c.x - px) * (a.z - pz) - (c.z - pz) * (a.x - px)) / -up;
                         const float wc = 1.f - wa - wb;
                         if (wa < 0 || wb < 0 || wc < 0) continue;
                         auto& column = columns[static_cast<std::size_t>(z) * hf.width + x];
                         if (column.empty()) touched.push_back(z * hf.width + x);
-                        column.push_back({wa * a.y + wb * b.y + wc * c.y, area > 0});
+                        column.push_back({wa * a.y + wb * b.y + wc * c.y, up > 0});
                     }
             }
             for (int i : touched) {
