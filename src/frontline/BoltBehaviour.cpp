@@ -10,13 +10,9 @@
 namespace Solvane::Frontline {
 
 void BoltBehaviour::OnStateEnter(platform::Animator&, const platform::AnimatorStateInfo&, int) {
-    try {
-        if (!playerCharacter)
-            playerCharacter =
-                ServiceLocator::Current().Get<IGameModeService>().GetPlayerCharacter();
-    } catch (const InvalidOperationError&) {
-        return;  // logged by the locator
-    }
+    if (!playerCharacter)
+        if (auto* modes = ServiceLocator::Current().Find<IGameModeService>(*this))
+            playerCharacter = modes->GetPlayerCharacter();
     if (!playerCharacter) return;
     if (!playerInventoryBehaviour) playerInventoryBehaviour = playerCharacter->GetInventory();
     if (!playerInventoryBehaviour) return;

@@ -14,9 +14,8 @@ using platform::Quaternion;
 using platform::Vector3;
 
 void CameraLook::Start() {
-    auto& locator = ServiceLocator::Current();
-    if (locator.Has<IGameModeService>())
-        playerCharacter = locator.Get<IGameModeService>().GetPlayerCharacter();
+    if (auto* modes = ServiceLocator::Current().Find<IGameModeService>(*this))
+        playerCharacter = modes->GetPlayerCharacter();
     // Without the service, the character the camera belongs to.
     if (!playerCharacter) playerCharacter = GetComponentInParent<CharacterBehaviour>();
     if (playerCharacter) rotationCharacter = playerCharacter->GetTransform().LocalRotation();

@@ -243,11 +243,9 @@ void Character::FireEmpty() {
 }
 
 void Character::PlayNoShot() {
-    if (!audioManagerService) {
-        ServiceLocator& locator = ServiceLocator::Current();
-        if (!locator.Has<IAudioManagerService>()) return;
-        audioManagerService = &locator.Get<IAudioManagerService>();
-    }
+    if (!audioManagerService)
+        audioManagerService = ServiceLocator::Current().Find<IAudioManagerService>(*this);
+    if (!audioManagerService) return;
     audioManagerService->PlayOneShot(clipNoShot, audioSettings);
 }
 

@@ -9,9 +9,8 @@
 namespace Solvane::Frontline {
 
 void CharacterAnimationEventHandler::Awake() {
-    ServiceLocator& locator = ServiceLocator::Current();
-    if (locator.Has<IGameModeService>())
-        playerCharacter = locator.Get<IGameModeService>().GetPlayerCharacter();
+    if (auto* modes = ServiceLocator::Current().Find<IGameModeService>(*this))
+        playerCharacter = modes->GetPlayerCharacter();
 }
 
 void CharacterAnimationEventHandler::OnAnimationEvent(const platform::AnimationEvent& e) {

@@ -12,6 +12,9 @@ void CrouchingInput::Update() {
 }
 
 void CrouchingInput::Crouch(const platform::InputActionContext& context) {
+    // The input map outlives a switched-off rig (a dead player): nothing to crouch then.
+    if (!IsActiveAndEnabled() || (movementBehaviour && !movementBehaviour->IsActiveAndEnabled()))
+        return;
     if (!characterBehaviour || !movementBehaviour) {
         Log::ReferenceError(this, &GetEntity());
         return;

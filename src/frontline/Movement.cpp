@@ -29,15 +29,14 @@ platform::Ref<Movement> Movement::ins;
 
 namespace {
 /// The game-mode service's player character, or nullptr.
-CharacterBehaviour* ServicePlayer() {
-    auto& locator = ServiceLocator::Current();
-    return locator.Has<IGameModeService>() ? locator.Get<IGameModeService>().GetPlayerCharacter()
-                                           : nullptr;
+CharacterBehaviour* ServicePlayer(const Movement& movement) {
+    auto* modes = ServiceLocator::Current().Find<IGameModeService>(movement);
+    return modes ? modes->GetPlayerCharacter() : nullptr;
 }
 }  // namespace
 
 void Movement::Awake() {
-    playerCharacter = ServicePlayer();
+    playerCharacter = ServicePlayer(*this);
     ins = this;
 }
 
@@ -48,7 +47,7 @@ void Movement::OnEnable() {
 void Movement::Start() {
     // A character added after the movement is not known to the service at creation yet: ask
     // again, then take the one beside us.
-    if (!playerCharacter) playerCharacter = ServicePlayer();
+    if (!playerCharacter) playerCharacter = ServicePlayer(*this);
     if (!playerCharacter) playerCharacter = GetComponent<CharacterBehaviour>();
     controller = GetComponent<platform::CharacterController>();
     if (controller) standingHeight = controller->Height();

@@ -7,14 +7,10 @@ namespace Solvane::Frontline {
 
 void PlaySoundBehaviour::OnStateEnter(platform::Animator&, const platform::AnimatorStateInfo&,
                                       int) {
-    if (!audioManagerService) {
-        // The locator logs a missing service; this state then stays silent.
-        try {
-            audioManagerService = &ServiceLocator::Current().Get<IAudioManagerService>();
-        } catch (const InvalidOperationError&) {
-            return;
-        }
-    }
+    // Without the service (the locator says so) this state stays silent.
+    if (!audioManagerService)
+        audioManagerService = ServiceLocator::Current().Find<IAudioManagerService>(*this);
+    if (!audioManagerService) return;
     audioManagerService->PlayOneShot(clip, settings);
 }
 

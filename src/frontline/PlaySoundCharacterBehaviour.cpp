@@ -56,20 +56,17 @@ Clip ClipOf(PlaySoundCharacterBehaviour::SoundType type, CharacterBehaviour& cha
 
 void PlaySoundCharacterBehaviour::OnStateEnter(platform::Animator&,
                                                const platform::AnimatorStateInfo&, int) {
-    // A missing service is logged by the locator; the state then stays silent.
-    try {
-        if (!playerCharacter)
-            playerCharacter =
-                ServiceLocator::Current().Get<IGameModeService>().GetPlayerCharacter();
-        if (!playerCharacter) return;
-        if (!playerInventory) playerInventory = playerCharacter->GetInventory();
-        if (!playerInventory) return;
-        if (!playerInventory->GetEquipped()) return;
-        if (!audioManagerService)
-            audioManagerService = &ServiceLocator::Current().Get<IAudioManagerService>();
-    } catch (const InvalidOperationError&) {
-        return;
-    }
+    // Without a service (the locator says so) the state stays silent.
+    ServiceLocator& locator = ServiceLocator::Current();
+    if (!playerCharacter)
+        if (auto* modes = locator.Find<IGameModeService>(*this))
+            playerCharacter = modes->GetPlayerCharacter();
+    if (!playerCharacter) return;
+    if (!playerInventory) playerInventory = playerCharacter->GetInventory();
+    if (!playerInventory) return;
+    if (!playerInventory->GetEquipped()) return;
+    if (!audioManagerService) audioManagerService = locator.Find<IAudioManagerService>(*this);
+    if (!audioManagerService) return;
     WeaponBehaviour* weapon = playerInventory->GetEquipped();
 
     audioManagerService->PlayOneShotDelayed(ClipOf(soundType, *playerCharacter, *weapon),

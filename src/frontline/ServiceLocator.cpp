@@ -33,13 +33,23 @@ std::string ServiceLocator::SimpleName(const std::type_info& type) {
     return SimpleTypeName(status == 0 && demangled ? demangled.get() : type.name());
 }
 
+std::string ServiceLocator::MissingMessage(const std::string& key) {
+    return key + " not registered with " + kClassName;
+}
+
 IGameService& ServiceLocator::GetByKey(const std::string& key) {
     if (!HasKey(key)) {
-        const std::string message = key + " not registered with " + kClassName;
+        const std::string message = MissingMessage(key);
         Log::kill(message);
         throw InvalidOperationError(message);
     }
     return *services.at(key).service;
+}
+
+IGameService* ServiceLocator::FindByKey(const std::string& key, const std::string& caller) {
+    if (HasKey(key)) return services.at(key).service;
+    if (reported_.emplace(key, caller).second) Log::kill(MissingMessage(key));
+    return nullptr;
 }
 
 bool ServiceLocator::HasKey(const std::string& key) const {
@@ -55,6 +65,7 @@ void ServiceLocator::RegisterByKey(const std::string& key, IGameService& service
                   " which is already registered with the " + kClassName + ".");
         return;
     }
+    std::erase_if(reported_, [&](const auto& r) { return r.first == key; });
     Entry entry{&service, nullptr};
     if (auto* object = dynamic_cast<platform::Object*>(&service)) entry.life = object->Token();
     services.emplace(key, std::move(entry));

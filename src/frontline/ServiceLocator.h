@@ -3,10 +3,12 @@
 // service interface (IGameModeService, IAudioManagerService). Components ask it instead of
 // holding scene references.
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "frontline/IGameService.h"
@@ -32,6 +34,16 @@ class ServiceLocator {
     template <class T>
     T& Get() {
         return dynamic_cast<T&>(GetByKey(KeyOf<T>()));
+    }
+    /// The one lookup framework and game components use: the service registered as T, or
+    /// nullptr when there is none, and the caller then goes without it. A missing service is
+    /// logged as Get logs it ("<T> not registered with ServiceLocator"), once per kind of caller
+    /// and service, so a component that asks every frame says it once; a registration under
+    /// the key makes a later loss news again.
+    template <class T, class Caller>
+    T* Find(const Caller& caller) {
+        IGameService* service = FindByKey(KeyOf<T>(), SimpleName(typeid(caller)));
+        return service ? dynamic_cast<T*>(service) : nullptr;
     }
     /// Registers service as T; the caller keeps it alive (components: their entity). A second
     /// registration under the same key is logged and ignored.
@@ -66,12 +78,15 @@ class ServiceLocator {
 
     static std::string SimpleName(const std::type_info& type);
     IGameService& GetByKey(const std::string& key);
+    IGameService* FindByKey(const std::string& key, const std::string& caller);
+    static std::string MissingMessage(const std::string& key);
     void RegisterByKey(const std::string& key, IGameService& service,
                        std::unique_ptr<IGameService> owned);
     bool HasKey(const std::string& key) const;
 
     std::unordered_map<std::string, Entry> services;
     std::vector<std::unique_ptr<IGameService>> owned_;
+    std::set<std::pair<std::string, std::string>> reported_;  ///< (service, caller) said missing
 };
 
 }  // namespace Solvane::Frontline

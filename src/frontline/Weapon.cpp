@@ -48,8 +48,7 @@ void Weapon::Init() {
 }
 
 void Weapon::FindPlayer() {
-    if (!gameModeService && ServiceLocator::Current().Has<IGameModeService>())
-        gameModeService = &ServiceLocator::Current().Get<IGameModeService>();
+    if (!gameModeService) gameModeService = ServiceLocator::Current().Find<IGameModeService>(*this);
     if (!characterBehaviour && gameModeService)
         characterBehaviour = gameModeService->GetPlayerCharacter();
     // A weapon below the player finds it without the service (before the service knows it).
@@ -139,9 +138,8 @@ void Weapon::CastRay(const platform::Quaternion& rotation) {
 void Weapon::Reload() {
     if (animator) animator->SetBool("Reloading", true);
     const bool roundsLeft = HasAmmunition();
-    if (ServiceLocator::Current().Has<IAudioManagerService>())
-        ServiceLocator::Current().Get<IAudioManagerService>().PlayOneShot(
-            roundsLeft ? audioClipReload : audioClipReloadEmpty, kReloadAudio);
+    if (auto* audio = ServiceLocator::Current().Find<IAudioManagerService>(*this))
+        audio->PlayOneShot(roundsLeft ? audioClipReload : audioClipReloadEmpty, kReloadAudio);
     if (animator)
         animator->Play(cycledReload ? "Reload Open" : roundsLeft ? "Reload" : "Reload Empty", 0, 0);
 }

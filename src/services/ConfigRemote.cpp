@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "services/ManagerAds.h"
 
@@ -18,10 +19,16 @@ void ConfigRemote::Start() {
         return;
     }
     Ref<ConfigRemote> self(this);
-    Invoke([self] { if (self) self->DelayGetData(); }, kFetchDelay);
+    Invoke(
+        [self] {
+            if (self) self->DelayGetData();
+        },
+        kFetchDelay);
 }
 
-void ConfigRemote::DelayGetData() { FetchDataAsync(); }
+void ConfigRemote::DelayGetData() {
+    FetchDataAsync();
+}
 
 Task<bool> ConfigRemote::FetchDataAsync() {
     Log::Info("Fetching data...");
@@ -72,6 +79,15 @@ void ConfigRemote::ShowData() {
         Log::Warning("ConfigRemote: no ads manager to take the remote ad timings");
         return;
     }
-    ManagerAds::ins->timeShowAds = static_cast<float>(ads);
+    // An ad popup interval of 0 s or less would bring the popup back a second after every
+    // close, and a fetch that activated nothing reads 0: such a value counts as missing.
+    if (ads > 0) {
+        ManagerAds::ins->timeShowAds = static_cast<float>(ads);
+    } else if (!refusedAdsInterval_) {
+        refusedAdsInterval_ = true;
+        Log::Warning("ConfigRemote: \"Time_Show_Ads\" of " + std::to_string(ads) +
+                     " s is no interval between ad popups; keeping " +
+                     FloatText(ManagerAds::ins->timeShowAds) + " s");
+    }
     ManagerAds::ins->timeShowInterAds = static_cast<float>(inter);
 }

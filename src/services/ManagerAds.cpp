@@ -248,70 +248,61 @@ void ManagerAds::InitAnalytics() {
     });
 }
 
-// Mediation: interstitial and rewarded.
+// Mediation: interstitial and rewarded. Both kinds follow the same rules (load, retry after
+// growing delays on a counter of their own, show, report revenue, reload after a close); each
+// rule is written once, for the kind it is given.
+
+namespace {
+// What tells the two kinds apart, besides their fields in ManagerAds.
+struct FullScreenSdk {
+    MediationAdEvents& (*events)();
+    void (*load)(const std::string& unit);
+    bool (*isReady)(const std::string& unit);
+    void (*show)(const std::string& unit, const std::string& placement,
+                 const std::string& customData);
+    const char* showEvent;  ///< the analytics event of a show
+};
+
+const FullScreenSdk& SdkOf(ManagerAds::FullScreenKind kind) {
+    static const FullScreenSdk interstitial{&Mediation::Interstitial, &Mediation::LoadInterstitial,
+                                            &Mediation::IsInterstitialReady,
+                                            &Mediation::ShowInterstitial, "SHOW_INTER"};
+    static const FullScreenSdk rewarded{&Mediation::Rewarded, &Mediation::LoadRewardedAd,
+                                        &Mediation::IsRewardedAdReady, &Mediation::ShowRewardedAd,
+                                        "SHOW_REWARDED"};
+    return kind == ManagerAds::FullScreenKind::Interstitial ? interstitial : rewarded;
+}
+
+// Runs a one-shot callback and clears it first, so that it may set the next one.
+template <class... Args>
+void RunOnce(std::function<void(Args...)>& slot, Args... args) {
+    if (!slot) return;
+    auto callback = std::move(slot);
+    slot = nullptr;
+    callback(args...);
+}
+}  // namespace
+
+const std::string& ManagerAds::UnitOf(FullScreenKind kind) const {
+    return kind == FullScreenKind::Interstitial ? interstitialAdUnitId : rewardedAdsAdUnitId;
+}
+
+std::int32_t& ManagerAds::RetryAttemptsOf(FullScreenKind kind) {
+    return kind == FullScreenKind::Interstitial ? retryAttemptInterstitialAd
+                                                : retryAttemptRewardedAds;
+}
 
 void ManagerAds::InitEvents() {
-    Ref<ManagerAds> self(this);
-    LoadRewardedAd();
-    if (!eventsSubscribed_) {
-        MediationAdEvents& r = Mediation::Rewarded();
-        r.OnAdLoadedEvent += [self](const std::string&, const MediationAdInfo&) {
-            if (self) self->retryAttemptRewardedAds = 0;
-        };
-        r.OnAdLoadFailedEvent += [self](const std::string&, const MediationErrorInfo&) {
-            if (self) self->OnRewardedLoadFailed();
-        };
-        r.OnAdRevenuePaidEvent += [self](const std::string& unit, const MediationAdInfo& info) {
-            if (self) self->OnRevenueMediationPaidEvent(unit, info);
-        };
-        r.OnAdHiddenEvent += [self](const std::string&, const MediationAdInfo&) {
-            if (!self) return;
-            self->ShowBannerAd();
-            self->LoadRewardedAd();
-        };
-        r.OnAdDisplayFailedEvent +=
-            [self](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) {
-                if (!self) return;
-                self->ShowBannerAd();
-                self->LoadRewardedAd();
-            };
-        r.OnAdReceivedRewardEvent +=
-            [self](const std::string&, const MediationReward&, const MediationAdInfo&) {
-                if (!self) return;
-                self->CompleteRewardedVideo(true);
-                self->LoadRewardedAd();
-            };
-    }
-    LoadInterstitial();
-    if (!eventsSubscribed_) {
-        MediationAdEvents& i = Mediation::Interstitial();
-        i.OnAdLoadedEvent += [self](const std::string&, const MediationAdInfo&) {
-            if (self) self->retryAttemptInterstitialAd = 0;
-        };
-        i.OnAdLoadFailedEvent += [self](const std::string&, const MediationErrorInfo&) {
-            if (self) self->OnInterstitialLoadFailed();
-        };
-        i.OnAdHiddenEvent += [self](const std::string&, const MediationAdInfo&) {
-            if (!self) return;
-            self->ShowBannerAd();
-            self->LoadInterstitial();
-            self->CompleteInterstitial();
-        };
-        i.OnAdDisplayFailedEvent +=
-            [self](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) {
-                if (!self) return;
-                self->ShowBannerAd();
-                self->LoadInterstitial();
-            };
-        i.OnAdRevenuePaidEvent += [self](const std::string& unit, const MediationAdInfo& info) {
-            if (self) self->OnRevenueMediationPaidEvent(unit, info);
-        };
-    }
+    LoadFullScreen(FullScreenKind::Rewarded);
+    if (!eventsSubscribed_) SubscribeFullScreen(FullScreenKind::Rewarded);
+    LoadFullScreen(FullScreenKind::Interstitial);
+    if (!eventsSubscribed_) SubscribeFullScreen(FullScreenKind::Interstitial);
     Mediation::CreateBanner(bannerAdUnitId, MediationBannerPosition::BottomCenter);
     Mediation::SetBannerBackgroundColor(bannerAdUnitId, colorBanner);
     LoadBannerAd();
     HideBannerAd();
     if (!eventsSubscribed_) {
+        Ref<ManagerAds> self(this);
         Mediation::Banner().OnAdRevenuePaidEvent +=
             [self](const std::string& unit, const MediationAdInfo& info) {
                 if (self) self->OnRevenueMediationPaidEvent(unit, info);
@@ -320,11 +311,72 @@ void ManagerAds::InitEvents() {
     eventsSubscribed_ = true;
 }
 
+void ManagerAds::SubscribeFullScreen(FullScreenKind kind) {
+    Ref<ManagerAds> self(this);
+    MediationAdEvents& events = SdkOf(kind).events();
+    events.OnAdLoadedEvent += [self, kind](const std::string&, const MediationAdInfo&) {
+        if (self) self->RetryAttemptsOf(kind) = 0;
+    };
+    events.OnAdLoadFailedEvent += [self, kind](const std::string&, const MediationErrorInfo&) {
+        if (self) self->RetryLoad(kind);
+    };
+    events.OnAdRevenuePaidEvent += [self](const std::string& unit, const MediationAdInfo& info) {
+        if (self) self->OnRevenueMediationPaidEvent(unit, info);
+    };
+    events.OnAdHiddenEvent += [self, kind](const std::string&, const MediationAdInfo&) {
+        if (!self) return;
+        self->ShowBannerAd();
+        self->LoadFullScreen(kind);
+        if (kind == FullScreenKind::Interstitial) self->CompleteInterstitial();
+    };
+    events.OnAdDisplayFailedEvent +=
+        [self, kind](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) {
+            if (!self) return;
+            self->ShowBannerAd();
+            self->LoadFullScreen(kind);
+        };
+    if (kind == FullScreenKind::Rewarded)
+        events.OnAdReceivedRewardEvent +=
+            [self](const std::string&, const MediationReward&, const MediationAdInfo&) {
+                if (!self) return;
+                self->CompleteRewardedVideo(true);
+                self->LoadRewardedAd();
+            };
+}
+
+void ManagerAds::LoadFullScreen(FullScreenKind kind) {
+    SdkOf(kind).load(UnitOf(kind));
+}
+
+void ManagerAds::RetryLoad(FullScreenKind kind) {
+    std::int32_t& attempts = RetryAttemptsOf(kind);
+    ++attempts;
+    const float delay = std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, attempts)));
+    Ref<ManagerAds> self(this);
+    Invoke(
+        [self, kind] {
+            if (self) self->LoadFullScreen(kind);
+        },
+        delay);
+}
+
+bool ManagerAds::ShowFullScreen(FullScreenKind kind) {
+    const FullScreenSdk& sdk = SdkOf(kind);
+    if (!sdk.isReady(UnitOf(kind))) {
+        LoadFullScreen(kind);
+        return false;
+    }
+    HideBannerAd();
+    sdk.show(UnitOf(kind), "", "");
+    Analytics::LogEvent(sdk.showEvent);
+    return true;
+}
+
 void ManagerAds::LoadInterstitial() {
-    Mediation::LoadInterstitial(interstitialAdUnitId);
+    LoadFullScreen(FullScreenKind::Interstitial);
 }
 void ManagerAds::LoadRewardedAd() {
-    Mediation::LoadRewardedAd(rewardedAdsAdUnitId);
+    LoadFullScreen(FullScreenKind::Rewarded);
 }
 void ManagerAds::InitializeInterstitialAds() {
     LoadInterstitial();
@@ -333,48 +385,14 @@ void ManagerAds::InitializeRewardedAds() {
     LoadRewardedAd();
 }
 
-void ManagerAds::OnInterstitialLoadFailed() {
-    ++retryAttemptInterstitialAd;
-    const float delay =
-        std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, retryAttemptInterstitialAd)));
-    Ref<ManagerAds> self(this);
-    Invoke(
-        [self] {
-            if (self) self->LoadInterstitial();
-        },
-        delay);
-}
-
-void ManagerAds::OnRewardedLoadFailed() {
-    ++retryAttemptRewardedAds;
-    const float delay =
-        std::pow(2.f, static_cast<float>(std::min(kMaxRetryExponent, retryAttemptRewardedAds)));
-    Ref<ManagerAds> self(this);
-    Invoke(
-        [self] {
-            if (self) self->LoadRewardedAd();
-        },
-        delay);
-}
-
 void ManagerAds::ShowInterstitial(std::function<void()> callback) {
     if (!isAds) return;
-    if (!Mediation::IsInterstitialReady(interstitialAdUnitId)) {
-        // Nothing to show: the caller's callback is dropped.
-        LoadInterstitial();
-        return;
-    }
-    HideBannerAd();
-    Mediation::ShowInterstitial(interstitialAdUnitId);
-    OnInterstitialClosed = std::move(callback);
-    Analytics::LogEvent("SHOW_INTER");
+    // Nothing to show: the caller's callback is dropped.
+    if (ShowFullScreen(FullScreenKind::Interstitial)) OnInterstitialClosed = std::move(callback);
 }
 
 void ManagerAds::CompleteInterstitial() {
-    if (!OnInterstitialClosed) return;
-    auto cb = std::move(OnInterstitialClosed);
-    OnInterstitialClosed = nullptr;
-    cb();
+    RunOnce(OnInterstitialClosed);
 }
 
 bool ManagerAds::IsTimeShow() const {
@@ -388,24 +406,16 @@ void ManagerAds::ShowAdsInterButton() {
 }
 
 void ManagerAds::ShowRewarded(std::function<void(bool)> callback) {
+    // Pending until the reward, or until a later show replaces it.
     OnCompleteRewardMethod = std::move(callback);
-    if (Mediation::IsRewardedAdReady(rewardedAdsAdUnitId)) {
-        HideBannerAd();
-        Mediation::ShowRewardedAd(rewardedAdsAdUnitId);
-        Analytics::LogEvent("SHOW_REWARDED");
-        return;
-    }
-    LoadRewardedAd();
+    if (ShowFullScreen(FullScreenKind::Rewarded)) return;
     if (SFXManager::ins) SFXManager::ins->PLaySound("error");
     if (GameManager::ins && GameManager::ins->popupNotAds)
         GameManager::ins->popupNotAds->SetActive(true);
 }
 
 void ManagerAds::CompleteRewardedVideo(bool canAction) {
-    if (!OnCompleteRewardMethod) return;
-    auto cb = std::move(OnCompleteRewardMethod);
-    OnCompleteRewardMethod = nullptr;
-    cb(canAction);
+    RunOnce(OnCompleteRewardMethod, canAction);
 }
 
 // The visible banner.
@@ -607,6 +617,6 @@ void ManagerAds::sendRevenueNetworkToAnalytics(const AdValue& value) {
                             {"ad_platform", "AdMob"},
                             {"ad_source", "AdMob"},
                             {"value", static_cast<double>(value.Value) / 1000000.0},
-                            {"currency", "USD"},
+                            {"currency", value.CurrencyCode},
                         });
 }

@@ -26,31 +26,34 @@ class BannerView;
 
 class ManagerAds : public platform::Component {
   public:
+    /// The two full-screen kinds served by mediation.
+    enum class FullScreenKind { Interstitial, Rewarded };
+
     /// The live instance: the last one created.
     static platform::Ref<ManagerAds> ins;
 
-    std::string SDK_KEY;                                  ///< mediation key (settings)
-    std::string bannerAdUnitId;                           ///< mediation banner unit
-    platform::Color colorBanner{255, 255, 255, 1};        ///< channels hold 255, not 1.0
-    std::string interstitialAdUnitId;                     ///< mediation interstitial unit
-    std::string rewardedAdsAdUnitId;                      ///< mediation rewarded unit
-    std::function<void()> OnInterstitialClosed;           ///< one-shot, run when it closes
-    std::function<void(bool)> OnCompleteRewardMethod;     ///< one-shot, run on the reward
-    float timeShowAds = 50;                               ///< seconds between ad popups
-    float timeShowInterAds = 30;                          ///< least seconds between paced inters
-    bool isAds = false;                                   ///< true after the first frame
-    float time_show = 0;                                  ///< game time of the last paced try
-    std::int32_t retryAttemptInterstitialAd = 0;          ///< consecutive failed loads
-    std::int32_t retryAttemptRewardedAds = 0;             ///< consecutive failed loads
-    std::string _adUnitId;                                ///< app-open unit
-    platform::sdk::Event<> closeOpenAds;                  ///< run each time an app-open closes
-    std::shared_ptr<platform::sdk::AppOpenAd> appOpenAd;  ///< the one app-open ad held
-    std::int32_t countLoadOpenAds = 0;                    ///< reloads after failed opens
-    float timeRecallCMP = 0;                              ///< seconds of the consent re-check
-    platform::RoutineHandle m_corCheckShowCMP;            ///< the running re-check
-    std::string _bannerAdUnitId;                          ///< visible banner unit
+    std::string SDK_KEY;                                    ///< mediation key (settings)
+    std::string bannerAdUnitId;                             ///< mediation banner unit
+    platform::Color colorBanner{255, 255, 255, 1};          ///< channels hold 255, not 1.0
+    std::string interstitialAdUnitId;                       ///< mediation interstitial unit
+    std::string rewardedAdsAdUnitId;                        ///< mediation rewarded unit
+    std::function<void()> OnInterstitialClosed;             ///< one-shot, run when it closes
+    std::function<void(bool)> OnCompleteRewardMethod;       ///< one-shot, run on the reward
+    float timeShowAds = 50;                                 ///< seconds between ad popups
+    float timeShowInterAds = 30;                            ///< least seconds between paced inters
+    bool isAds = false;                                     ///< true after the first frame
+    float time_show = 0;                                    ///< game time of the last paced try
+    std::int32_t retryAttemptInterstitialAd = 0;            ///< consecutive failed loads
+    std::int32_t retryAttemptRewardedAds = 0;               ///< consecutive failed loads
+    std::string _adUnitId;                                  ///< app-open unit
+    platform::sdk::Event<> closeOpenAds;                    ///< run each time an app-open closes
+    std::shared_ptr<platform::sdk::AppOpenAd> appOpenAd;    ///< the one app-open ad held
+    std::int32_t countLoadOpenAds = 0;                      ///< reloads after failed opens
+    float timeRecallCMP = 0;                                ///< seconds of the consent re-check
+    platform::RoutineHandle m_corCheckShowCMP;              ///< the running re-check
+    std::string _bannerAdUnitId;                            ///< visible banner unit
     std::shared_ptr<platform::sdk::BannerView> bannerView;  ///< visible banner, or none
-    std::int32_t countLoadBannerAds = 0;                  ///< consecutive failed banner loads
+    std::int32_t countLoadBannerAds = 0;                    ///< consecutive failed banner loads
 
     /// Fills the unit identifiers, the key and the re-check wait from the settings.
     ManagerAds();
@@ -111,11 +114,18 @@ class ManagerAds : public platform::Component {
     void sendRevenueMediationToAnalytics(const platform::sdk::MediationAdInfo& adInfo);
     void sendRevenueNetworkToAttribution(const platform::sdk::AdValue& value);
     void sendRevenueNetworkToAnalytics(const platform::sdk::AdValue& value);
-    void OnInterstitialLoadFailed();
-    void OnRewardedLoadFailed();
+    // The rules the interstitial and the rewarded ad share, for the kind given.
+    void SubscribeFullScreen(FullScreenKind kind);
+    void LoadFullScreen(FullScreenKind kind);
+    void RetryLoad(FullScreenKind kind);
+    /// Shows the kind when one is ready (banner hidden, show event sent) and returns true;
+    /// otherwise asks for one and returns false.
+    bool ShowFullScreen(FullScreenKind kind);
+    const std::string& UnitOf(FullScreenKind kind) const;
+    std::int32_t& RetryAttemptsOf(FullScreenKind kind);
     platform::Routine IeCheckShowCMP();
 
-    int appStateSubscription_ = 0;     ///< foreground notifier handler id
+    int appStateSubscription_ = 0;       ///< foreground notifier handler id
     bool initEventsSubscribed_ = false;  ///< InitEvents hooked to the mediation start once
-    bool eventsSubscribed_ = false;  ///< mediation ad events hooked once
+    bool eventsSubscribed_ = false;      ///< mediation ad events hooked once
 };

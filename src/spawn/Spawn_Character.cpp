@@ -27,11 +27,9 @@ void Spawn_Character::Update() {
 void Spawn_Character::Spawn_NPC() {
     const auto hit = Aim();
     if (!hit) return;
-    if (!audioManagerService) {
-        auto& locator = Solvane::Frontline::ServiceLocator::Current();
-        if (locator.Has<Solvane::Frontline::IAudioManagerService>())
-            audioManagerService = &locator.Get<Solvane::Frontline::IAudioManagerService>();
-    }
+    if (!audioManagerService)
+        audioManagerService = Solvane::Frontline::ServiceLocator::Current()
+                                  .Find<Solvane::Frontline::IAudioManagerService>(*this);
     if (audioManagerService) audioManagerService->PlayOneShot(clip, audioSettings);
     if (pooling) pooling->Init(hit->point);
 }

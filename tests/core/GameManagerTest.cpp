@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/flow/GameManager.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "frontline/ServiceKit.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
@@ -29,6 +31,7 @@ class GameManagerTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        frontline_test::RegisterGameModeService();
         Register();
     }
 
@@ -113,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(Maps, PlayCounterTest,
                                          PlayCase{"Game_5", "PLAY_HUNT_"},
                                          PlayCase{"Game_Tutorial", ""}),
                          [](const auto& info) { return std::string(info.param.map); });
+
+TEST_F(GameManagerTest, a_play_count_at_the_largest_int_stays_there_on_disk_too) {
+    PlayerPrefs::SetInt("Game_2", std::numeric_limits<int>::max());
+    Enter("Game_2");
+    Frames(1, kDt);
+    EXPECT_EQ(PlayerPrefs::GetInt("Game_2"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Events().back(), "PLAY_SPACECOLONIES_2147483647");
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Game_2"), std::numeric_limits<int>::max());
+}
 
 TEST_F(GameManagerTest, a_map_opened_without_a_stored_map_counts_nothing) {
     ASSERT_TRUE(engine().LoadSceneNow("Game_3"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/vocabulary/DataPooling.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "frontline/ServiceKit.h"
 #include "modes/ManagerSurvival.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
@@ -42,6 +44,7 @@ class PlayerHealthTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        frontline_test::RegisterGameModeService();
         for (const char* map :
              {"Game_1", "Game_2", "Game_3", "Game_4", "Game_5", "Game_Tutorial", "GameMenu"})
             engine().RegisterScene(map, [map](platform::Scene& s) { Build(s, map); });
@@ -256,6 +259,14 @@ TEST_F(PlayerHealthTest, two_lethal_hits_in_one_frame_count_one_death) {
     hp_->ChangeHp(500);
     EXPECT_EQ(PlayerPrefs::GetInt("DieGame_2"), 1);
     EXPECT_EQ(Events().back(), "PLAYER_DIE_SPACECOLONIES_1");
+}
+
+TEST_F(PlayerHealthTest, a_death_count_at_the_largest_int_stays_there) {
+    Enter("Game_3");
+    PlayerPrefs::SetInt("DieGame_3", std::numeric_limits<int>::max());
+    hp_->ChangeHp(600);
+    EXPECT_EQ(PlayerPrefs::GetInt("DieGame_3"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Events().back(), "PLAYER_DIE_URBANMONTERS_2147483647");
 }
 
 struct DeathCase {

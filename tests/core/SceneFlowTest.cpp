@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LaunchCase{"Game_5", "StartGame_5", "START_HUNT_1"},
                     LaunchCase{"Game_Tutorial", "", ""}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(SceneFlowTest, a_launch_count_at_the_largest_int_stays_there) {
+    PlayerPrefs::SetInt("StartGame_1", std::numeric_limits<int>::max());
+    ASSERT_TRUE(engine().LoadSceneNow("GameMenu"));
+    Frames(1, 0.1f);
+    Menu().LoadSceneAsyncByName("Game_1");
+    EXPECT_EQ(PlayerPrefs::GetInt("StartGame_1"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Events(), std::vector<std::string>{"START_BATTLESHIP_2147483647"});
+}
 
 TEST_F(SceneFlowTest, launching_a_map_twice_counts_up_and_survives_a_restart) {
     for (int launch = 1; launch <= 2; ++launch) {

@@ -9,6 +9,7 @@
 #include "core/vocabulary/Enums.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "frontline/ServiceKit.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "modes/ManagerHunt.h"
 #include "modes/ManagerSurvival.h"
@@ -46,7 +47,13 @@ TEST(EnumsTest, accept_exactly_their_listed_values) {
 }
 
 template <class T>
-class SingleInstanceTest : public testing_support::EngineFixture {};
+class SingleInstanceTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        frontline_test::RegisterGameModeService();
+    }
+};
 
 using Managers = testing::Types<GameManager, IsFightCanvas, PoolingManager, ManagerSurvival,
                                 ManagerHunt, Game_Tutorial_Manager, Solvane::Frontline::Character,

@@ -140,11 +140,16 @@ TEST_F(AudioManagerServiceTest, AStateSoundWithoutTheServiceLogsItAndStaysSilent
     ExpectError("IAudioManagerService not registered with ServiceLocator");
     platform::Entity& arms = engine().ActiveScene().CreateEntity("Arms");
     auto& animator = arms.AddComponent<platform::Animator>();
-    PlaySoundBehaviour behaviour;
-    behaviour.clip = clip;
-    behaviour.OnStateEnter(animator, platform::AnimatorStateInfo{}, 0);
+    PlaySoundBehaviour behaviour, another;
+    behaviour.clip = another.clip = clip;
+    // Entered again and again, by more than one state: one line says the service is missing.
+    for (int enter = 0; enter < 3; ++enter) {
+        behaviour.OnStateEnter(animator, platform::AnimatorStateInfo{}, 0);
+        another.OnStateEnter(animator, platform::AnimatorStateInfo{}, 0);
+    }
     EXPECT_EQ(behaviour.audioManagerService, nullptr);
     EXPECT_EQ(OneShotEntities(), 0);
+    EXPECT_EQ(log_->Count(platform::LogLevel::Error), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ServiceKit.h"
 #include "frontline/AHashes.h"
 #include "frontline/Character.h"
 #include "frontline/CharacterAnimationEventHandler.h"
@@ -272,7 +273,7 @@ struct Player {
 /// lets tweak adjust it before any hook runs, and loads it.
 inline Player LoadPlayer(platform::Engine& engine, int weaponCount = 1,
                          const std::function<void(Player&)>& tweak = {}) {
-    ServiceLocator::Initialize();
+    frontline_test::RegisterGameModeService();
     auto audio = std::make_unique<CountingAudio>();
     Player p;
     p.audio = audio.get();

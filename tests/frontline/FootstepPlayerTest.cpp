@@ -4,6 +4,7 @@
 #include "frontline/FootstepPlayer.h"
 #include "frontline/Movement.h"
 #include "frontline/MovementBehaviour.h"
+#include "frontline/ServiceKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerBuilder.h"
 #include "platform/audio/AudioClip.h"
@@ -78,6 +79,7 @@ class FootstepPlayerTest : public testing_support::EngineFixture,
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        frontline_test::RegisterGameModeService();
         platform::Scene& scene = engine().ActiveScene();
         scene.CreateEntity("SFXManager").AddComponent<SFXManager>();
         platform::Entity& player = scene.CreateEntity("Player");

@@ -24,6 +24,7 @@ class MovementInputTest : public PlayerFixture {};
 
 TEST_F(MovementInputTest, AMovementMadeBeforeItsCharacterFindsItOnTheFirstFrame) {
     Solvane::Frontline::ServiceLocator::Initialize();  // no game-mode service
+    ExpectError("IGameModeService not registered with ServiceLocator");
     platform::Entity& other = engine().ActiveScene().CreateEntity("other player");
     other.GetTransform().SetPosition(Vector3(10, 0.1f, 0));
     other.AddComponent<platform::CharacterController>().SetCenter(Vector3(0, 1, 0));
@@ -33,6 +34,7 @@ TEST_F(MovementInputTest, AMovementMadeBeforeItsCharacterFindsItOnTheFirstFrame)
     RunFor(1.f, kDt);
     EXPECT_EQ(early.playerCharacter.Get(), &late);
     EXPECT_GT(other.GetTransform().Position().z, 2.f) << "walks on the late character's input";
+    EXPECT_EQ(log_->Count(platform::LogLevel::Error), 1) << "asked twice, said once";
 }
 
 // Hold to crouch: crouched while the input is held, standing again once released.
@@ -66,6 +68,22 @@ TEST_F(MovementInputTest, ToggleCrouchOnPerformedOnlyWhileInputIsAccepted) {
     input.Crouch(Phase(InputActionPhase::Performed));
     Frames(1, kDt);
     EXPECT_FALSE(movement->IsCrouching());
+}
+
+// A dead player's rig is switched off: crouch input then does nothing, and says nothing.
+TEST_F(MovementInputTest, CrouchInputOnADeadPlayerDoesNothingQuietly) {
+    auto& input = player->AddComponent<CrouchingInput>();
+    input.characterBehaviour = character;
+    input.movementBehaviour = movement;
+    input.Crouch(Phase(InputActionPhase::Performed));
+    ASSERT_TRUE(movement->IsCrouching());
+    player->SetActive(false);
+    for (auto phase :
+         {InputActionPhase::Started, InputActionPhase::Performed, InputActionPhase::Canceled})
+        input.Crouch(Phase(phase));
+    Frames(2, kDt);
+    EXPECT_TRUE(movement->IsCrouching());
+    EXPECT_EQ(log_->Count(platform::LogLevel::Error), 0);
 }
 
 TEST_F(MovementInputTest, CrouchInputWithoutItsReferencesReports) {

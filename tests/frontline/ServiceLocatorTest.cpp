@@ -4,6 +4,8 @@
 #include "frontline/GameModeService.h"
 #include "frontline/IAudioManagerService.h"
 #include "frontline/IGameModeService.h"
+#include "frontline/Interactor.h"
+#include "frontline/Inventory.h"
 #include "frontline/ServiceLocator.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -34,6 +36,42 @@ TEST_F(ServiceLocatorTest, AMissingServiceIsLoggedAndFails) {
     EXPECT_EQ(errors[0],
               "You have been warned that: IAudioManagerService not registered with "
               "ServiceLocator");
+}
+
+// Find is the lookup components use: a missing service gives nullptr and is said once per kind
+// of caller and service, however often it is asked for; a registration makes a later loss
+// news again.
+TEST_F(ServiceLocatorTest, FindSaysAMissingServiceOncePerKindOfCallerAndService) {
+    ExpectError("not registered with ServiceLocator");
+    platform::Entity& e = engine().ActiveScene().CreateEntity("Player");
+    auto& first = e.AddComponent<Interactor>();
+    auto& second = e.AddComponent<Interactor>();
+    auto& other = e.AddComponent<Inventory>();
+    ServiceLocator& locator = ServiceLocator::Current();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(locator.Find<IAudioManagerService>(first), nullptr);
+        EXPECT_EQ(locator.Find<IAudioManagerService>(second), nullptr);
+        EXPECT_EQ(locator.Find<IGameModeService>(first), nullptr);
+        EXPECT_EQ(locator.Find<IAudioManagerService>(other), nullptr);
+    }
+    const std::string missingAudio =
+        "You have been warned that: IAudioManagerService not registered with ServiceLocator";
+    EXPECT_EQ(log_->Messages(platform::LogLevel::Error),
+              (std::vector<std::string>{missingAudio,
+                                        "You have been warned that: IGameModeService not "
+                                        "registered with ServiceLocator",
+                                        missingAudio}));
+
+    platform::Entity& sound = engine().ActiveScene().CreateEntity("Sound Manager");
+    auto& audio = sound.AddComponent<AudioManagerService>();
+    locator.Register<IAudioManagerService>(audio);
+    EXPECT_EQ(locator.Find<IAudioManagerService>(first), &audio);
+    platform::Destroy(sound);
+    Frames(1);
+    log_->Clear();
+    EXPECT_EQ(locator.Find<IAudioManagerService>(first), nullptr);
+    EXPECT_EQ(locator.Find<IAudioManagerService>(first), nullptr);
+    EXPECT_EQ(log_->Messages(platform::LogLevel::Error), std::vector<std::string>{missingAudio});
 }
 
 TEST_F(ServiceLocatorTest, ASecondRegistrationIsLoggedAndTheFirstServiceKept) {

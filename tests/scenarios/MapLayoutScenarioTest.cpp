@@ -1,6 +1,7 @@
 // A map's controls and HUD on phone and desktop screens of several shapes with the ad banner at
 // the bottom, as the menu leaves it shown: every control stays on the screen, none lies under
-// the banner, and none meets another, so each takes its own touches.
+// the banner, and none meets another, so each takes its own touches. Held upright, the map and
+// the menu wait behind the "turn your phone" cover, which takes every touch, until turned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +11,17 @@
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
+#include "content/ui/TurnPhoneScreen.h"
 #include "platform/core/Entity.h"
+#include "platform/core/PlayerPrefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/sdk/AdOverlay.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ManagerAds.h"
 #include "support/ScreenCase.h"
@@ -128,6 +135,76 @@ INSTANTIATE_TEST_SUITE_P(Screens, MapLayoutScenario,
                                            ScreenCase{"desktop_16_by_9", 1280, 720},
                                            ScreenCase{"phone_20_by_9", 2400, 1080},
                                            ScreenCase{"tablet_4_by_3", 1024, 768}),
+                         testing_support::ScreenCaseName);
+
+// ---- Held upright ------------------------------------------------------------------------
+
+class UprightScenario : public MapLayoutScenario {
+  protected:
+    // The name of what a tap at the centre of rect reaches first.
+    std::string TopAt(const ScreenRect& rect) {
+        const std::vector<RaycastResult> hits = EventSystem::Current().RaycastAll(rect.Center());
+        if (hits.empty() || !hits.front().IsValid()) return "";
+        return hits.front().graphic->GetEntity().Name();
+    }
+    Vector3 Eye() { return Camera::Main(engine())->GetTransform().Position(); }
+    // A finger on the stick, pushed up for seconds, then lifted: how far the player went.
+    float Walk(float seconds) {
+        const ScreenRect ring =
+            RectOf(Find("Movement Joystick").GetTransform().Find("Background")->GetEntity());
+        const Vector3 from = Eye();
+        Input::InjectTouchBegin(3, ring.Center());
+        Frames(1);
+        Input::InjectTouchMove(3, ring.Center() + Vector2(0, ring.size.y * 0.45f));
+        RunFor(seconds);
+        Input::InjectTouchEnd(3, ring.Center());
+        Frames(1);
+        const Vector3 d = Eye() - from;
+        return std::sqrt(d.x * d.x + d.z * d.z);
+    }
+};
+
+// On the map every control lies under the cover and the stick walks nobody, the game paused;
+// turned to landscape the controls take their touches again and the stick walks.
+TEST_P(UprightScenario, TheMapWaitsBehindTheCoverUntilTheScreenIsTurned) {
+    const ScreenCase c = GetParam();
+    Screen::SetSize(c.width, c.height);
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    RunFor(1.f);
+    EXPECT_EQ(Time::TimeScale(), 0.f);
+    for (const Control& control : Controls())
+        EXPECT_EQ(TopAt(control.rect), content::ui::TurnPhoneScreen::kCoverName) << control.name;
+    EXPECT_LT(Walk(1.f), 0.01f) << "the stick under the cover walks nobody";
+
+    Screen::SetSize(c.height, c.width);
+    Frames(1);
+    EXPECT_EQ(Time::TimeScale(), 1.f);
+    for (const Control& control : Controls())
+        EXPECT_NE(TopAt(control.rect), content::ui::TurnPhoneScreen::kCoverName) << control.name;
+    EXPECT_GT(Walk(1.f), 1.f) << "turned, the stick walks the player";
+}
+
+// On the menu a tap on a map's card under the cover opens nothing; turned, it opens the map.
+TEST_P(UprightScenario, TheMenuTakesNoTapBehindTheCover) {
+    const ScreenCase c = GetParam();
+    Screen::SetSize(c.width, c.height);
+    PlayerPrefs::SetString("Map", "Game_2");
+    ASSERT_TRUE(engine().LoadSceneNow("GameMenu"));
+    Frames(2);
+    Tap("Map Button Game_1");
+    EXPECT_EQ(PlayerPrefs::GetString("Map"), "Game_2") << "the tap chose no map";
+    EXPECT_FALSE(Shown("Loading View"));
+    Screen::SetSize(c.height, c.width);
+    Frames(1);
+    Tap("Map Button Game_1");
+    EXPECT_EQ(PlayerPrefs::GetString("Map"), "Game_1");
+    EXPECT_TRUE(RunUntilScene("Game_1", 3.f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UprightScenario,
+                         ::testing::Values(ScreenCase{"phone_upright", 780, 1688},
+                                           ScreenCase{"short_phone_upright", 390, 844},
+                                           ScreenCase{"tablet_upright", 768, 1024}),
                          testing_support::ScreenCaseName);
 
 }  // namespace

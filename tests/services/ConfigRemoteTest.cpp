@@ -46,6 +46,45 @@ TEST_F(ConfigRemoteTest, FetchesTwoSecondsAfterStartAndCopiesTheTimings) {
     EXPECT_EQ(RemoteConfig::DefaultInstance().FetchCalls(), 1);
 }
 
+// The ad popup interval must be a time: 0 s or less would bring the popup back a second after
+// every close. Such a value is refused with one warning; the interstitial pacing takes any.
+struct IntervalCase {
+    const char* name;
+    const char* server;
+    float timeShowAds, timeShowInterAds;
+    bool warned;
+};
+void PrintTo(const IntervalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class PopupIntervalTest : public ConfigRemoteTest,
+                          public ::testing::WithParamInterface<IntervalCase> {};
+
+TEST_P(PopupIntervalTest, OnlyATimeAboveZeroReplacesThePopupInterval) {
+    const IntervalCase& c = GetParam();
+    WriteServer(c.server);
+    ManagerAds& ads = Start();
+    RunFor(4);
+    EXPECT_EQ(ads.timeShowAds, c.timeShowAds);
+    EXPECT_EQ(ads.timeShowInterAds, c.timeShowInterAds);
+    int warnings = 0;
+    for (const auto& w : log_->Messages(LogLevel::Warning))
+        warnings += w.find("Time_Show_Ads") != std::string::npos;
+    EXPECT_EQ(warnings, c.warned ? 1 : 0);
+    if (c.warned) {
+        EXPECT_TRUE(log_->Contains(LogLevel::Warning, "keeping 50 s"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PopupIntervalTest,
+    ::testing::Values(
+        IntervalCase{"OneSecond", R"({"Time_Show_Ads": 1, "Time_Show_Inter": 0})", 1, 0, false},
+        IntervalCase{"Zero", R"({"Time_Show_Ads": 0, "Time_Show_Inter": 5})", 50, 5, true},
+        IntervalCase{"Negative", R"({"Time_Show_Ads": -5, "Time_Show_Inter": -5})", 50, -5, true},
+        IntervalCase{"Missing", R"({"Time_Show_Inter": 12})", 50, 12, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ConfigRemoteTest, WithoutNetworkNothingIsFetchedAndTheDefaultsStay) {
     WriteServer(R"({"Time_Show_Ads": 75, "Time_Show_Inter": 5})");
     Application::SetInternetReachability(NetworkReachability::NotReachable);
@@ -67,8 +106,11 @@ struct OutcomeCase {
     const char* taskLine;
     bool read;
 };
-void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
-class FetchOutcomeTest : public ConfigRemoteTest, public ::testing::WithParamInterface<OutcomeCase> {};
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class FetchOutcomeTest : public ConfigRemoteTest,
+                         public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(FetchOutcomeTest, LogsAndReads) {
     const OutcomeCase& c = GetParam();
@@ -77,22 +119,31 @@ TEST_P(FetchOutcomeTest, LogsAndReads) {
     SetText("remoteConfig.task", c.task);
     ManagerAds& ads = Start();
     RunFor(4);
-    for (const char* line : {"Latest Fetch call still pending.", "Fetch throttled until ", "Fetch failed for unknown reason"})
+    for (const char* line : {"Latest Fetch call still pending.", "Fetch throttled until ",
+                             "Fetch failed for unknown reason"})
         EXPECT_EQ(Logged(line), c.infoLine && std::string(line) == c.infoLine) << line;
-    for (const char* line : {"Fetch canceled.", "Fetch encountered an error.", "Fetch completed successfully!"})
+    for (const char* line :
+         {"Fetch canceled.", "Fetch encountered an error.", "Fetch completed successfully!"})
         EXPECT_EQ(Logged(line), std::string(line) == c.taskLine) << line;
-    // Nothing was ever activated, so a read takes what the service returns for a missing key.
-    EXPECT_EQ(ads.timeShowAds, c.read ? 0.f : 50.f);
+    // Nothing was ever activated, so a read takes what the service returns for a missing key:
+    // 0, which the popup interval refuses.
+    EXPECT_EQ(ads.timeShowAds, 50.f);
     EXPECT_EQ(ads.timeShowInterAds, c.read ? 0.f : 30.f);
+    EXPECT_EQ(log_->Contains(LogLevel::Warning, "\"Time_Show_Ads\" of 0 s"), c.read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FetchOutcomeTest,
-    ::testing::Values(
-        OutcomeCase{"ThrottledStillReadsTheKeys", "throttled", "", "Fetch throttled until ", "Fetch completed successfully!", true},
-        OutcomeCase{"FailedIsLoggedAndKeepsTheDefaults", "failure", "", "Fetch failed for unknown reason", "Fetch encountered an error.", false},
-        OutcomeCase{"FailedButCompletedReads", "failure", "completed", "Fetch failed for unknown reason", "Fetch completed successfully!", true},
-        OutcomeCase{"PendingCanceled", "pending", "canceled", "Latest Fetch call still pending.", "Fetch canceled.", false}),
+    ::testing::Values(OutcomeCase{"ThrottledStillReadsTheKeys", "throttled", "",
+                                  "Fetch throttled until ", "Fetch completed successfully!", true},
+                      OutcomeCase{"FailedIsLoggedAndKeepsTheDefaults", "failure", "",
+                                  "Fetch failed for unknown reason", "Fetch encountered an error.",
+                                  false},
+                      OutcomeCase{"FailedButCompletedReads", "failure", "completed",
+                                  "Fetch failed for unknown reason",
+                                  "Fetch completed successfully!", true},
+                      OutcomeCase{"PendingCanceled", "pending", "canceled",
+                                  "Latest Fetch call still pending.", "Fetch canceled.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigRemoteTest, ThrottledFetchShowsTheEndTimeAndKeepsEarlierActivatedValues) {
@@ -119,7 +170,9 @@ struct BadFile {
     std::string text;
     const char* why;
 };
-void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
 class BadServerFileTest : public ConfigRemoteTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadServerFileTest, FailsTheFetchAndKeepsTheValues) {
@@ -139,11 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Empty", "", "empty"},
         BadFile{"Truncated", R"({"Time_Show_Ads": 4)", "not valid JSON"},
         BadFile{"NotAnObject", "[1, 2]", "not a JSON object"},
-        BadFile{"WrongType", R"({"Time_Show_Ads": "soon", "Time_Show_Inter": 30})", "not a whole number"},
+        BadFile{"WrongType", R"({"Time_Show_Ads": "soon", "Time_Show_Inter": 30})",
+                "not a whole number"},
         BadFile{"Fraction", R"({"Time_Show_Ads": 12.5})", "not a whole number"},
         BadFile{"OutOfRange", R"({"Time_Show_Ads": 99999999999999999999})", "not a whole number"},
         BadFile{"DeeplyNested", std::string(20000, '[') + std::string(20000, ']'), "nested deeper"},
-        BadFile{"Huge", "{\"Time_Show_Ads\": \"" + std::string(200 * 1024, '7') + "\"}", "larger than"}),
+        BadFile{"Huge", "{\"Time_Show_Ads\": \"" + std::string(200 * 1024, '7') + "\"}",
+                "larger than"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigRemoteTest, MissingServerFileFailsTheFetch) {

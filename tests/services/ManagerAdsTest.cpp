@@ -171,47 +171,204 @@ TEST_F(AdsFixture, ConsentFormErrorResumesTheGameWithConsent) {
     EXPECT_EQ(Time::TimeScale(), 1.f);
 }
 
-// Load failures retry after 2^min(6, n) seconds of game time, each format on its own counter.
-TEST_F(AdsFixture, FailedLoadsRetryAfterGrowingDelaysUntilOneSucceeds) {
-    Set("ads.interstitial.fill", 0);
-    Set("ads.interstitial.latency", 0);
-    Set("ads.rewarded.fill", 0);
-    Set("ads.rewarded.latency", 0);
-    std::vector<double> interFails, rewardFails;
-    Mediation::Interstitial().OnAdLoadFailedEvent +=
-        [&](const std::string&, const MediationErrorInfo&) {
-            interFails.push_back(Time::GameTimeAsDouble());
-        };
-    Mediation::Rewarded().OnAdLoadFailedEvent +=
-        [&](const std::string&, const MediationErrorInfo&) {
-            rewardFails.push_back(Time::GameTimeAsDouble());
-        };
-    ManagerAds& ads = MakeAds();
-    const float dt = 0.05f;
-    RunFor(2 + 4 + 8 + 16 + 32 + 64 + 64 + 1, dt);
-    ASSERT_GE(interFails.size(), 8u);
-    const double expected[] = {2, 4, 8, 16, 32, 64, 64};
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_NEAR(interFails[i + 1] - interFails[i], expected[i], 3 * dt)
-            << "interstitial retry " << i + 1;
-        EXPECT_NEAR(rewardFails[i + 1] - rewardFails[i], expected[i], 3 * dt)
-            << "rewarded retry " << i + 1;
+// The rules the interstitial and the rewarded ad share, as one table over both kinds.
+struct KindCase {
+    const char* name;
+    const char* setting;  // "interstitial" / "rewarded"
+    const char* format;   // the ad format the service reports
+    const char* showEvent;
+    std::int32_t ManagerAds::*retry;
+    std::int32_t ManagerAds::*otherRetry;
+    std::string ManagerAds::*unit;
+    bool (*isReady)(const std::string&);
+    MediationAdEvents& (*events)();
+    void (*show)(ManagerAds&);
+};
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const KindCase kInterstitial{"Interstitial",
+                             "interstitial",
+                             "INTER",
+                             "SHOW_INTER",
+                             &ManagerAds::retryAttemptInterstitialAd,
+                             &ManagerAds::retryAttemptRewardedAds,
+                             &ManagerAds::interstitialAdUnitId,
+                             &Mediation::IsInterstitialReady,
+                             &Mediation::Interstitial,
+                             [](ManagerAds& ads) { ads.ShowInterstitial(nullptr); }};
+const KindCase kRewarded{"Rewarded",
+                         "rewarded",
+                         "REWARDED",
+                         "SHOW_REWARDED",
+                         &ManagerAds::retryAttemptRewardedAds,
+                         &ManagerAds::retryAttemptInterstitialAd,
+                         &ManagerAds::rewardedAdsAdUnitId,
+                         &Mediation::IsRewardedAdReady,
+                         &Mediation::Rewarded,
+                         [](ManagerAds& ads) { ads.ShowRewarded(nullptr); }};
+
+class FullScreenKindTest : public AdsFixture, public ::testing::WithParamInterface<KindCase> {
+  protected:
+    const KindCase& K() const { return GetParam(); }
+    void SetKind(const std::string& what, float v) {
+        Set("ads." + std::string(K().setting) + "." + what, v);
     }
-    EXPECT_EQ(ads.retryAttemptInterstitialAd, 8);
+    int Loads(ManagerAds& ads) {
+        auto& s = MediationService::Current();
+        auto& units = K().setting == std::string("rewarded") ? s.rewardeds : s.interstitials;
+        return units[ads.*K().unit].loads;
+    }
+};
+
+class RetryTest : public AdsFixture,
+                  public ::testing::WithParamInterface<std::tuple<KindCase, float>> {};
+
+// A failed load is retried after 2^min(6, n) seconds of game time (at any time scale; none
+// while the game is paused), counted on the kind's own counter: the other kind's loads, good
+// or bad, leave it alone, and only its own good load resets it.
+TEST_P(RetryTest, FailedLoadsRetryAfterGrowingDelaysOnTheirOwnCounter) {
+    const auto& [k, timeScale] = GetParam();
+    const std::string kind = std::string("ads.") + k.setting + ".";
+    const std::string other = std::string("ads.") +
+                              (k.setting == std::string("rewarded") ? "interstitial" : "rewarded") +
+                              ".";
+    Set(kind + "fill", 0);
+    Set(kind + "latency", 0);
+    Set(other + "fill", 1);
+    Set(other + "latency", 0);
+    Set(other + "length", 1);
+    Set(other + "closableAfter", 0);
+    std::vector<double> fails;
+    k.events().OnAdLoadFailedEvent += [&](const std::string&, const MediationErrorInfo&) {
+        fails.push_back(Time::GameTimeAsDouble());
+    };
+    ManagerAds& ads = MakeAds();
+    Time::SetTimeScale(timeScale);
+    const float dt = 0.05f;
+    const double expected[] = {2, 4, 8, 16, 32, 64, 64};
+    double nextShow = 5;
+    while (fails.size() < 8 && Time::GameTimeAsDouble() < 250) {
+        Frames(1, dt);
+        // Meanwhile the other kind keeps loading well: shown, closed, loaded again.
+        if (Time::GameTimeAsDouble() > nextShow && !AdOverlay::Current().Showing()) {
+            nextShow += 5;
+            if (k.setting == std::string("rewarded"))
+                ads.ShowInterstitial(nullptr);
+            else
+                ads.ShowRewarded(nullptr);
+        }
+        if (AdOverlay::Current().Showing() && AdOverlay::Current().Closable())
+            AdOverlay::Current().Close();
+        Time::SetTimeScale(timeScale);  // a card pauses the game; the test keeps it running
+    }
+    ASSERT_EQ(fails.size(), 8u);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(fails[i + 1] - fails[i], expected[i], 3 * dt * timeScale) << "retry " << i + 1;
+    EXPECT_EQ(ads.*k.retry, 8) << "the other kind's good loads leave this counter alone";
+    EXPECT_EQ(ads.*k.otherRetry, 0);
+    EXPECT_GE(Count(k.setting == std::string("rewarded") ? "SHOW_INTER" : "SHOW_REWARDED"), 3);
 
     // Paused time does not count: the pending retry waits for the game.
-    const std::size_t failsBefore = interFails.size();
     Time::SetTimeScale(0);
     RunFor(100, 0.25f);
-    EXPECT_EQ(interFails.size(), failsBefore);
-    Time::SetTimeScale(1);
+    EXPECT_EQ(fails.size(), 8u);
+    Time::SetTimeScale(timeScale);
 
-    Set("ads.interstitial.fill", 1);
-    RunFor(65, dt);
-    EXPECT_EQ(ads.retryAttemptInterstitialAd, 0) << "a load that succeeds resets the counter";
-    EXPECT_TRUE(Mediation::IsInterstitialReady(ads.interstitialAdUnitId));
-    EXPECT_GT(ads.retryAttemptRewardedAds, 0) << "the rewarded counter is its own";
+    Set(kind + "fill", 1);
+    RunFor(65 / timeScale, dt);
+    EXPECT_EQ(ads.*k.retry, 0) << "its own good load resets it";
+    EXPECT_TRUE(k.isReady(ads.*k.unit));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, RetryTest,
+                         ::testing::Combine(::testing::Values(kInterstitial, kRewarded),
+                                            ::testing::Values(1.f, 2.f)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == 1.f ? "AtScale1" : "AtScale2");
+                         });
+
+// A ready ad is shown over a hidden banner and reported once; its paid impression goes to
+// attribution and analytics with the kind's format; closing it brings the banner back and
+// loads the next one.
+TEST_P(FullScreenKindTest, ShowReportsRevenueAndReloadsAfterTheClose) {
+    SetKind("revenue", 0.25f);
+    SetKind("length", 2);
+    ManagerAds& ads = MakeAds();
+    RunFor(2);
+    ASSERT_TRUE(K().isReady(ads.*K().unit));
+    ads.ShowBannerAd();
+    ASSERT_TRUE(AdOverlay::Current().BannerVisible());
+    const int loads = Loads(ads);
+    K().show(ads);
+    EXPECT_EQ(Count(K().showEvent), 1);
+    EXPECT_FALSE(AdOverlay::Current().BannerVisible());
+    Frames(2);
+
+    // The banner's paid impressions come from the ad network; the mediation ones are the ad's.
+    auto records = Attribution::AdRevenueRecords();
+    std::erase_if(records, [](const auto& r) { return r.source != "applovin_max_sdk"; });
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(*records[0].revenue, static_cast<double>(0.25f));
+    EXPECT_EQ(records[0].currency, "USD");
+    EXPECT_EQ(*records[0].AdRevenueUnit, ads.*K().unit);
+    AnalyticsEvent impression;
+    int impressions = 0;
+    for (const auto& e : Analytics::Service().Events())
+        if (e.name == "ad_impression" && e.parameters.size() == 6) {
+            impression = e;
+            ++impressions;
+        }
+    EXPECT_EQ(impressions, 1);
+    ASSERT_EQ(impression.parameters.size(), 6u);
+    const char* names[] = {"ad_platform", "ad_source", "ad_unit_name",
+                           "ad_format",   "value",     "currency"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(impression.parameters[i].name, names[i]);
+    EXPECT_EQ(std::get<std::string>(impression.parameters[0].value), "AppLovin");
+    EXPECT_EQ(std::get<std::string>(impression.parameters[3].value), K().format);
+    EXPECT_EQ(std::get<double>(impression.parameters[4].value), static_cast<double>(0.25f));
+
+    RunFor(4);
+    ASSERT_TRUE(AdOverlay::Current().Close());
+    Frames(2);
+    EXPECT_TRUE(AdOverlay::Current().BannerVisible());
+    EXPECT_EQ(Loads(ads), loads + 1);
+    RunFor(1);
+    EXPECT_TRUE(K().isReady(ads.*K().unit));
+}
+
+// A show that fails on screen brings the banner back and loads again, as a close does.
+TEST_P(FullScreenKindTest, AFailedShowBringsTheBannerBackAndReloads) {
+    SetKind("displayFailure", 1);
+    ManagerAds& ads = MakeAds();
+    RunFor(2);
+    ASSERT_TRUE(K().isReady(ads.*K().unit));
+    ads.ShowBannerAd();
+    const int loads = Loads(ads);
+    K().show(ads);
+    Frames(2);
+    EXPECT_FALSE(AdOverlay::Current().Showing());
+    EXPECT_TRUE(AdOverlay::Current().BannerVisible());
+    EXPECT_EQ(Loads(ads), loads + 1);
+}
+
+// Asked to show with nothing ready, either kind loads one (the rest of the answer is its own).
+TEST_P(FullScreenKindTest, NothingReadyLoadsOne) {
+    SetKind("fill", 0);
+    ManagerAds& ads = MakeAds();
+    RunFor(1);
+    ASSERT_FALSE(K().isReady(ads.*K().unit));
+    const int loads = Loads(ads);
+    K().show(ads);
+    EXPECT_EQ(Loads(ads), loads + 1);
+    EXPECT_EQ(Count(K().showEvent), 0);
+    EXPECT_FALSE(AdOverlay::Current().Showing());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, FullScreenKindTest, ::testing::Values(kInterstitial, kRewarded),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, PacedInterstitialsWaitThirtySecondsOfGameTimeBetweenAttempts) {
     ManagerAds& ads = MakeAds();
@@ -344,33 +501,9 @@ TEST_F(AdsFixture, AdNetworkRevenueGoesToAttributionInSinglePrecisionAndToAnalyt
     for (int i = 0; i < 4; ++i) EXPECT_EQ(events[0].parameters[i].name, names[i]);
     EXPECT_EQ(std::get<std::string>(events[0].parameters[0].value), "AdMob");
     EXPECT_EQ(std::get<double>(events[0].parameters[2].value), 0.0015);
-    EXPECT_EQ(std::get<std::string>(events[0].parameters[3].value), "USD")
-        << "whatever the currency";
+    EXPECT_EQ(std::get<std::string>(events[0].parameters[3].value), "EUR")
+        << "the value's own currency, as attribution gets it";
     EXPECT_TRUE(log_->Contains(LogLevel::Error, "1500"));
-}
-
-TEST_F(AdsFixture, MediationRevenueOfAShownInterstitialIsReportedWithSixParameters) {
-    Set("ads.interstitial.revenue", 0.25f);
-    ManagerAds& ads = MakeAds();
-    RunFor(2);
-    ads.ShowInterstitial(nullptr);
-    Frames(2);
-    auto records = Attribution::AdRevenueRecords();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].source, "applovin_max_sdk");
-    EXPECT_EQ(*records[0].revenue, static_cast<double>(0.25f));
-    EXPECT_EQ(records[0].currency, "USD");
-    EXPECT_EQ(*records[0].AdRevenueUnit, ads.interstitialAdUnitId);
-
-    AnalyticsEvent impression;
-    for (const auto& e : Analytics::Service().Events())
-        if (e.name == "ad_impression") impression = e;
-    ASSERT_EQ(impression.parameters.size(), 6u);
-    const char* names[] = {"ad_platform", "ad_source", "ad_unit_name",
-                           "ad_format",   "value",     "currency"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(impression.parameters[i].name, names[i]);
-    EXPECT_EQ(std::get<std::string>(impression.parameters[0].value), "AppLovin");
-    EXPECT_EQ(std::get<std::string>(impression.parameters[3].value), "INTER");
 }
 
 TEST_F(AdsFixture, ClosingAnAppOpenAdRunsEveryHandlerEachTime) {

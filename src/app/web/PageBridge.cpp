@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -47,12 +48,14 @@ EMSCRIPTEN_KEEPALIVE void spawnfield_page_visible(int visible) {
         app::web::gEngine->SetApplicationPaused(paused);
 }
 
-/// The screen rectangle of the active scene's UI element called name, in drawable pixels from
-/// the bottom left, into out[0..3] (x, y, width, height); 0 when there is no such element shown.
+/// The screen rectangle of the UI element called name (in the active scene, else among those
+/// kept across loads), in drawable pixels from the bottom left, into out[0..3] (x, y, width,
+/// height); 0 when there is no such element shown.
 EMSCRIPTEN_KEEPALIVE int spawnfield_element_rect(const char* name, float* out) {
     using namespace platform;
     if (!app::web::gEngine || !name || !out) return 0;
     Entity* e = app::web::gEngine->ActiveScene().Find(name);
+    if (!e) e = app::web::gEngine->PersistentScene().Find(name);
     if (!e || !e->ActiveInHierarchy()) return 0;
     const RectTransform* rect = e->GetComponent<RectTransform>();
     if (!rect) return 0;
@@ -78,6 +81,15 @@ EMSCRIPTEN_KEEPALIVE int spawnfield_camera_pose(float* out) {
     out[1] = p.y;
     out[2] = p.z;
     out[3] = t.EulerAngles().y;
+    return 1;
+}
+
+/// The game's clock into out[0..1]: the time scale (0 while the game is paused) and the scaled
+/// seconds played so far; 0 before the game runs. Tests read from it that play holds or goes on.
+EMSCRIPTEN_KEEPALIVE int spawnfield_clock(float* out) {
+    if (!app::web::gEngine || !out) return 0;
+    out[0] = platform::Time::TimeScale();
+    out[1] = platform::Time::GameTime();
     return 1;
 }
 }

@@ -7,8 +7,8 @@ class Engine;
 
 namespace app::web {
 
-/// (The page also calls spawnfield_page_visible, spawnfield_element_rect and
-/// spawnfield_camera_pose, exported by the same file.)
+/// (The page also calls spawnfield_page_visible, spawnfield_element_rect,
+/// spawnfield_camera_pose and spawnfield_clock, exported by the same file.)
 /// Passes the frame's state to the page: calls Module.spawnfieldScene(name) when the active
 /// scene has changed (and on the first frame).
 void ReportFrame(platform::Engine& engine);

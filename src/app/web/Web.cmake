@@ -18,7 +18,7 @@ target_link_options(spawnfield PRIVATE
   "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=67108864"
   "SHELL:-s ENVIRONMENT=web" "SHELL:-s EXIT_RUNTIME=0" "SHELL:-s FORCE_FILESYSTEM=1"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall','callMain']"
-  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_malloc','_free','_spawnfield_element_rect','_spawnfield_page_visible','_spawnfield_camera_pose']"
+  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_malloc','_free','_spawnfield_element_rect','_spawnfield_page_visible','_spawnfield_camera_pose','_spawnfield_clock']"
   # SDL2's audio calls two functions of emscripten's JavaScript library that are only linked
   # when something asks for them (emscripten's own SDL2 port does; SDL2 built from source not).
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/sdl2-js-functions.json"

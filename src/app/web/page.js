@@ -1,13 +1,20 @@
 // The page around the game: downloads spawnfield.wasm and spawnfield.data with a progress bar,
 // starts the game on a tap (browsers start sound only after a gesture), asks for full screen
-// and landscape, and tells tools and tests what the game is doing through window.spawnfield:
+// and for the screen to be locked in landscape (where the browser cannot lock it, the game
+// itself waits behind a "turn your phone" cover while the phone is held upright), and tells
+// tools and tests what the game is doing through window.spawnfield:
 //   state     "loading", "ready" (waiting for the tap), "running" or "failed"
 //   scene     the scene on screen ("" until the first frame)
 //   errors    the game's error lines and the page's own errors, in order
 //   persisted how many times the saved files were copied to IndexedDB
-//   elementAt(name)  the centre of a shown UI element in CSS pixels of the page, or null
+//   landscape "locked" once the browser holds the screen in landscape, else why not
+//   elementBox(name) a shown UI element's box in CSS pixels of the page: { x, y, width,
+//                    height } from the top left, or null
+//   elementAt(name)  the centre of that box, or null
 //   cameraPose()     the main camera's world position and heading: { x, y, z, yaw } (metres,
 //                    degrees), or null when no camera renders
+//   clock()          the game's time scale (0 while paused) and scaled seconds played:
+//                    { timeScale, gameTime }, or null before the game runs
 "use strict";
 (function () {
   var canvas = document.getElementById("canvas");
@@ -16,36 +23,45 @@
   var status = document.getElementById("status");
   var start = document.getElementById("start");
 
+  // Calls the game's exported fn(...args, out) that writes count floats to out: them, or null
+  // when it reports nothing (or before the game runs).
+  function gameFloats(fn, count, types, args) {
+    if (page.state !== "running") return null;
+    var out = Module._malloc(4 * count);
+    try {
+      if (!Module.ccall(fn, "number", types.concat("number"), args.concat(out))) return null;
+      return Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + count));
+    } finally {
+      Module._free(out);
+    }
+  }
+
   var page = {
     state: "loading",
     scene: "",
     errors: [],
     progress: 0,
     persisted: 0,  // copies of the saved files made to IndexedDB
+    landscape: "not asked",
+    elementBox: function (name) {
+      var r = gameFloats("spawnfield_element_rect", 4, ["string"], [name]);
+      if (!r) return null;
+      var box = canvas.getBoundingClientRect();
+      var sx = box.width / canvas.width, sy = box.height / canvas.height;
+      return { x: box.left + r[0] * sx, y: box.top + (canvas.height - r[1] - r[3]) * sy,
+        width: r[2] * sx, height: r[3] * sy };
+    },
     elementAt: function (name) {
-      if (page.state !== "running") return null;
-      var out = Module._malloc(16);
-      try {
-        if (!Module.ccall("spawnfield_element_rect", "number", ["string", "number"], [name, out]))
-          return null;
-        var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
-        var box = canvas.getBoundingClientRect();
-        var cx = (r[0] + r[2] / 2) / canvas.width, cy = (r[1] + r[3] / 2) / canvas.height;
-        return { x: box.left + cx * box.width, y: box.top + (1 - cy) * box.height };
-      } finally {
-        Module._free(out);
-      }
+      var b = page.elementBox(name);
+      return b && { x: b.x + b.width / 2, y: b.y + b.height / 2 };
     },
     cameraPose: function () {
-      if (page.state !== "running") return null;
-      var out = Module._malloc(16);
-      try {
-        if (!Module.ccall("spawnfield_camera_pose", "number", ["number"], [out])) return null;
-        var r = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
-        return { x: r[0], y: r[1], z: r[2], yaw: r[3] };
-      } finally {
-        Module._free(out);
-      }
+      var r = gameFloats("spawnfield_camera_pose", 4, [], []);
+      return r && { x: r[0], y: r[1], z: r[2], yaw: r[3] };
+    },
+    clock: function () {
+      var r = gameFloats("spawnfield_clock", 2, [], []);
+      return r && { timeScale: r[0], gameTime: r[1] };
     },
   };
   window.spawnfield = page;
@@ -155,20 +171,49 @@
     if (Module.spawnfieldPersistNow) Module.spawnfieldPersistNow();
   });
 
+  // Most browsers lock the orientation only in full screen, and many (desktop ones, Safari)
+  // never: then the game's own cover asks a player holding the phone upright to turn it.
+  function lockLandscape() {
+    var orientation = screen.orientation;
+    if (!orientation || !orientation.lock) {
+      page.landscape = "this browser cannot lock the orientation";
+      return;
+    }
+    orientation.lock("landscape").then(function () {
+      page.landscape = "locked";
+    }).catch(function (e) {
+      page.landscape = "not locked (" + (e && e.name ? e.name : String(e)) + ")";
+    });
+  }
+
   function goFullScreen() {
     var root = document.documentElement;
     var request = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (!request) return;
+    if (!request) {
+      lockLandscape();
+      return;
+    }
     try {
       var done = request.call(root, { navigationUI: "hide" });
       if (done && done.then) {
-        done.then(function () {
-          if (screen.orientation && screen.orientation.lock)
-            return screen.orientation.lock("landscape");
-        }).catch(function () { /* the browser keeps its window and orientation */ });
+        done.then(lockLandscape, function () {
+          page.landscape = "not locked (no full screen)";
+        });
+      } else {
+        lockLandscape();
       }
-    } catch (e) { /* not allowed here: play in the window */ }
+    } catch (e) {
+      page.landscape = "not locked (no full screen)";  // not allowed here: play in the window
+    }
   }
+
+  // A phone held upright that has left full screen (or was never let in) asks again on a tap:
+  // the game's cover is what it taps, and nothing under it can take the touch.
+  canvas.addEventListener("touchend", function () {
+    var fullScreen = document.fullscreenElement || document.webkitFullscreenElement;
+    if (page.state === "running" && !fullScreen && window.innerHeight > window.innerWidth)
+      goFullScreen();
+  });
 
   start.addEventListener("click", function () {
     if (page.state !== "ready") return;

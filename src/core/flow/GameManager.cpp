@@ -40,10 +40,10 @@ void GameManager::Start() {
     const auto found = FindMapLabel(map);
     if (!found) return;
     const std::string key(found->scene);
-    platform::PlayerPrefs::SetInt(key, platform::PlayerPrefs::GetInt(key) + 1);
+    const int count = platform::PlayerPrefs::IncrementInt(key);
     platform::PlayerPrefs::Save();
     platform::sdk::Analytics::LogEvent("PLAY_" + std::string(found->label) + "_" +
-                                       std::to_string(platform::PlayerPrefs::GetInt(key)));
+                                       std::to_string(count));
 }
 
 void GameManager::InitAds() {

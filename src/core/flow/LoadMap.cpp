@@ -25,9 +25,9 @@ void LoadMap::LoadSceneAsyncByName(const std::string& sceneName) {
     // Only the five maps are counted; any other name still loads.
     if (const auto map = FindMapLabel(platform::PlayerPrefs::GetString("Map"))) {
         const std::string key = "Start" + std::string(map->scene);  // "StartGame_1" ...
-        platform::PlayerPrefs::SetInt(key, platform::PlayerPrefs::GetInt(key) + 1);
+        const int count = platform::PlayerPrefs::IncrementInt(key);
         platform::sdk::Analytics::LogEvent("START_" + std::string(map->label) + "_" +
-                                           std::to_string(platform::PlayerPrefs::GetInt(key)));
+                                           std::to_string(count));
     }
     platform::PlayerPrefs::Save();
 

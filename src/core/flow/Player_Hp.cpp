@@ -109,8 +109,7 @@ void Player_Hp::IsDie() {
     const auto map = FindMapLabel(platform::PlayerPrefs::GetString("Map"));
     if (!map) return;
     const std::string key = "Die" + std::string(map->scene);
-    const int count = platform::PlayerPrefs::GetInt(key) + 1;
-    platform::PlayerPrefs::SetInt(key, count);
+    const int count = platform::PlayerPrefs::IncrementInt(key);
     platform::PlayerPrefs::Save();
     platform::sdk::Analytics::LogEvent("PLAYER_DIE_" + std::string(map->label) + "_" +
                                        std::to_string(count));

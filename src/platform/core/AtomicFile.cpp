@@ -21,8 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ErrnoText(const std::string& what, const std::string& file) {
-    return what + " " + file + ": " + std::strerror(errno);
+// Why a step failed, in words that stay the same from one attempt to the next: the unique
+// names of temporary files never appear in them, so a caller can tell a repeat of one cause.
+std::string Cause(const std::string& what) {
+    return what + ": " + std::strerror(errno);
 }
 
 bool Exists(const std::string& file) {
@@ -49,11 +51,11 @@ bool WriteAll(int fd, const std::string& data) {
 bool SyncFolder(const std::string& folder, std::string* error) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        *error = ErrnoText("cannot open folder", folder);
+        *error = Cause("cannot open folder " + folder);
         return false;
     }
     bool ok = ::fsync(fd) == 0;
-    if (!ok) *error = ErrnoText("cannot sync folder", folder);
+    if (!ok) *error = Cause("cannot sync folder " + folder);
     ::close(fd);
     return ok;
 }
@@ -78,7 +80,7 @@ int CreateUnique(const std::string& path, const char* tag, std::string* name, st
         int fd = ::open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) return fd;
         if (errno != EEXIST) {
-            *error = ErrnoText("cannot create", *name);
+            *error = Cause("cannot create a temporary file beside " + path);
             return -1;
         }
     }
@@ -93,10 +95,10 @@ bool WriteSynced(const std::string& path, const std::string& data, std::string* 
     int fd = CreateUnique(path, ".tmp-", file, error);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    if (!ok) *error = ErrnoText("cannot write", *file);
+    if (!ok) *error = Cause("cannot write a copy of " + path);
     if (::close(fd) != 0 && ok) {
         ok = false;
-        *error = ErrnoText("cannot close", *file);
+        *error = Cause("cannot close a copy of " + path);
     }
     if (!ok) ::unlink(file->c_str());
     return ok;
@@ -119,7 +121,7 @@ bool KeepBackup(const std::string& path, std::string* error) {
         } else if (errno != EEXIST) {
             if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EOPNOTSUPP &&
                 errno != EMLINK) {
-                *error = ErrnoText("cannot link backup", bakTmp);
+                *error = Cause("cannot link the backup " + bak);
                 return false;
             }
             FileRead old = AtomicFile::ReadRegular(path, static_cast<std::size_t>(-1));
@@ -136,7 +138,7 @@ bool KeepBackup(const std::string& path, std::string* error) {
         return false;
     }
     if (::rename(bakTmp.c_str(), bak.c_str()) != 0) {
-        *error = ErrnoText("cannot rename backup to", bak);
+        *error = Cause("cannot rename the backup to " + bak);
         ::unlink(bakTmp.c_str());
         return false;
     }
@@ -228,6 +230,13 @@ const char* KindOf(mode_t mode) {
 }
 
 }  // namespace
+
+void SaveFailureReport::Failed(const std::string& what, const std::string& path,
+                               const std::string& error) {
+    if (error == last_) return;
+    last_ = error;
+    Log::Error(what + ": could not save " + path + ": " + error);
+}
 
 const char* AtomicFile::StepName(WriteStep step) {
     switch (step) {
@@ -326,20 +335,20 @@ WriteOutcome AtomicFile::Write(const std::string& path, const std::string& conte
     int fd = CreateUnique(path, ".tmp-", &tmp, &error);
     if (fd < 0) return fail(error);
     if (!WriteAll(fd, contents)) {
-        std::string e = ErrnoText("cannot write", tmp);
+        std::string e = Cause("cannot write the new contents of " + path);
         ::close(fd);
         ::unlink(tmp.c_str());
         return fail(e);
     }
     if (auto o = injected(WriteStep::TempWritten, fd)) return *o;
     if (::fsync(fd) != 0) {
-        std::string e = ErrnoText("cannot sync", tmp);
+        std::string e = Cause("cannot flush the new contents of " + path);
         ::close(fd);
         ::unlink(tmp.c_str());
         return fail(e);
     }
     if (::close(fd) != 0) {
-        std::string e = ErrnoText("cannot close", tmp);
+        std::string e = Cause("cannot close the new contents of " + path);
         ::unlink(tmp.c_str());
         return fail(e);
     }
@@ -352,7 +361,7 @@ WriteOutcome AtomicFile::Write(const std::string& path, const std::string& conte
     if (auto o = injected(WriteStep::BackupKept, -1)) return *o;
 
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string e = ErrnoText("cannot rename " + tmp + " to", path);
+        std::string e = Cause("cannot put the new contents in place of " + path);
         ::unlink(tmp.c_str());
         return fail(e);
     }

@@ -28,7 +28,23 @@ enum class WriteResult { Written, Failed, Crashed };
 
 struct WriteOutcome {
     WriteResult result = WriteResult::Written;  ///< Written only when the file is durable
-    std::string error;                          ///< what went wrong when not Written
+    /// What went wrong when not Written: the step and the system's reason, naming the file
+    /// and never a temporary file's unique name, so the same cause reads the same each time.
+    std::string error;
+};
+
+/// Reports the failed saves of one file: one error line per cause. A save that fails the same
+/// way as the last one says nothing; a new cause, or a failure after a save that worked, is
+/// logged again.
+class SaveFailureReport {
+  public:
+    /// Logs "<what>: could not save <path>: <error>" unless it repeats the last failure.
+    void Failed(const std::string& what, const std::string& path, const std::string& error);
+    /// A save worked: the next failure is logged whatever its cause.
+    void Saved() { last_.clear(); }
+
+  private:
+    std::string last_;
 };
 
 /// Where a file kept by AtomicFile was read from.
@@ -51,7 +67,7 @@ enum class ReadStatus {
 /// What AtomicFile::ReadRegular found.
 struct FileRead {
     ReadStatus status = ReadStatus::Missing;  ///< how the read ended
-    std::string text;    ///< the contents when Read
+    std::string text;                         ///< the contents when Read
     std::string reason;  ///< why not Read, with the system's words ("Permission denied")
 };
 

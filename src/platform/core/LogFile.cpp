@@ -28,8 +28,7 @@ std::string Line(LogLevel level, const std::string& message) {
 
 }  // namespace
 
-LogFile::LogFile(std::string path, LogFileLimits limits)
-    : path_(std::move(path)), limits_(limits) {
+LogFile::LogFile(std::string path, LogFileLimits limits) : path_(std::move(path)), limits_(limits) {
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
@@ -38,16 +37,15 @@ LogFile::LogFile(std::string path, LogFileLimits limits)
 
 LogFile::~LogFile() {
     if (infoLeftOut_ > 0 && fd_ >= 0)
-        Append(Line(LogLevel::Info, std::to_string(infoLeftOut_) +
-                                        " information lines were left out of the log"));
+        Append(Line(LogLevel::Info,
+                    std::to_string(infoLeftOut_) + " information lines were left out of the log"));
     if (fd_ >= 0) ::close(fd_);
 }
 
 bool LogFile::Open() {
     // No following of a planted link, and no waiting on a FIFO for a reader.
-    const int fd =
-        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-               0644);
+    const int fd = ::open(
+        path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
         if (err == ELOOP)
@@ -86,21 +84,30 @@ void LogFile::Rotate() {
         }
         ::rename(path_.c_str(), (path_ + ".1").c_str());
     }
-    if (!Open()) std::fprintf(stderr, "[error] cannot reopen log file %s: %s\n", path_.c_str(),
-                              error_.c_str());
+    midLine_ = false;
+    if (!Open())
+        std::fprintf(stderr, "[error] cannot reopen log file %s: %s\n", path_.c_str(),
+                     error_.c_str());
 }
 
 void LogFile::Append(const std::string& line) {
     if (fd_ >= 0 && size_ > 0 && size_ + line.size() > limits_.maxBytes) Rotate();
     if (fd_ < 0) return;
+    // A line cut short by a full disk is ended first, so the next one is not glued to it.
+    const std::string text = midLine_ ? "\n" + line : line;
     std::size_t done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
     size_ += done;
+    const std::size_t lead = midLine_ ? 1 : 0;  // the pending line break
+    if (done == text.size() || done == lead)
+        midLine_ = false;  // the file ends at a line's end
+    else if (done > lead)
+        midLine_ = true;  // part of the line is in the file; its end is not
 }
 
 void LogFile::Write(const LogRecord& record) {

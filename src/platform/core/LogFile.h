@@ -12,7 +12,7 @@ namespace platform {
 struct LogFileLimits {
     std::uintmax_t maxBytes = 4u << 20;  ///< a file is rotated before it grows past this size
     int keptFiles = 3;                   ///< rotated files kept as path.1 (newest) ... path.N
-    int infoLinesPerSecond = 50;  ///< information lines written per second of wall time; the
+    int infoLinesPerSecond = 50;         ///< information lines written per second of wall time; the
                                   ///< rest are counted and reported in one line (<= 0: no limit)
 };
 
@@ -49,6 +49,7 @@ class LogFile {
     std::chrono::steady_clock::time_point windowStart_{};
     int infoInWindow_ = 0;
     long long infoLeftOut_ = 0;
+    bool midLine_ = false;  ///< the last line was cut short: the file does not end with '\n'
 };
 
 }  // namespace platform

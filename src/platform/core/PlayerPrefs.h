@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,7 +14,9 @@ namespace platform {
 /// The engine's persisted key-value preferences: typed int, float and string values kept in
 /// `<DataDir>/prefs.json`. Loaded when first used; saved by Save, when the application is
 /// paused and at shutdown. A file that cannot be read, or a data folder held by another running
-/// copy, gives a run that keeps its values in memory only and saves nothing over the file.
+/// copy, gives a run that keeps its values in memory only and saves nothing over the file. A
+/// value that does not fit its section is dropped on its own with a warning; a file of a newer
+/// layout version keeps what it holds and is saved as that version.
 /// Main thread only. Game code uses the PlayerPrefs view.
 class PlayerPrefsStore : public EngineSystem {
   public:
@@ -33,10 +36,14 @@ class PlayerPrefsStore : public EngineSystem {
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
-    /// The value under key, or defaultValue when the key is missing or holds another type.
+    /// The value under key, or defaultValue when the key is missing or holds another type (said
+    /// once per key with a warning).
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    /// Adds 1 to the int under key (missing, or of another type: 0) and returns the new count;
+    /// a count at the largest int stays there rather than wrapping to a negative one.
+    int IncrementInt(const std::string& key);
     /// True when key holds a value of any type.
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
@@ -69,11 +76,14 @@ class PlayerPrefsStore : public EngineSystem {
 
     std::string path_;
     std::map<std::string, Value> values_;
+    int version_ = 1;  ///< the file's layout version; a newer one is kept, never written lower
+    std::map<std::string, std::string> extra_;       ///< members this build does not know, as JSON
+    mutable std::set<std::string> wrongTypeWarned_;  ///< keys read as another type, said once
     LoadSource loadedFrom_ = LoadSource::Defaults;
     bool dirty_ = false;
     bool writable_ = true;
     bool crashed_ = false;
-    std::string reportedFailure_;  ///< the save failure last logged; "" after a good save
+    SaveFailureReport failures_;
     WriteFaultHook faultHook_;
 };
 
@@ -89,6 +99,8 @@ class PlayerPrefs {
     static void SetString(const std::string& key, const std::string& value);
     /// The string under key, or defaultValue when missing or of another type.
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    /// Adds 1 to the int under key and returns the new count, staying at the largest int.
+    static int IncrementInt(const std::string& key);
     /// True when key holds a value of any type.
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);

@@ -31,15 +31,22 @@ std::optional<std::vector<std::string>> SplitPath(std::string_view path) {
     }
 }
 
-const Json* Find(const Json& root, std::string_view path) {
+// The value at path, or nullptr. When a value on the way is not an object, blockedAt (if
+// given) receives the path of that value.
+const Json* Find(const Json& root, std::string_view path, std::string* blockedAt = nullptr) {
     auto parts = SplitPath(path);
     if (!parts) return nullptr;
     const Json* at = &root;
+    std::string walked;
     for (const auto& p : *parts) {
-        if (!at->is_object()) return nullptr;
+        if (!at->is_object()) {
+            if (blockedAt) *blockedAt = walked;
+            return nullptr;
+        }
         auto it = at->find(p);
         if (it == at->end()) return nullptr;
         at = &*it;
+        walked += walked.empty() ? p : "." + p;
     }
     return at;
 }
@@ -94,10 +101,21 @@ struct Settings::Document {
     void WrongType(std::string_view path, const char* wanted) const {
         Refuse(path, std::string("is not ") + wanted);
     }
-    void Refuse(std::string_view path, const std::string& why) const {
+    void Refuse(std::string_view path, const std::string& why,
+                const char* instead = "using the default") const {
         if (!warned.emplace(path).second) return;
-        Log::Warning(std::string(kWhat) + ": \"" + std::string(path) + "\" " + why +
-                     "; using the default");
+        Log::Warning(std::string(kWhat) + ": \"" + std::string(path) + "\" " + why + "; " +
+                     instead);
+    }
+
+    // The value at path, or nullptr. A section on the way that is not an object ("window":
+    // "big") is reported once, as every value under it then reads as its default.
+    const Json* Lookup(std::string_view path) const {
+        std::string blocked;
+        const Json* v = Find(json, path, &blocked);
+        if (!blocked.empty())
+            Refuse(blocked, "is not an object", "using the defaults of what it should hold");
+        return v;
     }
 
     // The segments of a path a value may be stored at, or nullopt (with a warning) when it is
@@ -179,7 +197,7 @@ float Settings::GetFloat(std::string_view path, float defaultValue) const {
 }
 
 int Settings::GetInt(std::string_view path, int defaultValue, int min, int max) const {
-    const Json* v = Find(doc_->json, path);
+    const Json* v = doc_->Lookup(path);
     if (!v) return defaultValue;
     const std::optional<int> value = AsInt(*v);
     if (!value) {
@@ -194,7 +212,7 @@ int Settings::GetInt(std::string_view path, int defaultValue, int min, int max) 
 }
 
 float Settings::GetFloat(std::string_view path, float defaultValue, float min, float max) const {
-    const Json* v = Find(doc_->json, path);
+    const Json* v = doc_->Lookup(path);
     if (!v) return defaultValue;
     const double d = v->is_number() ? v->get<double>() : 0.0;
     if (!v->is_number() || std::abs(d) > std::numeric_limits<float>::max()) {
@@ -211,7 +229,7 @@ float Settings::GetFloat(std::string_view path, float defaultValue, float min, f
 }
 
 bool Settings::GetBool(std::string_view path, bool defaultValue) const {
-    const Json* v = Find(doc_->json, path);
+    const Json* v = doc_->Lookup(path);
     if (!v) return defaultValue;
     if (v->is_boolean()) return v->get<bool>();
     doc_->WrongType(path, "true or false");
@@ -223,7 +241,7 @@ std::string Settings::GetString(std::string_view path, const std::string& defaul
 }
 
 std::optional<std::string> Settings::FindString(std::string_view path) const {
-    const Json* v = Find(doc_->json, path);
+    const Json* v = doc_->Lookup(path);
     if (!v) return std::nullopt;
     if (v->is_string()) return v->get<std::string>();
     doc_->WrongType(path, "a string");
@@ -238,7 +256,7 @@ std::optional<std::string> Settings::GetJson(std::string_view path) const {
 
 std::map<std::string, std::string> Settings::GetStringMap(std::string_view path) const {
     std::map<std::string, std::string> out;
-    const Json* v = Find(doc_->json, path);
+    const Json* v = doc_->Lookup(path);
     if (!v) return out;
     if (!v->is_object()) {
         doc_->WrongType(path, "an object");
@@ -304,14 +322,12 @@ bool Settings::Save() {
     const WriteOutcome out = JsonFile::Write(path_, doc_->json, kLimits);
     if (out.result == WriteResult::Written) {
         changed_ = false;
-        reportedFailure_.clear();
+        failures_.Saved();
         return true;
     }
     // The values stay changed, so later saves (at shutdown) try again; the same failure is
     // not reported twice.
-    if (out.error != reportedFailure_)
-        Log::Error(std::string(kWhat) + ": could not save " + path_ + ": " + out.error);
-    reportedFailure_ = out.error;
+    failures_.Failed(kWhat, path_, out.error);
     return false;
 }
 

@@ -101,7 +101,7 @@ class Settings : public EngineSystem {
     bool writable_ = true;
     LoadSource loadedFrom_ = LoadSource::Defaults;
     bool changed_ = false;
-    std::string reportedFailure_;  ///< the save failure last logged; "" after a good save
+    SaveFailureReport failures_;
 };
 
 }  // namespace platform

@@ -94,13 +94,13 @@ const Hostile kHostile[] = {
      Outcome::SetAside, Outcome::SetAside, "not valid JSON"},
     {"WrongTypes",
      [](const fs::path& f, Reader r) {
-         // Settings take each value on its own (a wrong one reads as its default); a prefs
-         // file with a wrong value is damaged as a whole.
+         // Each value is taken on its own: a wrong one reads as its default (settings) or is
+         // dropped (prefs); the rest load.
          return Write(f, r == Reader::Settings
                              ? R"({"window": {"width": 900, "fullscreen": "yes"}})"
-                             : R"({"version": 1, "int": {"Rate": "3"}})");
+                             : R"({"version": 1, "int": {"Rate": 3, "Game_1": "3"}})");
      },
-     Outcome::Loads, Outcome::SetAside, "is not"},
+     Outcome::Loads, Outcome::Loads, "is not"},
     {"LinkToDevice",
      [](const fs::path& f, Reader) {
          fs::create_directories(f.parent_path());

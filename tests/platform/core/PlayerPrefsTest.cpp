@@ -203,7 +203,8 @@ TEST_P(PlayerPrefsInterruptTest, AFreshEngineReadsTheOldOrTheNewValuesNeverAMix)
     Restart();
     EXPECT_EQ(Take(Store()), c.expectNew ? kNew : before);
     EXPECT_TRUE(testing_support::TempFilesBeside(Prefs()).empty());
-    EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
+    for (const std::string& warning : log_->Messages(LogLevel::Warning))
+        EXPECT_EQ(warning.find("prefs.json"), std::string::npos) << warning;
 }
 
 const InterruptCase kInterrupts[] = {
@@ -265,14 +266,6 @@ const DamageCase kDamage[] = {
     {"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
     {"NotJson", [](const std::string&) { return std::string("StartGame_1=3\n"); }},
     {"BinaryGarbage", [](const std::string&) { return std::string("\x00\xff\xfe{", 4); }},
-    {"StringWhereAnIntBelongs",
-     [](const std::string&) { return std::string(R"({"int": {"StartGame_1": "3"}})"); }},
-    {"IntOutOfRange",
-     [](const std::string&) { return std::string(R"({"int": {"StartGame_1": 4294967296}})"); }},
-    {"SectionNotAnObject",
-     [](const std::string&) { return std::string(R"({"string": ["Map"]})"); }},
-    {"KeyWithTwoTypes",
-     [](const std::string&) { return std::string(R"({"int": {"k": 1}, "string": {"k": "1"}})"); }},
     {"TopLevelArray", [](const std::string&) { return std::string("[1, 2, 3]"); }},
 };
 
@@ -314,6 +307,102 @@ TEST_P(PlayerPrefsDamageTest, DefaultsAreUsedWithoutABackup) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PlayerPrefsDamageTest, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One value that does not fit its section is dropped on its own with a warning; every other
+// value, the tutorial flag among them, is kept.
+struct BadValueCase {
+    const char* name;
+    std::string file;
+    const char* warning;
+    friend void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PlayerPrefsBadValueTest : public PlayerPrefsTest,
+                                public ::testing::WithParamInterface<BadValueCase> {};
+
+const BadValueCase kBadValues[] = {
+    {"StringWhereAnIntBelongs",
+     R"({"version": 1, "int": {"StartGame_1": "3", "Game_1": 2}, "string": {"Tutorial": "done"}})",
+     "\"StartGame_1\" is not a valid int"},
+    {"IntOutOfRange",
+     R"({"int": {"StartGame_1": 4294967296, "Game_1": 2}, "string": {"Tutorial": "done"}})",
+     "\"StartGame_1\" is not a valid int"},
+    {"FloatThatIsText",
+     R"({"int": {"Game_1": 2}, "float": {"StartGame_1": "fast"}, "string": {"Tutorial": "done"}})",
+     "\"StartGame_1\" is not a valid float"},
+    {"SectionNotAnObject",
+     R"({"int": {"Game_1": 2}, "float": [0.5], "string": {"Tutorial": "done"}})",
+     "\"float\" is not an object"},
+    {"KeyWithTwoTypes", R"({"int": {"Game_1": 2}, "string": {"Tutorial": "done", "Game_1": "2"}})",
+     "\"Game_1\" has two types; kept an int"},
+    {"HugeMemberOfANewerLayout",
+     R"({"version": 2, "int": {"Game_1": 2}, "string": {"Tutorial": "done"}, "blob": [)" +
+         [] {
+             std::string ones;
+             for (int i = 0; i < 40000; ++i) ones += "1,";
+             return ones + "1]}";
+         }(),
+     "\"blob\" is more than this build keeps"},
+};
+
+TEST_P(PlayerPrefsBadValueTest, DropsThatValueAndKeepsTheRest) {
+    WriteFile(Prefs(), GetParam().file);
+    Restart();
+    EXPECT_EQ(Store().LoadedFrom(), LoadSource::Main);
+    EXPECT_TRUE(PlayerPrefs::HasKey("Tutorial"));
+    EXPECT_EQ(PlayerPrefs::GetString("Tutorial"), "done");
+    EXPECT_EQ(PlayerPrefs::GetInt("Game_1"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("StartGame_1"));
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, GetParam().warning));
+    EXPECT_FALSE(fs::exists(Prefs().string() + ".corrupt-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PlayerPrefsBadValueTest, ::testing::ValuesIn(kBadValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerPrefsTest, AKeyReadAsAnotherTypeIsSaidOnceUntilItIsWrittenAgain) {
+    PlayerPrefs::SetString("Rate", "yes");
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(PlayerPrefs::GetInt("Rate"), 0);
+    EXPECT_EQ(log_->Messages(LogLevel::Warning),
+              std::vector<std::string>{
+                  "PlayerPrefs: \"Rate\" holds a string, not an int; using the default"});
+    PlayerPrefs::SetFloat("Rate", 1.f);
+    EXPECT_EQ(PlayerPrefs::GetString("Rate", "d"), "d");
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 2);
+}
+
+// Counters stop at the largest int rather than wrapping to a negative number.
+TEST_F(PlayerPrefsTest, IncrementCountsUpAndStaysAtTheLargestInt) {
+    const int max = std::numeric_limits<int>::max();
+    EXPECT_EQ(PlayerPrefs::IncrementInt("n"), 1) << "a missing key counts from 0";
+    PlayerPrefs::SetInt("n", max - 1);
+    EXPECT_EQ(PlayerPrefs::IncrementInt("n"), max);
+    EXPECT_EQ(PlayerPrefs::IncrementInt("n"), max);
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), max);
+    PlayerPrefs::SetInt("m", std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerPrefs::IncrementInt("m"), std::numeric_limits<int>::min() + 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), max);
+}
+
+// A file of a later layout keeps what it holds, its own members included, and is never
+// written back as an older version.
+TEST_F(PlayerPrefsTest, AFileOfANewerVersionIsKeptAndSavedAsThatVersion) {
+    WriteFile(Prefs(), R"({"version": 3, "int": {"Game_1": 4}, "string": {"Tutorial": "done"},
+                           "cloud": {"slot": 2}})");
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Game_1"), 4);
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "newer version of the game (version 3)"));
+    EXPECT_EQ(PlayerPrefs::GetString("Tutorial"), "done");
+    PlayerPrefs::IncrementInt("Game_1");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string saved = ReadFile(Prefs());
+    EXPECT_NE(saved.find("\"version\": 3"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"cloud\""), std::string::npos) << saved;
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Game_1"), 5);
+}
 
 TEST_F(PlayerPrefsTest, ADamagedBackupIsAlsoSetAsideAndEarlierCopiesAreKept) {
     WriteFile(Prefs(), "{");

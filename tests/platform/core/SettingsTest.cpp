@@ -59,7 +59,10 @@ TEST_F(SettingsTest, DottedPathsReadTypedValues) {
     EXPECT_EQ(S().GetInt("", 5), 5);
     EXPECT_EQ(*S().GetJson("ads.fill"), "[1,0,1]");
     EXPECT_EQ(*S().GetJson("audio"), R"({"master":0.8,"music":1})");
-    EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
+    // Only the path through a number says anything: "window.width" holds no values.
+    EXPECT_EQ(log_->Messages(LogLevel::Warning),
+              std::vector<std::string>{"Settings: \"window.width\" is not an object; using the "
+                                       "defaults of what it should hold"});
 }
 
 TEST_F(SettingsTest, AValueOfTheWrongTypeGivesTheDefaultWithOneWarningPerPath) {
@@ -80,6 +83,25 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeGivesTheDefaultWithOneWarningPerPath) {
     EXPECT_TRUE(S().GetStringMap("window.width").empty());
     EXPECT_EQ(log_->Count(LogLevel::Warning), 7);  // "window.width" warned once for both reads
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "\"bad.width\" is not an int"));
+}
+
+// A section of the wrong type is said once, however many of its values are read; the other
+// sections are unaffected.
+TEST_F(SettingsTest, ASectionOfTheWrongTypeIsReportedOnce) {
+    WriteFile(File(), R"({"window": "big", "audio": {"music": 0.5}, "input": {"bindings": 3}})");
+    Restart();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(S().GetInt("window.width", 1280), 1280);
+        EXPECT_FALSE(S().GetBool("window.fullScreen.always", false));
+        EXPECT_TRUE(S().GetStringMap("input.bindings.jump").empty());
+    }
+    EXPECT_EQ(S().GetFloat("audio.music", 1.f), 0.5f);
+    EXPECT_EQ(log_->Messages(LogLevel::Warning),
+              (std::vector<std::string>{
+                  "Settings: \"window\" is not an object; using the defaults of what it should "
+                  "hold",
+                  "Settings: \"input.bindings\" is not an object; using the defaults of what it "
+                  "should hold"}));
 }
 
 TEST_F(SettingsTest, ARangedReadGivesTheDefaultForValuesOutsideTheLimits) {
