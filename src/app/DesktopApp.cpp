@@ -314,8 +314,7 @@ class DesktopApp {
     void ApplyPointerState() {
         using platform::Application;
         using platform::CursorLockMode;
-        mapper_.SetGameCursorLock(Application::GetCursorLockMode() == CursorLockMode::Locked ||
-                                  platform::Input::CursorLocked());
+        mapper_.FollowGame();
         const bool relative = mapper_.LookMode() && focused_;
         if (relative != relativeMouse_) {
             SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);
@@ -445,6 +444,8 @@ class DesktopApp {
         last_ = now;
         engine.Step(dt);
         ++frame_;
+        // A popup opened in this frame frees the pointer before the next click is read.
+        ApplyPointerState();
         Draw();
         if (!options_.screenshot.empty() && frame_ == budget) {
             status_ = WriteScreenshot();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Application.h"
+#include "platform/ui/PointerRelease.h"
+
 namespace app {
 
 using platform::GamepadAxis;
@@ -105,8 +108,8 @@ void InputMapper::OnKey(const KeyEvent& e) {
     if (e.down &&
         std::find(toggleLookKeys_.begin(), toggleLookKeys_.end(), e.key) != toggleLookKeys_.end())
         SetLookToggled(!lookToggled_);
-    else if (e.down && e.key == platform::KeyCode::Escape && lookToggled_)
-        SetLookToggled(false);
+    else if (e.down && e.key == platform::KeyCode::Escape && lookToggled_ && !pointerWanted_)
+        SetLookToggled(false);  // under a popup Escape closes it and mouse look comes back
     Input::InjectKey(e.key, e.down);
 }
 
@@ -165,6 +168,20 @@ void InputMapper::SetGameCursorLock(bool locked) {
     const bool was = LookMode();
     gameLock_ = locked;
     LookModeChanged(was);
+}
+
+void InputMapper::SetPointerWanted(bool wanted) {
+    if (wanted == pointerWanted_) return;
+    const bool was = LookMode();
+    pointerWanted_ = wanted;
+    LookModeChanged(was);
+}
+
+void InputMapper::FollowGame() {
+    using platform::Application;
+    SetGameCursorLock(Application::GetCursorLockMode() == platform::CursorLockMode::Locked ||
+                      Input::CursorLocked());
+    SetPointerWanted(platform::PointerRelease::Wanted());
 }
 
 void InputMapper::SetLookToggled(bool on) {

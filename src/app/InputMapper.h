@@ -83,8 +83,16 @@ class InputMapper {
 
     /// The game asks for a locked pointer (cursor lock); mouse look is on while it does.
     void SetGameCursorLock(bool locked);
+    /// A popup or card wants the pointer (platform::PointerRelease): mouse look pauses while
+    /// it is up, whatever the toggle and the game's lock say, and comes back after.
+    void SetPointerWanted(bool wanted);
+    /// Takes the game's wishes of this frame: its cursor lock and whether a popup or card
+    /// wants the pointer. The app calls it before and after each frame.
+    void FollowGame();
     /// Mouse look: relative motion, hidden pointer, left button fires instead of touching.
-    bool LookMode() const { return lookToggled_ || gameLock_; }
+    bool LookMode() const { return (lookToggled_ || gameLock_) && !pointerWanted_; }
+    /// The look toggle's own state (on while a popup pauses mouse look).
+    bool LookToggled() const { return lookToggled_; }
     /// Turns the user's look toggle on or off.
     void SetLookToggled(bool on);
 
@@ -110,6 +118,7 @@ class InputMapper {
     float padDeadZone_ = 0.15f;
     bool lookToggled_ = false;
     bool gameLock_ = false;
+    bool pointerWanted_ = false;
     bool mouseFingerDown_ = false;
     bool leftButtonInjected_ = false;
     platform::Vector2 lastMouseScreen_{0};

@@ -30,7 +30,9 @@ void AudioManagerService::PlayOneShot(std::shared_ptr<platform::AudioClip> clip,
     // traces its sounds, and the tests count on the line.
     platform::Log::Error(clip->Name());
 
-    if (settings.AutomaticCleanup()) StartRoutine(DestroySourceWhenFinished(source));
+    // Every throw-away entity goes with its clip, whatever the clean-up flag says: one that
+    // stayed would pile up with each reload for the rest of the scene.
+    StartRoutine(DestroySourceWhenFinished(source));
 }
 
 void AudioManagerService::PlayOneShotDelayed(std::shared_ptr<platform::AudioClip> clip,

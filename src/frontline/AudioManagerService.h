@@ -1,7 +1,7 @@
 #pragma once
 // The framework's short sounds. Every sound gets a throw-away entity "Audio Source -> <clip>"
-// at the scene origin with its own audio source; with automatic clean-up the entity is
-// destroyed in the frame after its clip stops, otherwise it stays until its scene unloads.
+// at the scene origin with its own audio source; the entity is destroyed in the frame after its
+// clip stops (or with its scene, if that unloads first), with or without automatic clean-up.
 // Nothing is made while the sound-effects switch is off: the switch is read when a sound is
 // due, so a delayed sound whose switch went off during the wait is dropped.
 #include <memory>

@@ -4,9 +4,11 @@
 namespace Solvane::Frontline {
 
 struct AudioSettings {
-    bool automaticCleanup = true;  ///< destroy the throw-away entity once its clip has stopped
-    float volume = 1.f;            ///< volume of the throw-away source, 0..1
-    float spatialBlend = 0.f;      ///< 0 flat, 1 fully positional
+    /// Destroy the throw-away entity once its clip has stopped. The audio service does so for
+    /// every one-shot; the flag stays for the callers that state it.
+    bool automaticCleanup = true;
+    float volume = 1.f;        ///< volume of the throw-away source, 0..1
+    float spatialBlend = 0.f;  ///< 0 flat, 1 fully positional
 
     AudioSettings() = default;
     // The arguments come in a different order from the fields: volume first.

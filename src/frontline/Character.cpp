@@ -64,6 +64,19 @@ void Character::Start() {
     }
 }
 
+void Character::OnDisable() {
+    // The arms' animator rewinds when the player goes inactive (its death): the actions it was
+    // playing never reach their end events. They end here, with what they had moved put back,
+    // so the revived player can reload and fire again.
+    if (reloading) {
+        SetActiveMagazine(1);
+        SetSlideBack(0);
+    }
+    if (meleeing) SetActiveKnife(0);
+    reloading = inspecting = throwingGrenade = meleeing = holstering = bolting = false;
+    holdingButtonFire = false;
+}
+
 void Character::Update() {
     aiming = holdingButtonAim && CanAim();
     // Running is the held (or toggled) run request wherever the run rule allows it.
@@ -433,7 +446,8 @@ void Character::OnTryFire(const platform::InputActionContext& context) {
 }
 
 void Character::OnTryPlayReload(const platform::InputActionContext& context) {
-    if (!cursorLocked) return;
+    // A dead player (its entity inactive) reloads nothing: R on the death view stays R.
+    if (!cursorLocked || !IsActiveAndEnabled()) return;
     if (context.performed() && CanPlayAnimationReload()) PlayReloadAnimation();
 }
 

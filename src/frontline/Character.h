@@ -92,6 +92,8 @@ class Character : public CharacterBehaviour {
 
     void Awake() override;
     void Start() override;
+    /// Ends the actions the death cut short (see the definition).
+    void OnDisable() override;
     void Update() override;
 
     // Queries.

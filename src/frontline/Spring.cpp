@@ -1,5 +1,6 @@
 #include "frontline/Spring.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -11,6 +12,7 @@ using platform::Vector3;
 namespace {
 constexpr float kShortFrameMargin = 0.001f;  ///< a short frame's last sub-step, seconds
 constexpr float kLastStepTolerance = 0.01f;
+constexpr float kDefaultStep = 1.f / 61.f;  ///< used when stepSize is set to no length
 }  // namespace
 
 Spring::Spring() : settings{16.f, 169.f, 1.f, 1.f} {}
@@ -57,12 +59,23 @@ Vector3 Spring::Evaluate() {
     return Integrate(platform::Time::DeltaTime() * settings.speed);
 }
 
-Vector3 Spring::Integrate(float dt) {
-    // A frame shorter than a step runs dt - 1 ms, then the last millisecond. At 1 ms or less
-    // the step would be empty or negative: nothing is integrated (as for a paused frame).
-    const float h = dt > stepSize ? stepSize : dt - kShortFrameMargin;
-    if (!(h > 0)) return currentValue;
-    const int n = static_cast<int>(std::ceil(dt / h));
+Spring::SubSteps Spring::SubStepsFor(float dt) const {
+    // Nothing passes in a paused frame (or a frame time that is no number).
+    if (!(dt > 0)) return {};
+    const float step = stepSize > 0 ? stepSize : kDefaultStep;
+    // A frame longer than kMaxSubSteps steps has long settled the spring: its remainder is
+    // dropped rather than run in ever more steps.
+    dt = std::min(dt, step * static_cast<float>(kMaxSubSteps));
+    // A frame shorter than a step runs dt - 1 ms, then the last millisecond; a frame of 2 ms or
+    // less runs two halves, so the count stays at two however close to 1 ms the frame comes.
+    const float h = dt > step ? step : std::max(dt - kShortFrameMargin, dt / 2);
+    const int n = std::min(static_cast<int>(std::ceil(dt / h)), kMaxSubSteps);
+    return {dt, h, n};
+}
+
+Vector3 Spring::Integrate(float frameSeconds) {
+    const auto [dt, h, n] = SubStepsFor(frameSeconds);
+    if (n <= 0) return currentValue;
     const Vector3 target = end + heldForce.force;
     Vector3 value = currentValue, velocity = currentVelocity, accel = currentAcceleration;
     for (int i = 0; i < n; ++i) {

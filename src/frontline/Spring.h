@@ -40,8 +40,19 @@ class Spring {
     /// Stores settings, then Evaluate().
     platform::Vector3 Evaluate(const SpringSettings& newSettings);
 
+    /// How one evaluation splits a frame of dt seconds: the seconds integrated, the sub-step
+    /// length and the number of sub-steps (the last one takes the remainder). At most
+    /// kMaxSubSteps, whatever the frame time.
+    struct SubSteps {
+        float seconds = 0;
+        float length = 0;
+        int count = 0;
+    };
+    static constexpr int kMaxSubSteps = 256;  ///< 4.2 s of 1/61 s steps
+    SubSteps SubStepsFor(float dt) const;
+
   private:
-    platform::Vector3 Integrate(float dt);
+    platform::Vector3 Integrate(float frameSeconds);
 };
 
 }  // namespace Solvane

@@ -22,8 +22,8 @@
 namespace Solvane::Frontline {
 
 namespace {
-// The reload sound is a flat, full-volume one-shot that stays after its clip.
-const AudioSettings kReloadAudio{1.f, 0.f, false};
+// The reload sound is a flat, full-volume one-shot that goes with its clip.
+const AudioSettings kReloadAudio{1.f, 0.f, true};
 }  // namespace
 
 void Weapon::Awake() {

@@ -121,16 +121,19 @@ void ManagerSurvival::Spawn_Npc(int _titleNpc) {
     }
     const auto& point = pos_Spawn[platform::Random::Range(0, int(pos_Spawn.size()))];
     const int kind = platform::Random::Range(0, int(kinds.size()));
+    platform::Entity* placed = nullptr;
     if (!point) {
         if (!warned_)
             platform::Log::Warning("ManagerSurvival: a spawn point is gone; its NPC is skipped");
         warned_ = true;
-        return;
+    } else if (side == TitleNpc::nextbox) {
+        placed = pools.InitModNextBot(kind, point->Position());
+    } else {
+        placed = pools.InitModNpc(kind, point->Position());
     }
-    if (side == TitleNpc::nextbox)
-        pools.InitModNextBot(kind, point->Position());
-    else
-        pools.InitModNpc(kind, point->Position());
+    // The round counts this NPC; one that could not be placed is counted out at once, or the
+    // round would wait for it for good.
+    if (!placed) IsNextRound(_titleNpc);
 }
 
 platform::Routine ManagerSurvival::SpawnWave(int nextbots, int enemies) {

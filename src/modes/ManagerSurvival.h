@@ -43,7 +43,8 @@ class ManagerSurvival : public platform::Component {
     /// Counts one death of an NPC of side _titleNpc (a TitleNpc value); the last counted death
     /// of the round finishes it.
     void IsNextRound(int _titleNpc);
-    /// Spawns one NPC of side _titleNpc (a TitleNpc value; allies are not spawned).
+    /// Spawns one NPC of side _titleNpc (a TitleNpc value; allies are not spawned). One that
+    /// cannot be placed (its spawn point is gone, its kind cannot be made) counts as killed.
     void Spawn_Npc(int _titleNpc);
 
     platform::Routine Round_1();

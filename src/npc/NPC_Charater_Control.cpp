@@ -39,8 +39,14 @@ constexpr float kStandupSeconds = 2.25f;
 constexpr float kGroundCheckEvery = 0.5f;  // game seconds between two ground checks
 constexpr float kDragGroundRay = 0.5f;     // metres under a dragged NPC that count as ground
 constexpr float kGroundRaySkin = 0.05f;    // metres above the pivot where the ground ray starts
-constexpr float kHuntSightRange = 20.f;    // metres an enemy sees the hunting player
-constexpr float kHuntReach = 2.f;          // metres from its hunt goal that count as reached
+// The ground check sweeps a small sphere down from inside the body, so that it also finds a
+// floor the feet stand a little in (the mesh lies a few centimetres off the true surface). A
+// ray would do on a small piece, but against a long slab or wall a ray that starts near the
+// surface comes back tens of centimetres off or not at all; the sweep is exact.
+constexpr float kGroundProbeLift = 0.5f;    // metres above the feet where the sweep starts
+constexpr float kGroundProbeRadius = 0.2f;  // metres; thinner than every body
+constexpr float kHuntSightRange = 20.f;     // metres an enemy sees the hunting player
+constexpr float kHuntReach = 2.f;           // metres from its hunt goal that count as reached
 constexpr float kSurvivalHearingFactor = 2.f;
 
 bool IsActive(const platform::Ref<platform::Transform>& t) {
@@ -57,13 +63,13 @@ void NPC_Charater_Control::OnEnable() {
     }
     // A reused NPC gets its ground check back: deactivation stopped it, and an NPC that is
     // never checked again would hang wherever the pool put it.
-    if (started_) StartRoutine(GroundCheck());
+    if (started_) StartGroundCheck();
 }
 
 void NPC_Charater_Control::Start() {
     started_ = true;
     Init();
-    StartRoutine(GroundCheck());
+    StartGroundCheck();
     if (Mode::Survival() && audioSource)
         audioSource->SetMaxDistance(audioSource->MaxDistance() * kSurvivalHearingFactor);
     _control_tool = GetComponent<Npc_Tool_Control>();
@@ -337,6 +343,8 @@ void NPC_Charater_Control::ActionStandup() {
     Note(StateNPC::standup, "raised");
     health = kStandupHealth;
     isAttack = false;
+    // The raised NPC lives again: a return still pending from its death must not take it.
+    ++life_;
     if (!GetEntity().ActiveInHierarchy()) return;
     // A second raise while getting up starts the wait again.
     StopRoutine(standup_);
@@ -344,8 +352,10 @@ void NPC_Charater_Control::ActionStandup() {
 }
 
 platform::Routine NPC_Charater_Control::StandupDelay() {
+    const std::uint32_t life = life_;
     co_await platform::Seconds{kStandupSeconds};
-    Init();
+    // Killed while getting up, it stays dead.
+    if (life_ == life && stateNPC != StateNPC::die) Init();
 }
 
 void NPC_Charater_Control::SetAgentEnabled(bool enabled) {
@@ -410,7 +420,7 @@ void NPC_Charater_Control::HitHealth(float _dame, bool isHunt) {
         const float z = platform::Random::Range(-kPickupScatter, kPickupScatter);
         [[maybe_unused]] const platform::Vector3 dropAt =
             GetTransform().Position() + platform::Vector3(x, kPickupLift, z);
-        ManagerSurvival::ins->IsNextRound(static_cast<int>(titleNpc));
+        LeaveRound(titleNpc);
         returnDelay = kSurvivalReturnDelay;
     }
     SetReturnNPC(returnDelay);
@@ -427,13 +437,104 @@ void NPC_Charater_Control::SetReturnNPC(float _delayEnemy) {
         PoolingManager::ins->ReturnPoolNPC(GetEntity(), _delayEnemy);
 }
 
+void NPC_Charater_Control::BeginPooledLife() {
+    ++life_;
+    leftRound_ = false;
+    stoodOnGround_ = false;
+    // What the tool gun did to the last life is not carried over: an immortal enemy handed to a
+    // survival round could never be killed, and a guard from the last life would swallow the
+    // first toggle of this one.
+    isImmortality = false;
+    if (_control_tool) _control_tool->timedelay = 0;
+}
+
+void NPC_Charater_Control::LeaveRound(TitleNpc side) {
+    if (!Mode::Survival() || leftRound_) return;
+    leftRound_ = true;
+    ManagerSurvival::ins->IsNextRound(static_cast<int>(side));
+}
+
 // --- ground, drag, sight and contacts --------------------------------------------------------
+
+void NPC_Charater_Control::StartGroundCheck() {
+    if (!ground_.Running()) ground_ = StartRoutine(GroundCheck());
+}
 
 platform::Routine NPC_Charater_Control::GroundCheck() {
     for (;;) {
         co_await platform::Seconds{kGroundCheckEvery};
-        if (rigidbody) rigidbody->SetIsKinematic(IsCheckGround(maxdis, GetTransform().Position()));
+        CheckGround();
     }
+}
+
+void NPC_Charater_Control::CheckGround() {
+    if (!rigidbody) return;
+    const platform::Vector3 at = GetTransform().Position();
+    if (StandsOnGround(at)) {
+        lastGround_ = at;
+        stoodOnGround_ = true;
+        rigidbody->SetIsKinematic(true);
+        // Down again after a fall or a throw: the agent walks it again.
+        if (navMesh && navMesh->IsActiveAndEnabled() && !navMesh->IsOnNavMesh()) navMesh->Warp(at);
+        return;
+    }
+    if (BelowTheWorld(at)) {
+        BackIntoTheWorld();
+        return;
+    }
+    rigidbody->SetIsKinematic(false);
+}
+
+void NPC_Charater_Control::BackIntoTheWorld() {
+    if (!stoodOnGround_) {
+        // Nowhere it stood to go back to: it leaves play as a removed NPC does.
+        LeaveRound(titleNpc);
+        if (PoolingManager::ins) PoolingManager::ins->ReturnPoolNPC(GetEntity(), 0);
+        return;
+    }
+    rigidbody->SetVelocity(platform::Vector3(0));
+    rigidbody->SetIsKinematic(true);
+    GetTransform().SetPosition(lastGround_);
+    if (navMesh && navMesh->IsActiveAndEnabled()) navMesh->Warp(lastGround_);
+}
+
+namespace {
+const platform::Vector3 kDown(0, -1, 0);
+constexpr auto kSolidsOnly = platform::QueryTriggerInteraction::Ignore;  // no trigger is ground
+
+bool IsOwn(const platform::Transform& self, const platform::Collider& c) {
+    const platform::Transform& t = c.GetTransform();
+    return &t == &self || t.IsChildOf(self);
+}
+}  // namespace
+
+bool NPC_Charater_Control::GroundBelow(const platform::Vector3& pos, float reach) const {
+    const platform::Transform& self = GetTransform();
+    const platform::Vector3 from = pos + platform::Vector3(0, kGroundProbeLift, 0);
+    const float sweep = kGroundProbeLift - kGroundProbeRadius + reach;
+    const auto hit = platform::Physics::SphereCast(from, kGroundProbeRadius, kDown, sweep,
+                                                   layerGround, kSolidsOnly);
+    if (!hit || !IsOwn(self, *hit->collider)) return hit.has_value();
+    // Only a template whose ground layers hold its own body pays for the full list.
+    for (const platform::RaycastHit& h : platform::Physics::RaycastAll(
+             from, kDown, sweep + kGroundProbeRadius, layerGround, kSolidsOnly))
+        if (!IsOwn(self, *h.collider)) return true;
+    return false;
+}
+
+bool NPC_Charater_Control::StandsOnGround(const platform::Vector3& pos) const {
+    if (GroundBelow(pos, maxdis)) return true;
+    // The sweep does not see what it starts in: a body sunk that deep into a solid stands in
+    // it. Asked only when the sweep found nothing, as the list costs more.
+    const platform::Vector3 from = pos + platform::Vector3(0, kGroundProbeLift, 0);
+    for (const platform::Collider* c :
+         platform::Physics::OverlapSphere(from, kGroundProbeRadius, layerGround, kSolidsOnly))
+        if (!IsOwn(GetTransform(), *c)) return true;
+    return false;
+}
+
+bool NPC_Charater_Control::BelowTheWorld(const platform::Vector3& pos) const {
+    return !GroundBelow(pos, platform::Physics::kInfinity);
 }
 
 bool NPC_Charater_Control::IsCheckGround(float dis, const platform::Vector3& pos) const {

@@ -5,8 +5,16 @@
 // it and strikes within range; then it runs the actions of its state. It dies when its health
 // runs out and goes back to its pool: a nextbot at once, an enemy or ally after its return delay
 // in the mode maps, never in the sandboxes (the corpse stays until reused or raised). A stand-up
-// ends 2.25 s after it starts, with a fresh initialisation. The ground check runs every 0.5 s
-// while the NPC is active.
+// ends 2.25 s after it starts, with a fresh initialisation.
+//
+// The ground check runs every 0.5 s while the NPC is active, one routine per NPC: standing on
+// ground the body is kinematic and walked by its agent, in the air it falls under physics, and
+// one that falls below the world is put back where it last stood (or, if it never stood
+// anywhere, handed back to its pool).
+//
+// Every instance counts its lives (`Life`): a delayed call made in one life, such as a return
+// to the pool or the end of a stand-up, does nothing once the pool has handed the instance out
+// again, taken it back or cleared it, or the NPC has been raised.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -95,6 +103,19 @@ class NPC_Charater_Control : public platform::Component {
     bool HuntMoveCheck() const;
     /// Hands a dead NPC back to its pool (see the class comment).
     void SetReturnNPC(float _delayEnemy);
+
+    /// Which life of this instance is current (see the class comment).
+    std::uint32_t Life() const { return life_; }
+    /// The pool hands this instance out again: a new life that starts mortal, with a fresh
+    /// tool guard, not yet counted by a survival round and not yet on any ground.
+    void BeginPooledLife();
+    /// The pool takes this instance out of play (returned or cleared): its life ends.
+    void EndLife() { ++life_; }
+    /// In the survival map, counts this NPC out of the round as a death of side, at most once
+    /// per life from the pool: at its death, or when it leaves the round alive (removed by the
+    /// tool gun, or turned to the player's side). A later death of the same life is not counted
+    /// again. Elsewhere it does nothing.
+    void LeaveRound(TitleNpc side);
     void SetStateNPC(StateNPC state) { stateNPC = state; }
 
     // The state actions; each is safe to repeat every tick.
@@ -121,6 +142,8 @@ class NPC_Charater_Control : public platform::Component {
     std::size_t HistoryCount() const { return historyCount_ < kHistory ? historyCount_ : kHistory; }
     const Transition& History(std::size_t i) const;
 
+    /// Starts the ground check if it is not running (re-enabling the component keeps the one
+    /// it has); in the hunt map also the goal (see the class comment).
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -140,6 +163,18 @@ class NPC_Charater_Control : public platform::Component {
     void Note(StateNPC to, const char* why);
     platform::Routine GroundCheck();
     platform::Routine StandupDelay();
+    void StartGroundCheck();
+    /// One ground check: kinematic on ground, falling in the air, back in the world when it
+    /// has fallen out of it.
+    void CheckGround();
+    /// Something on layerGround under the feet at pos, down to reach below them, for a sphere
+    /// swept down from inside the body. Triggers and the NPC's own colliders are not ground.
+    bool GroundBelow(const platform::Vector3& pos, float reach) const;
+    /// Ground within maxdis under the feet at pos, or the body's lower part inside a solid.
+    bool StandsOnGround(const platform::Vector3& pos) const;
+    /// Nothing at all on the ground layers below pos.
+    bool BelowTheWorld(const platform::Vector3& pos) const;
+    void BackIntoTheWorld();
 
     platform::Ref<platform::Transform> huntTaget;
     platform::Ref<platform::Transform> attackTartget;
@@ -147,6 +182,11 @@ class NPC_Charater_Control : public platform::Component {
 
     platform::NavMeshPath path_;  ///< reused by CanSetDestination
     platform::RoutineHandle standup_;
+    platform::RoutineHandle ground_;
+    std::uint32_t life_ = 0;
+    bool leftRound_ = false;      ///< this life from the pool has been counted out of the round
+    bool stoodOnGround_ = false;  ///< lastGround_ holds a place of this life
+    platform::Vector3 lastGround_{0};  ///< where the last ground check found ground
     bool started_ = false;
     StateNPC seenState_ = StateNPC::idle;  ///< the state at the end of the last think
     std::array<Transition, kHistory> history_{};

@@ -129,6 +129,8 @@ void Npc_Tool_Control::Virus() {
             break;
         }
         case TitleNpc::enemy:
+            // Turned to the player's side, it is out of the survival round as if killed.
+            control->LeaveRound(TitleNpc::enemy);
             control->titleNpc = TitleNpc::alliance;
             SetLayerRecursively(self, GameLayer::convertedAlly);
             if (pools) pools->Init_Title(self, /*isAlly=*/false);
@@ -140,6 +142,8 @@ void Npc_Tool_Control::Virus() {
 }
 
 void Npc_Tool_Control::Removed() {
+    // Removed alive, it is out of the survival round as if killed.
+    if (control) control->LeaveRound(control->titleNpc);
     if (PoolingManager* pools = PoolingManager::ins.Get())
         pools->StartRoutine(pools->CouroutineReturnPoolFx(&GetEntity(), 0));
     // The removal effect (the effect pool's data_Fx_Remove) is placed here at the NPC's

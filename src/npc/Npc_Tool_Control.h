@@ -46,9 +46,10 @@ class Npc_Tool_Control : public platform::Component {
     /// Grows by 1.2, never to 1.5 times the first size or more; the scale becomes uniform.
     void PlusScale();
     /// Switches sides: an ally back to its first side (the enemy side for a spawned ally), an
-    /// enemy to the player's; a nextbot is immune. Moves layers and side lists along.
+    /// enemy to the player's; a nextbot is immune. Moves layers and side lists along. An enemy
+    /// turned to the player's side is counted out of the survival round.
     void Virus();
-    /// Hands the NPC back to its pool on the next frame.
+    /// Hands the NPC back to its pool on the next frame, counted out of the survival round.
     void Removed();
     /// Toggles the brain's immortality, unless within the guard.
     void Immortality();

@@ -126,8 +126,11 @@ platform::Entity* PoolingManager::Place(std::vector<DataPooling>& kinds, std::in
     for (std::size_t i = 0; i < record.npcPool.size(); ++i) {
         platform::Entity* npc = record.npcPool[i].Get();
         if (!npc || npc->ActiveSelf()) continue;
+        NPC_Charater_Control* control =
+            i < record.npcControl.size() ? record.npcControl[i].Get() : nullptr;
+        if (control) control->BeginPooledLife();
         npc->SetActive(true);
-        if (i < record.npcControl.size() && record.npcControl[i]) record.npcControl[i]->Init();
+        if (control) control->Init();
         npc->GetTransform().SetPosition(pos);
         return npc;
     }
@@ -154,11 +157,19 @@ void PoolingManager::ReturnPoolNPC(platform::Entity& npc, float time) {
 
 platform::Routine PoolingManager::CouroutineReturnPoolFx(platform::Ref<platform::Entity> npc,
                                                          float time) {
+    // The return is for the NPC's life of now. By the end of the wait the pool may have
+    // cleared the instance or handed it out again, or the NPC may have been raised: then the
+    // instance is someone else's and stays.
+    const platform::Ref<NPC_Charater_Control> control = ControlOf(npc);
+    const std::uint32_t life = control ? control->Life() : 0;
     // A time of 0 or less resumes on the next frame. One await, not one per branch: clang 14
     // (the browser build's compiler) crashes splitting this coroutine with two.
     co_await platform::Seconds{time};
-    if (npc) npc->SetActive(false);
-    if (SFXManager::ins) SFXManager::ins->PauseBgm();
+    if (!control || control->Life() == life) {
+        if (control) control->EndLife();
+        if (npc) npc->SetActive(false);
+        if (SFXManager::ins) SFXManager::ins->PauseBgm();
+    }
 }
 
 void PoolingManager::InitNPCAttack(bool isbutton) {
@@ -182,8 +193,11 @@ void PoolingManager::InitNPCDefault() {
 void PoolingManager::ReSpawnMap() {
     for (auto* list : {&dataPoolings, &dataPoolingNextBox})
         for (DataPooling& record : *list)
-            for (const auto& npc : record.npcPool)
-                if (npc) npc->SetActive(false);
+            for (std::size_t i = 0; i < record.npcPool.size(); ++i) {
+                if (i < record.npcControl.size() && record.npcControl[i])
+                    record.npcControl[i]->EndLife();
+                if (record.npcPool[i]) record.npcPool[i]->SetActive(false);
+            }
 }
 
 bool PoolingManager::IsActiveAlly() const {

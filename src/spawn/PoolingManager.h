@@ -65,14 +65,15 @@ class PoolingManager : public platform::Component {
     platform::Entity* InitModNextBot(std::int32_t _id_data, const platform::Vector3& pos);
 
     /// Deactivates npc after time seconds of game time (0: the next frame) and silences the
-    /// chase music.
+    /// chase music; not if by then the NPC's life has changed (it was handed out again, cleared
+    /// or raised meanwhile), when the instance is another life's.
     void ReturnPoolNPC(platform::Entity& npc, float time);
     /// The fight command: every active instance of every kind, allies included, is told to
     /// fight. From the fight button (isbutton true) it is also reported as "BUTTON_FIGHT".
     void InitNPCAttack(bool isbutton);
     /// Every enemy and nextbot, active or not, runs its idle actions and idles.
     void InitNPCDefault();
-    /// Deactivates every enemy and nextbot instance; allies stay.
+    /// Deactivates every enemy and nextbot instance, ending their lives; allies stay.
     void ReSpawnMap();
     /// Some ally instance is active.
     bool IsActiveAlly() const;
@@ -82,7 +83,8 @@ class PoolingManager : public platform::Component {
     void Init_Title(platform::Entity& npc, bool isAlly);
     /// The return routine behind ReturnPoolNPC, for callers that start it themselves (the
     /// remove tool): waits time seconds of game time (0: the next frame), deactivates npc and
-    /// silences the chase music. Run it on the manager, so that deactivating npc cannot stop it.
+    /// silences the chase music, as ReturnPoolNPC says. Run it on the manager, so that
+    /// deactivating npc cannot stop it.
     platform::Routine CouroutineReturnPoolFx(platform::Ref<platform::Entity> npc, float time);
 
     /// The controllers of side (npcpool, nextboxpool or allypool; any other list has none),

@@ -5,6 +5,7 @@
 #include "frontline/Bootstraper.h"
 #include "frontline/PlaySoundBehaviour.h"
 #include "frontline/ServiceLocator.h"
+#include "frontline/Weapon.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -69,13 +70,52 @@ TEST_F(AudioManagerServiceTest, AOneShotPlaysOnItsOwnEntityAtTheOriginThatGoesWh
     EXPECT_EQ(OneShotEntities(), 0);
 }
 
-TEST_F(AudioManagerServiceTest, WithoutCleanupTheEntityStaysUntilItsSceneUnloads) {
-    service->PlayOneShot(clip, AudioSettings(1.f, 0.f, false));
-    RunFor(2.f);
+// With or without automatic clean-up, a one-shot lives as long as its clip; a scene that unloads
+// before the clip ends takes it along.
+class AudioManagerServiceCleanup : public AudioManagerServiceTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AudioManagerServiceCleanup, EveryOneShotEndsWithItsClipOrItsScene) {
+    service->PlayOneShot(clip, AudioSettings(1.f, 0.f, GetParam()));
+    RunFor(0.45f);
     EXPECT_EQ(OneShotEntities(), 1);
+    RunFor(0.1f);
+    EXPECT_EQ(OneShotEntities(), 0);
+
+    service->PlayOneShot(clip, AudioSettings(1.f, 0.f, GetParam()));
     engine().RequestSceneLoad("Other");
     Frames(1);
     EXPECT_EQ(OneShotEntities(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, AudioManagerServiceCleanup, ::testing::Bool(),
+                         [](const auto& info) {
+                             return std::string(info.param ? "cleanup" : "no_cleanup");
+                         });
+
+// Reload after reload, empty or not, leaves no sound entity once the last clip has ended.
+TEST_F(AudioManagerServiceTest, ReloadsLeaveNoSoundEntityBehind) {
+    ExpectError("reload");
+    ExpectError("reload empty");
+    platform::Entity& rifle = engine().ActiveScene().CreateEntity("Rifle");
+    Weapon& weapon = rifle.AddComponent<Weapon>();
+    weapon.audioClipReload = platform::AudioClip::Silence("reload", 0.3f);
+    weapon.audioClipReloadEmpty = platform::AudioClip::Silence("reload empty", 0.3f);
+    Frames(1);
+    const auto soundEntities = [this] {
+        int n = 0;
+        for (platform::Entity* e : engine().ActiveScene().AllEntities())
+            n += e->Name().rfind("Audio Source -> ", 0) == 0;
+        return n;
+    };
+    for (int i = 0; i < 8; ++i) {
+        weapon.ammunitionCurrent = i % 2;  // empty every other time
+        weapon.Reload();
+        RunFor(0.1f);
+    }
+    EXPECT_GT(soundEntities(), 0) << "the last clips still play";
+    RunFor(0.35f);
+    EXPECT_EQ(soundEntities(), 0);
 }
 
 TEST_F(AudioManagerServiceTest, NothingIsMadeWithEffectsOffOrWithoutAClip) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "frontline/Spring.h"
@@ -84,7 +86,66 @@ INSTANTIATE_TEST_SUITE_P(
         SubStepCase{"paused", 0.05f, 0, 1, {}},
         SubStepCase{"double_time", 0.025f, 2, 1, {1 / 61.f, 1 / 61.f, 1 / 61.f, 0.000819675f}},
         SubStepCase{"spring_speed", 0.025f, 1, 2, {1 / 61.f, 1 / 61.f, 1 / 61.f, 0.000819675f}},
-        SubStepCase{"one_millisecond_does_nothing", 0.001f, 1, 1, {}}),
+        SubStepCase{"two_milliseconds", 0.002f, 1, 1, {0.001f, 0.001f}},
+        SubStepCase{"one_millisecond_runs_two_halves", 0.001f, 1, 1, {0.0005f, 0.0005f}},
+        SubStepCase{"just_above_one_millisecond", 0.0010001f, 1, 1, {0.00050005f, 0.00050005f}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// The default spring (damping 16, stiffness 169, mass 1) let go at rest from x0 towards zero:
+// x(t) = e^(-8t) (x0 cos(wt) + 8 x0 / w sin(wt)), w = sqrt(105).
+float Released(float x0, float t) {
+    const float w = std::sqrt(105.f);
+    return std::exp(-8 * t) * (x0 * std::cos(w * t) + 8 * x0 / w * std::sin(w * t));
+}
+
+struct BoundCase {
+    const char* name;
+    float frameSeconds, timeScale;
+};
+
+class SpringBoundTest : public SpringFixture, public ::testing::WithParamInterface<BoundCase> {};
+
+// However short or long the frames, one evaluation takes a bounded number of sub-steps (two for
+// a frame shorter than a step) and the spring follows its exact path, or has settled, as closely
+// as it does in steps of 1/61 s.
+TEST_P(SpringBoundTest, TakesFewSubStepsAndFollowsTheExactPath) {
+    const BoundCase& c = GetParam();
+    Spring spring;
+    spring.start = Vector3(1, 2, -1);
+    platform::Time::SetTimeScale(c.timeScale);
+    Frames(1, c.frameSeconds);
+    const float dt = platform::Time::DeltaTime();
+    const Spring::SubSteps plan = spring.SubStepsFor(dt);
+    EXPECT_LE(plan.count, dt <= spring.stepSize ? 2 : Spring::kMaxSubSteps);
+    EXPECT_GE(plan.count, 1);
+
+    // Up to 2000 frames, at most about 0.6 s of game time.
+    const int frames = std::clamp(static_cast<int>(0.6f / dt), 1, 2000);
+    Vector3 got = spring.Evaluate();
+    for (int i = 1; i < frames; ++i) got = FrameAndEvaluate(spring, c.frameSeconds);
+    const float t = std::min(dt * static_cast<float>(frames),
+                             spring.stepSize * static_cast<float>(Spring::kMaxSubSteps));
+    const Vector3 exact(Released(1, t), Released(2, t), Released(-1, t));
+    Reference design{spring.start};
+    const int steps = static_cast<int>(std::ceil(t / spring.stepSize));
+    for (int i = 0; i < steps; ++i)
+        design.Step(t / static_cast<float>(steps), Vector3(0), spring.settings);
+    ExpectNear(got, exact, platform::math::Magnitude(design.value - exact) + 5e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameTimes, SpringBoundTest,
+    ::testing::Values(BoundCase{"a_microsecond", 1e-6f, 1},
+                      BoundCase{"half_a_millisecond", 0.0005f, 1},
+                      BoundCase{"one_millisecond", 0.001f, 1},
+                      BoundCase{"a_hair_above_one_millisecond", 0.0010001f, 1},
+                      BoundCase{"one_and_a_tenth_milliseconds", 0.0011f, 1},
+                      BoundCase{"just_below_two_milliseconds", 0.0019999f, 1},
+                      BoundCase{"just_above_two_milliseconds", 0.0020001f, 1},
+                      BoundCase{"one_step_each_side_low", 1.f / 61.f - 1e-5f, 1},
+                      BoundCase{"one_step_each_side_high", 1.f / 61.f + 1e-5f, 1},
+                      BoundCase{"a_third_of_a_second", 1.f / 3.f, 1},
+                      BoundCase{"a_hundred_fold_time", 1.f / 3.f, 100}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(SpringFixture, SettlesOnItsTargetAndCarriesItsStateAcrossFrames) {

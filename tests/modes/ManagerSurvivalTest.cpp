@@ -10,6 +10,7 @@
 #include "core/flow/Player_Hp.h"
 #include "modes/ManagerSurvival.h"
 #include "npc/NpcTestKit.h"
+#include "npc/Npc_Tool_Control.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -261,6 +262,148 @@ TEST_F(SurvivalTest, the_players_death_reports_the_wave_it_reached_before_the_ma
     ASSERT_NE(wave, events.end());
     ASSERT_NE(wave + 1, events.end());
     EXPECT_EQ(*(wave + 1), "PLAYER_DIE_SURVIVAL_1");
+}
+
+// --- nothing leaves a round unfinishable -------------------------------------------------------
+
+class RoundFive : public SurvivalTest {
+  protected:
+    std::vector<Entity*> StartRoundFive() {
+        Frames(1);
+        survival->round_ = 5;
+        survival->index_nextBox = 0;  // as round 4 ended it; round 5 leaves it so
+        survival->Init_Round_Game();
+        RunFor(4 * kStep + kFight + kMargin);
+        auto enemies = Alive(TitleNpc::enemy);
+        EXPECT_EQ(enemies.size(), 4u);
+        return enemies;
+    }
+    // Kills the enemies alive but one; the round is still on. Then the last; it ends.
+    void KillToTheEnd() {
+        auto alive = Alive(TitleNpc::enemy);
+        ASSERT_FALSE(alive.empty());
+        for (std::size_t i = 0; i + 1 < alive.size(); ++i) Control(alive[i]).HitHealth(1e6f, false);
+        EXPECT_EQ(banner->text, "ROUND 5") << "one enemy is left";
+        Control(alive.back()).HitHealth(1e6f, false);
+        EXPECT_EQ(banner->text, "FINISH ROUND");
+        RunFor(kPause + kMargin);
+        EXPECT_EQ(survival->round_, 6);
+    }
+};
+
+// The revive pressed while a dead enemy's 1 s return is pending: the restarted round 5 hands
+// the same instances out again, the dead one with its second spawn, before the 1 s are up; the
+// return must take none of them, a frame before its time or a frame after. At time scale 0 the
+// return waits for as long as the game is paused.
+class ReviveInTheReturnDelay : public RoundFive, public testing::WithParamInterface<float> {};
+
+TEST_P(ReviveInTheReturnDelay, round_five_hands_the_enemies_out_again_and_still_ends) {
+    const float scale = GetParam();
+    Arena();
+    auto enemies = StartRoundFive();
+    auto& revive = engine().ActiveScene().CreateEntity("Revive").AddComponent<Dead_Live_Player>();
+    Entity* victim = enemies[1];
+    Control(victim).HitHealth(1e6f, false);
+    ASSERT_EQ(survival->index_enemy, 3);
+
+    platform::Time::SetTimeScale(scale);
+    if (scale == 0) {
+        RunFor(5);
+        ASSERT_TRUE(victim->ActiveSelf()) << "a paused game holds the return";
+        revive.Init_Live_Player(true);
+        platform::Time::SetTimeScale(1);
+    } else {
+        // Frames of 1/60 s: the return is due after 60 / scale of them.
+        const int due = int(60 / scale + 0.5f);
+        const int reviveAt = int(18 / scale + 0.5f);  // 0.3 s of game time
+        Frames(reviveAt);
+        ASSERT_TRUE(victim->ActiveSelf()) << "the corpse lies for 1 s";
+        revive.Init_Live_Player(true);
+        Frames(due - reviveAt - 1);
+        ASSERT_TRUE(victim->ActiveSelf()) << "handed out again a frame before the return is due";
+        Frames(2);
+        EXPECT_TRUE(victim->ActiveSelf()) << "a frame after, the return has left it";
+        platform::Time::SetTimeScale(1);
+    }
+    RunFor(4 * kStep + kFight + kMargin);
+    ASSERT_EQ(Active(TitleNpc::enemy).size(), 4u);
+    RunFor(1);
+    EXPECT_EQ(Alive(TitleNpc::enemy).size(), 4u) << "the pending return took none of them";
+    EXPECT_EQ(survival->index_enemy, 4);
+    KillToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ReviveInTheReturnDelay, testing::Values(1.f, 2.f, 0.f),
+                         [](const auto& info) {
+                             return info.param == 0   ? std::string("paused")
+                                    : info.param == 1 ? std::string("normal")
+                                                      : std::string("double");
+                         });
+
+// An enemy that leaves the round alive counts as killed, once: the round ends with the death
+// of the other three and not before.
+struct LeaveCase {
+    const char* name;
+    void (*leave)(Npc_Tool_Control& tools, NPC_Charater_Control& brain);
+};
+
+const LeaveCase kLeaves[] = {
+    {"removed_by_the_tool_gun",
+     [](Npc_Tool_Control& tools, NPC_Charater_Control&) { tools.Removed(); }},
+    {"turned_to_the_players_side",
+     [](Npc_Tool_Control& tools, NPC_Charater_Control&) { tools.Virus(); }},
+    {"turned_back_and_then_killed",
+     [](Npc_Tool_Control& tools, NPC_Charater_Control& brain) {
+         tools.Virus();
+         tools.Virus();
+         brain.HitHealth(1e6f, false);
+     }},
+    {"raised_and_killed_again",
+     [](Npc_Tool_Control& tools, NPC_Charater_Control& brain) {
+         brain.HitHealth(1e6f, false);
+         tools.ReSurection();
+         brain.HitHealth(1e6f, false);
+     }},
+};
+
+class LeaveTheRound : public RoundFive, public testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeaveTheRound, an_enemy_that_leaves_counts_once_and_the_round_ends_with_the_rest) {
+    Arena();
+    auto enemies = StartRoundFive();
+    Entity* leaver = enemies[2];
+    auto& tools = leaver->AddComponent<Npc_Tool_Control>();
+    Frames(1);
+    GetParam().leave(tools, Control(leaver));
+    Frames(2);
+    EXPECT_EQ(survival->index_enemy, 3);
+    auto rest = Alive(TitleNpc::enemy);
+    rest.erase(std::remove(rest.begin(), rest.end(), leaver), rest.end());
+    ASSERT_EQ(rest.size(), 3u);
+    Control(rest[0]).HitHealth(1e6f, false);
+    Control(rest[1]).HitHealth(1e6f, false);
+    EXPECT_EQ(banner->text, "ROUND 5");
+    Control(rest[2]).HitHealth(1e6f, false);
+    EXPECT_EQ(banner->text, "FINISH ROUND");
+    RunFor(kPause + kMargin);
+    EXPECT_EQ(survival->round_, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveTheRound, testing::ValuesIn(kLeaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SurvivalTest, an_npc_that_cannot_be_placed_counts_as_killed_and_the_round_ends_without_it) {
+    Arena();
+    Pools().dataPoolings[0].npc_data = nullptr;  // the enemy kind cannot be made
+    Frames(1);
+    survival->round_ = 2;  // five nextbots and one enemy
+    survival->Init_Round_Game();
+    RunFor(6 * kStep + kFight + kMargin);
+    EXPECT_TRUE(Active(TitleNpc::enemy).empty());
+    EXPECT_TRUE(log_->Contains(platform::LogLevel::Warning, "has no template"));
+    EXPECT_EQ(survival->index_enemy, 0);
+    ASSERT_EQ(KillAll(), 5);
+    EXPECT_EQ(banner->text, "FINISH ROUND");
 }
 
 }  // namespace

@@ -357,4 +357,49 @@ TEST_F(ToolWorld, a_removed_npc_leaves_on_the_next_frame_even_while_levitating) 
     EXPECT_FALSE(npc->ActiveSelf());
 }
 
+// --- what a life from the pool starts with, and what a raise ends --------------------------------
+
+TEST_F(ToolWorld, a_reused_npc_starts_mortal_and_its_first_toggle_is_not_guarded) {
+    Build();
+    Entity* npc = Place(TitleNpc::enemy);
+    auto& tools = Tools(npc);
+    tools.Immortality();  // the guard runs for 0.5 s from here
+    tools.Removed();
+    Frames(1);
+    ASSERT_EQ(Pools().InitCharacter({2, 0, 2}), npc);
+    EXPECT_FALSE(Control(npc).isImmortality) << "an immortal enemy could hold a round for good";
+    tools.Levitation();
+    EXPECT_TRUE(tools.islevitation) << "the last life's guard is not this one's";
+}
+
+TEST_F(ToolWorld, an_npc_killed_while_getting_up_stays_dead) {
+    Build();
+    Entity* npc = Place(TitleNpc::enemy);
+    auto& brain = Control(npc);
+    brain.HitHealth(1e6f, false);
+    Tools(npc).Set_Tool(int(State_Bullet::tool_resurection));
+    RunFor(1);
+    ASSERT_EQ(brain.stateNPC, StateNPC::standup);
+    brain.HitHealth(1e6f, false);
+    RunFor(2);
+    EXPECT_EQ(brain.stateNPC, StateNPC::die) << "the stand-up's end does not raise it again";
+    EXPECT_LE(brain.health, 0.f);
+}
+
+TEST_F(ToolWorld, a_survival_corpse_raised_before_its_return_lands_stays_and_gets_up) {
+    WorldOptions options;
+    options.map = Map::survival;  // without spawn points the rounds spawn nothing and warn
+    Build(options);
+    Entity* npc = Place(TitleNpc::enemy);
+    auto& brain = Control(npc);
+    brain.HitHealth(1e6f, false);
+    RunFor(0.5f);  // the 1 s return is half way
+    Tools(npc).ReSurection();
+    RunFor(1);
+    EXPECT_TRUE(npc->ActiveSelf()) << "the return was for the corpse, not the raised NPC";
+    RunFor(1.5f);
+    EXPECT_EQ(brain.stateNPC, StateNPC::idle);
+    EXPECT_FLOAT_EQ(brain.health, 50);
+}
+
 }  // namespace

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "core/flow/Dead_Live_Player.h"
 #include "core/vocabulary/Enums.h"
 #include "modes/ManagerSurvival.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "services/ManagerAds.h"
@@ -29,10 +32,11 @@ class SurvivalScenario : public scenarios::ScenarioFixture {
         ASSERT_TRUE(ManagerSurvival::ins);
         ASSERT_TRUE(PoolingManager::ins);
     }
-    // The nextbots of the pools that are out and alive.
-    static std::vector<NPC_Charater_Control*> LiveNextbots() {
+    // The nextbots (or enemies) of the pools that are out and alive.
+    static std::vector<NPC_Charater_Control*> LiveNextbots(bool enemies = false) {
         std::vector<NPC_Charater_Control*> out;
-        for (const DataPooling& kind : PoolingManager::ins->dataPoolingNextBox)
+        const PoolingManager& pools = *PoolingManager::ins;
+        for (const DataPooling& kind : enemies ? pools.dataPoolings : pools.dataPoolingNextBox)
             for (const auto& npc : kind.npcPool)
                 if (npc && npc->ActiveSelf()) {
                     auto* control = npc->GetComponent<NPC_Charater_Control>();
@@ -77,6 +81,39 @@ TEST_F(SurvivalScenario, FiveNextbotsComeInKilledTheyEndRoundOneAndRoundTwoFollo
     const auto first = std::find(events.begin(), events.end(), "SURVIVAL_WAVE_1");
     ASSERT_NE(first, events.end());
     EXPECT_NE(std::find(first, events.end(), "SURVIVAL_WAVE_2"), events.end());
+}
+
+// The revive pressed a moment after an enemy of round 5 fell: the round starts over and hands
+// the same instances out again while the dead one's return is still pending; the return takes
+// none of them and the four kills end the round.
+TEST_F(SurvivalScenario, ARevivePressedJustAfterAKillInRoundFiveStillLetsTheRoundEnd) {
+    // No rewarded ad fills, so the round goes on at once: the map is cleared and the round
+    // started over at the press, before any ad.
+    platform::Settings::Current().SetFloat("services.ads.rewarded.fill", 0);
+    ManagerSurvival& survival = *ManagerSurvival::ins;
+    // One enemy kind, so that the round's new spawns are the fallen ones' instances.
+    PoolingManager::ins->dataPoolings.resize(1);
+    Frames(1);
+    survival.round_ = 5;
+    survival.index_nextBox = 0;  // as round 4 ends
+    survival.Init_Round_Game();
+    RunFor(4 * 0.2f + 0.1f);
+    auto enemies = LiveNextbots(/*enemies=*/true);
+    ASSERT_EQ(enemies.size(), 4u);
+    enemies[1]->HitHealth(1e6f, false);
+
+    RunFor(0.3f);
+    Find("Revive Point").GetComponent<Dead_Live_Player>()->Init_Live_Player(true);
+    EXPECT_EQ(Banner(), "ROUND 5");
+    ASSERT_EQ(platform::Time::TimeScale(), 1.f) << "no rewarded ad to wait for";
+    RunFor(4 * 0.2f + 0.1f);
+    RunFor(0.5f);  // past the pending return
+    enemies = LiveNextbots(/*enemies=*/true);
+    ASSERT_EQ(enemies.size(), 4u) << "the pending return took a new enemy";
+    for (NPC_Charater_Control* enemy : enemies) enemy->HitHealth(1e6f, false);
+    EXPECT_EQ(Banner(), "FINISH ROUND");
+    RunFor(3.1f);
+    EXPECT_EQ(survival.round_, 6);
 }
 
 }  // namespace

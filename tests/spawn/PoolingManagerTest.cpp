@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "npc/NpcTestKit.h"
+#include "npc/Npc_Tool_Control.h"
 
 namespace {
 
@@ -210,5 +211,45 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A return still pending when the map is cleared and the instance handed out again must leave
+// the new one alone: a survival enemy's 1 s return after its death, and the remove tool's
+// return on the next frame.
+enum class PendingReturn { death, removal };
+
+class PendingReturnTest : public PoolingTest, public testing::WithParamInterface<PendingReturn> {};
+
+TEST_P(PendingReturnTest, a_return_made_before_a_clear_leaves_the_instance_handed_out_again) {
+    WorldOptions options;
+    options.map = Map::survival;  // without spawn points the rounds spawn nothing and warn
+    Build(options);
+    auto& pools = Pools();
+    std::vector<platform::Entity*> npcs;
+    for (float x : {-4.f, 0.f, 4.f}) npcs.push_back(pools.InitModNpc(0, {x, 0, 0}));
+    platform::Entity* middle = npcs[1];
+    auto& tools = middle->AddComponent<Npc_Tool_Control>();
+    Frames(1);
+
+    if (GetParam() == PendingReturn::death)
+        Control(middle).HitHealth(1e6f, false);
+    else
+        tools.Removed();
+    RunFor(0.5f * float(GetParam() == PendingReturn::death));
+    ASSERT_TRUE(middle->ActiveSelf()) << "the return has not landed yet";
+    pools.ReSpawnMap();
+    for (float z : {-4.f, 0.f, 4.f}) pools.InitModNpc(0, {0, 0, z});
+    ASSERT_TRUE(middle->ActiveSelf()) << "handed out again";
+    ASSERT_EQ(Control(middle).stateNPC, StateNPC::idle);
+
+    RunFor(1.1f);
+    for (platform::Entity* npc : npcs) EXPECT_TRUE(npc->ActiveSelf());
+    EXPECT_EQ(pools.dataPoolings[0].npcPool.size(), 3u) << "no clone was needed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, PendingReturnTest,
+                         testing::Values(PendingReturn::death, PendingReturn::removal),
+                         [](const auto& info) {
+                             return info.param == PendingReturn::death ? "death" : "removal";
+                         });
 
 }  // namespace

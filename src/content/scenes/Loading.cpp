@@ -14,7 +14,8 @@ namespace content::scenes {
 using namespace platform;
 
 void BuildLoading(Scene& scene) {
-    EnsureServices(scene);
+    // The menu that follows shows the banner.
+    EnsureServices(scene, ServicesBanner::Hide);
     // The game's sounds are made behind the loading bar rather than when the first map opens.
     RegisterGameSounds(scene.GetEngine().GetAssets());
     Entity& canvas = ui::MakeCanvas(scene, "Loading Canvas");

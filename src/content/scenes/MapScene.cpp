@@ -9,6 +9,7 @@
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
 #include "content/templates/JetpackBox.h"
+#include "content/templates/SpectatorCamera.h"
 #include "content/ui/ActionHold.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/LookPanelFeed.h"
@@ -51,6 +52,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -274,8 +276,10 @@ void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
                                            Vector2(-40, -350), Vector2(340, 90), next);
     cycle.entity->GetTransform().SetSiblingIndex(below);
     ui::AddKeyShortcut(*cycle.button, kSpawnKindKey);
-    ui::SpawnKindCycle& kinds = cycle.entity->AddComponent<ui::SpawnKindCycle>();
+    ui::SpawnKindCycle& kinds = canvas.AddComponent<ui::SpawnKindCycle>();
     kinds.pooling = Ref<PoolingManager>(pooling);
+    kinds.button = Ref<Entity>(*cycle.entity);
+    kinds.spawner = Ref<Spawn_Character>(aim);
     for (Text* text : cycle.entity->GetComponentsInChildren<Text>(true))
         kinds.labels.emplace_back(*text);
     const Ref<ui::SpawnKindCycle> k(kinds);
@@ -372,6 +376,7 @@ void BuildPlayerHealth(Scene& scene, const ui::GameCanvasParts& canvas,
     HealthBarPlayer& bar = canvas.healthBar->AddComponent<HealthBarPlayer>();
     bar.image = Ref<Image>(*canvas.healthFill);
     bar.text = Ref<Text>(*canvas.healthText);
+    for (Text* copy : canvas.healthOutline) bar.outline.emplace_back(*copy);
     canvas.bloodOverlay->AddComponent<BloodUIFX>().animator =
         Ref<Animator>(canvas.bloodOverlay->GetComponent<Animator>());
     Player_Hp& hp = root.AddComponent<Player_Hp>();
@@ -413,6 +418,14 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     // The first pickup spot of every map holds a jetpack box.
     if (!parts.world.pickupSpots.empty())
         templates::BuildJetpackBoxes(scene, {parts.world.pickupSpots.front()});
+
+    // The free camera (F2) starts each flight at the player's view and clears the screen of
+    // the HUD and the controls while it flies.
+    if (Entity* free = scene.Find("Spectator Camera"))
+        if (auto* spectator = free->GetComponent<templates::SpectatorCamera>()) {
+            spectator->startView = Ref<Transform>(parts.player.cameraWorld->GetTransform());
+            spectator->hiddenWhileFlying.emplace_back(*canvas.canvas->GetComponent<Canvas>());
+        }
 
     EnsureServices(scene);
     parts.pooling = &BuildPooling(scene);

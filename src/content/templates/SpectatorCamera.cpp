@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 
 namespace content::templates {
 
@@ -22,9 +23,32 @@ void SpectatorCamera::Start() {
 }
 
 void SpectatorCamera::SetFlying(bool on) {
+    if (on && !flying) TakeOff();
+    if (!on && flying) Land();
     flying = on;
     dragging_ = false;
     ApplyCameraSwitch();
+}
+
+void SpectatorCamera::TakeOff() {
+    if (startView) {
+        GetTransform().SetPositionAndRotation(startView->Position(), startView->Rotation());
+        const Vector3 euler = math::EulerAngles(startView->Rotation());
+        yaw_ = euler.y;
+        pitch_ = math::Clamp(math::DeltaAngle(0.f, euler.x), -kPitchLimit, kPitchLimit);
+    }
+    hidden_.clear();
+    for (const Ref<Canvas>& canvas : hiddenWhileFlying) {
+        if (!canvas || !canvas->Enabled()) continue;
+        canvas->SetEnabled(false);
+        hidden_.push_back(canvas);
+    }
+}
+
+void SpectatorCamera::Land() {
+    for (const Ref<Canvas>& canvas : hidden_)
+        if (canvas) canvas->SetEnabled(true);
+    hidden_.clear();
 }
 
 void SpectatorCamera::ApplyCameraSwitch() {

@@ -3,10 +3,19 @@
 // it flies, W A S D or the arrows move it along the view, E or Space rise, Q or Ctrl sink, Shift
 // goes faster, and the mouse turns it while the right button is held (or all the time in mouse
 // look). It runs on real time, so it also flies while the game is paused. Development tooling:
-// a map with a player rig keeps it in standby, where its camera is drawn only while it flies.
+// a map with a player rig keeps it in standby, where its camera is drawn only while it flies;
+// each flight then starts at the player's view, and the HUD and on-screen controls are off
+// until it lands.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
+
+namespace platform {
+class Canvas;
+class Transform;
+}  // namespace platform
 
 namespace content::templates {
 
@@ -18,6 +27,11 @@ class SpectatorCamera : public platform::Component {
     float speed = 15.f;                  ///< metres per second
     float fastFactor = 4.f;              ///< speed multiplier while Shift is held
     float degreesPerPixel = 0.15f;       ///< mouse turn rate
+    /// Where each flight starts (the player's view); none: where the camera is.
+    platform::Ref<platform::Transform> startView;
+    /// Canvases that are off while it flies (the HUD, the on-screen controls); each comes back
+    /// as it was when the flight ends.
+    std::vector<platform::Ref<platform::Canvas>> hiddenWhileFlying;
 
     void Start() override;
     void Update() override;
@@ -27,10 +41,13 @@ class SpectatorCamera : public platform::Component {
 
   private:
     void ApplyCameraSwitch();
+    void TakeOff();
+    void Land();
 
     float yaw_ = 0, pitch_ = 0;
     platform::Vector2 lastPointer_{0};
     bool dragging_ = false;
+    std::vector<platform::Ref<platform::Canvas>> hidden_;  ///< what TakeOff switched off
 };
 
 }  // namespace content::templates

@@ -1,5 +1,6 @@
 #include "content/ui/GameCanvas.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -121,7 +122,15 @@ void BuildHud(Entity& canvas, GameCanvasParts& parts, const std::string& mapName
 }
 
 void BuildPlayerHealth(Entity& canvas, GameCanvasParts& parts) {
-    Entity& bar = parts.safeArea->CreateChild("Health Bar");
+    // Over the HUD, under every popup; it never takes a tap.
+    parts.bloodOverlay = &BuildBloodOverlay(canvas);
+
+    // The health bar is what a player looks at when hit: it stays over the blood, on a layer of
+    // its own that keeps clear of the banner as the HUD's does.
+    Entity& layer = canvas.CreateChild("Health Layer");
+    layer.AddComponent<RectTransform>();
+    layer.AddComponent<BannerSafeArea>();
+    Entity& bar = layer.CreateChild("Health Bar");
     Place(bar, Vector2(0, 0), Vector2(36, 36), Vector2(520, 64));
     AddImage(bar, ShapeSprite(Shape::Flat, 520, 64, 32), palette::kPanel);
     Entity& fill = bar.CreateChild("Fill");
@@ -131,13 +140,22 @@ void BuildPlayerHealth(Entity& canvas, GameCanvasParts& parts) {
     image.fillMethod = Image::FillMethod::Horizontal;
     LabelStyle s;
     s.size = 36;
-    s.shadow = false;  // a shadow copy would keep the first value while the label changes
+    s.shadow = false;
+    // A dark outline keeps the label readable on the red fill, also under the blood overlay:
+    // copies of it all round, which the health bar sets with the label.
+    LabelStyle edge = s;
+    edge.color = Color(0.08f, 0.02f, 0.02f, 0.9f);
+    constexpr float kEdge = 2.5f;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = float(i) * 3.14159265f / 4.f;
+        Text& copy = AddLabel(bar, "Text Outline " + std::to_string(i + 1), "500/500", edge);
+        copy.GetComponent<RectTransform>()->anchoredPosition =
+            Vector2(std::cos(angle), std::sin(angle)) * kEdge;
+        parts.healthOutline.push_back(&copy);
+    }
     parts.healthBar = &bar;
     parts.healthFill = &image;
     parts.healthText = &AddLabel(bar, "Text", "500/500", s);
-
-    // Over the HUD, under every popup; it never takes a tap.
-    parts.bloodOverlay = &BuildBloodOverlay(canvas);
 }
 
 // ---- Popups ------------------------------------------------------------------------------
@@ -333,7 +351,7 @@ void BuildDeathView(Entity& canvas, GameCanvasParts& parts) {
         .choices = {{.name = "Restart Button",
                      .look = {.label = "RESTART", .icon = Icon::Play, .color = palette::kBlue},
                      .position = Vector2(-250, 50),
-                     .keys = {KeyCode::R},
+                     .keys = {kRestartKey},
                      .button = &GameCanvasParts::restart},
                     {.name = "Revive Button",
                      .look = {.label = "REVIVE", .icon = Icon::Video, .color = palette::kGreen},

@@ -5,8 +5,10 @@
 // the scene binds the buttons to its components.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/ui/UiKit.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 class Button;
@@ -17,6 +19,9 @@ class Text;
 }  // namespace platform
 
 namespace content::ui {
+
+/// The death view's restart key; R is Reload, so restart has a key of its own.
+inline constexpr platform::KeyCode kRestartKey = platform::KeyCode::Backspace;
 
 struct GameCanvasParts {
     platform::Entity* canvas = nullptr;
@@ -57,10 +62,11 @@ struct GameCanvasParts {
     platform::Entity* fpsLabel = nullptr;
     platform::Text* fpsText = nullptr;
 
-    platform::Entity* healthBar = nullptr;     ///< bottom left
-    platform::Image* healthFill = nullptr;     ///< filled horizontally by the share of health
-    platform::Text* healthText = nullptr;      ///< "<hp>/500"
-    platform::Entity* bloodOverlay = nullptr;  ///< inactive; the blood flash with its animator
+    platform::Entity* healthBar = nullptr;       ///< bottom left
+    platform::Image* healthFill = nullptr;       ///< filled horizontally by the share of health
+    platform::Text* healthText = nullptr;        ///< "<hp>/500"
+    std::vector<platform::Text*> healthOutline;  ///< dark copies of healthText around it
+    platform::Entity* bloodOverlay = nullptr;    ///< inactive; the blood flash with its animator
 
     PopupParts deathView;  ///< inactive
     platform::Button* revive = nullptr;

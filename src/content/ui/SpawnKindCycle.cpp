@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "modes/RunningMode.h"
+#include "platform/core/Entity.h"
 #include "platform/ui/Text.h"
 #include "spawn/PoolingManager.h"
+#include "spawn/Spawn_Character.h"
 
 namespace content::ui {
 
@@ -71,8 +74,14 @@ std::string SpawnKindCycle::Describe(const PoolingManager& p) {
     return word + " " + kinds[std::size_t(p.id_data)].Name;
 }
 
+bool SpawnKindCycle::Shown() const {
+    return !::Mode::Survival() && spawner && spawner->IsActiveAndEnabled();
+}
+
 void SpawnKindCycle::Update() {
-    if (!pooling) return;
+    const bool shown = Shown();
+    if (button && button->ActiveSelf() != shown) button->SetActive(shown);
+    if (!pooling || !shown) return;
     const std::string now = Describe(*pooling);
     for (const auto& label : labels)
         if (label) label->SetText(now);

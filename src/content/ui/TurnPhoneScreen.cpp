@@ -8,6 +8,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerRelease.h"
 #include "platform/ui/RectTransform.h"
 
 namespace content::ui {
@@ -43,6 +44,7 @@ Entity& BuildCover(Entity& canvas) {
     Entity& cover = canvas.CreateChild(TurnPhoneScreen::kCoverName);
     Fill(cover);
     AddImage(cover, nullptr, kBackdrop, true);  // takes every pointer
+    cover.AddComponent<PointerRelease>();       // and frees a mouse-look pointer while up
 
     // The picture: the phone as held, a turning arrow, the phone as the game wants it.
     Phone(cover, "Upright Phone", Vector2(-300, 330), Vector2(220, 390), Color(1, 1, 1, 0.35f),

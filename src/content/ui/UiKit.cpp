@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRelease.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
@@ -131,6 +132,7 @@ PopupParts MakePopup(Entity& canvasRoot, const std::string& name, Vector2 cardSi
     parts.root = &root;
     Fill(root);
     AddImage(root, nullptr, palette::kDim, true);
+    root.AddComponent<PointerRelease>();  // a popup is worked with the pointer, not mouse look
 
     Entity& card = root.CreateChild("Card");
     parts.card = &card;

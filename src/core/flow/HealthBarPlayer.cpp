@@ -15,5 +15,7 @@ void HealthBarPlayer::Init() {
         std::ostringstream label;
         label << hp << "/" << Player_Hp::kMaxHp;
         text->SetText(label.str());
+        for (const auto& copy : outline)
+            if (copy) copy->SetText(label.str());
     }
 }

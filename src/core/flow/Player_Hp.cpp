@@ -9,6 +9,7 @@
 #include "core/flow/MapLabels.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
+#include "frontline/WeaponBehaviour.h"
 #include "modes/ManagerSurvival.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
@@ -60,7 +61,11 @@ void Player_Hp::Init_ReSpawn() {
 platform::Routine Player_Hp::ReloadAfterRespawn() {
     // The weapon comes back loaded once the revived rig has settled.
     co_await platform::Seconds{kRespawnReloadDelay};
-    if (Solvane::Frontline::Character::ins) Solvane::Frontline::Character::ins->PlayReload();
+    // A full weapon is loaded already: a reload would only roll the rifle through it, the left
+    // hand off at the magazine, for nothing.
+    auto& character = Solvane::Frontline::Character::ins;
+    if (character && !(character->equippedWeapon && character->equippedWeapon->IsFull()))
+        character->PlayReload();
 }
 
 platform::Routine Player_Hp::FlyDieCheck() {

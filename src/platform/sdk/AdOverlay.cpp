@@ -7,9 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRelease.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -66,6 +68,7 @@ Modal AddModal(Entity& root, const std::string& name, Color dim, const std::stri
     Entity& backdrop = root.CreateChild(name);
     backdrop.AddComponent<RectTransform>().Stretch();
     AddImage(backdrop, dim, true);
+    backdrop.AddComponent<PointerRelease>();  // worked with the pointer, not mouse look
     Entity& panel = backdrop.CreateChild(panelName);
     Place(panel, Vector2(0.5f), Vector2(0.5f), Vector2(0), panelSize);
     AddImage(panel, panelColor, true);
@@ -229,6 +232,12 @@ void AdOverlay::EarlyUpdate() {
     }
     UpdateTexts(elapsed);
     if (elapsed >= spec_.closableAfter && autoClose_ && finished_) FinishCard(true);
+}
+
+void AdOverlay::PostUpdate() {
+    // Escape closes a card as its close control would. After the frame's Update, so the key
+    // that closes the card reaches nothing under it (a popup's own Escape, the pause button).
+    if (showing_ && Input::GetKeyDown(KeyCode::Escape)) Close();
 }
 
 void AdOverlay::UpdateTexts(float elapsed) {

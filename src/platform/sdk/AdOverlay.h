@@ -28,7 +28,9 @@ struct FullScreenAdSpec {
 /// What the local ad services draw over the game, on a canvas that survives scene loads: one
 /// full-screen ad card at a time (countdown and close control), the bottom banner and the
 /// consent dialog. The game is paused (time scale 0) while a card or the dialog is up, and the
-/// earlier time scale comes back when it goes. Everything runs on real time. Main thread only.
+/// earlier time scale comes back when it goes. Escape closes a card as its close control does;
+/// cards and the dialog free the pointer from mouse look (PointerRelease). Everything runs on
+/// real time. Main thread only.
 class AdOverlay : public EngineSystem {
   public:
     explicit AdOverlay(Engine& engine);
@@ -67,6 +69,8 @@ class AdOverlay : public EngineSystem {
 
     /// Counts the card down.
     void EarlyUpdate() override;
+    /// Escape closes the card, as its close control does.
+    void PostUpdate() override;
 
   private:
     void Build();

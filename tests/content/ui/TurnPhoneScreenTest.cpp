@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerRelease.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenCase.h"
 
@@ -68,6 +69,7 @@ TEST_P(TurnPhoneShapes, CoversAndPausesOnlyScreensTallerThanWide) {
     EXPECT_EQ(screen_->Covering(), upright);
     EXPECT_EQ(Cover().ActiveInHierarchy(), upright);
     EXPECT_EQ(CoverTakesTaps(), upright);
+    EXPECT_EQ(PointerRelease::Wanted(), upright) << "a mouse-look pointer is freed while covered";
     const float before = Time::GameTime();
     Frames(30);
     EXPECT_EQ(Time::TimeScale(), upright ? 0.f : 1.f);

@@ -1,0 +1,177 @@
+// What a player sees over a map: the health label readable over the blood, the spawn-kind
+// button only where something can be spawned, the free camera's clear view from where the
+// player stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ScenarioFixture.h"
+#include "content/scenes/MapScene.h"
+#include "core/flow/Player_Hp.h"
+#include "frontline/Character.h"
+#include "frontline/Weapon.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "spawn/Spawn_Character.h"
+
+namespace {
+
+using namespace platform;
+
+class HudScenario : public scenarios::ScenarioFixture {
+  protected:
+    // Index in the game canvas's drawing order of the first graphic on entity e or below it.
+    int DrawIndex(const Entity& e) {
+        const std::vector<Graphic*> order =
+            Find("Game Canvas").GetComponent<Canvas>()->GraphicsInDrawOrder();
+        for (std::size_t i = 0; i < order.size(); ++i)
+            for (const Transform* t = &order[i]->GetTransform(); t; t = t->Parent())
+                if (&t->GetEntity() == &e) return int(i);
+        return -1;
+    }
+};
+
+TEST_F(HudScenario, TheHealthLabelIsOutlinedAndDrawnOverTheBloodItFlashes) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    RunFor(0.5f);
+    Find("Player").GetComponent<Player_Hp>()->ChangeHp(260);
+    Frames(1);
+    Entity& overlay = Find("Blood Overlay");
+    ASSERT_TRUE(overlay.ActiveInHierarchy());
+    Entity& bar = Find("Health Bar");
+    const std::vector<Text*> labels = bar.GetComponentsInChildren<Text>();
+    ASSERT_GT(labels.size(), 4u) << "the label and its outline";
+    for (const Text* t : labels) EXPECT_EQ(t->GetText(), "240/500");
+    const int bloodAt = DrawIndex(overlay), barAt = DrawIndex(bar);
+    ASSERT_GE(bloodAt, 0);
+    EXPECT_GT(barAt, bloodAt) << "the bar is drawn after (over) the blood";
+}
+
+// F2's free camera: each flight starts at the player's eyes and leaves the screen to the view;
+// the HUD and the controls come back when it lands.
+TEST_F(HudScenario, TheFreeCameraStartsAtThePlayersViewAndFliesWithoutTheHud) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    RunFor(0.5f);
+    const Transform& eyes = Find("Main Camera").GetTransform();
+    Transform& free = Find("Spectator Camera").GetTransform();
+    const Canvas* hud = Find("Game Canvas").GetComponent<Canvas>();
+    const auto drawn = [hud] {
+        const std::vector<Canvas*> shown = EventSystem::Current().CanvasesInDrawOrder();
+        return std::find(shown.begin(), shown.end(), hud) != shown.end();
+    };
+    ASSERT_TRUE(drawn());
+
+    for (int flight = 0; flight < 2; ++flight) {
+        SCOPED_TRACE(flight);
+        // Compared in the frame it takes off: W also walks the player, who then coasts.
+        Input::InjectKey(KeyCode::F2, true);
+        Frames(1);
+        EXPECT_LT(math::Distance(free.Position(), eyes.Position()), 0.01f);
+        EXPECT_GT(math::Dot(free.Forward(), eyes.Forward()), 0.999f);
+        Input::InjectKey(KeyCode::F2, false);
+        Frames(1);
+        EXPECT_FALSE(drawn()) << "no HUD or controls over the free view";
+        Input::InjectKey(KeyCode::W, true);
+        RunFor(1.f);
+        Input::InjectKey(KeyCode::W, false);
+        EXPECT_GT(math::Distance(free.Position(), eyes.Position()), 5.f) << "it flew";
+        Key(KeyCode::F2);
+        EXPECT_TRUE(drawn()) << "back when it lands";
+        RunFor(1.f);  // the player comes to rest
+    }
+}
+
+// After a revival the weapon comes back loaded without a reload it does not need (the rifle
+// would roll through it with the left hand off at the magazine), and an action cut short by
+// the death does not hold the arms afterwards.
+struct ReviveCase {
+    const char* name;
+    int roundsSpent;  // before the death
+    bool diesReloading;
+    bool reloads;  // a reload plays after the revival
+    friend void PrintTo(const ReviveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Revival : public HudScenario, public ::testing::WithParamInterface<ReviveCase> {};
+
+TEST_P(Revival, TheWeaponComesBackLoadedAndReloadsOnlyWhenItNeedsTo) {
+    const ReviveCase& c = GetParam();
+    Settings::Current().SetFloat("services.ads.rewarded.length", 0.5f);
+    Settings::Current().SetBool("services.ads.autoClose", true);
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    RunFor(1.5f);
+    using Solvane::Frontline::Character;
+    Character& character = *Character::ins;
+    ASSERT_TRUE(character.equippedWeapon);
+    auto* weapon = dynamic_cast<Solvane::Frontline::Weapon*>(character.equippedWeapon.Get());
+    ASSERT_TRUE(weapon);
+    weapon->ammunitionCurrent -= c.roundsSpent;
+    if (c.diesReloading) {
+        character.PlayReload();
+        RunFor(0.3f);
+        ASSERT_TRUE(character.reloading);
+    }
+    Find("Player").GetComponent<Player_Hp>()->IsDie();
+    RunFor(0.5f);
+    Tap("Revive Button");
+    for (int i = 0; i < 300 && !Find("Player").ActiveSelf(); ++i) Frames(1);
+    ASSERT_TRUE(Find("Player").ActiveSelf());
+
+    bool reloaded = false;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        reloaded |= character.reloading;
+    }
+    EXPECT_EQ(reloaded, c.reloads);
+    RunFor(3.f);
+    EXPECT_TRUE(weapon->IsFull());
+    EXPECT_FALSE(character.reloading) << "nothing left half done";
+    EXPECT_TRUE(character.CanPlayAnimationFire());
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, Revival,
+                         ::testing::Values(ReviveCase{"with_a_full_magazine", 0, false, false},
+                                           ReviveCase{"with_rounds_spent", 3, false, true},
+                                           ReviveCase{"in_the_middle_of_a_reload", 3, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct KindCase {
+    const char* map;
+    bool shown;
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.map; }
+};
+
+class SpawnKindButton : public HudScenario, public ::testing::WithParamInterface<KindCase> {};
+
+// Survival's rounds bring their own NPCs: no spawn-kind button there. Elsewhere it shows while
+// the spawn button's aim is on, and goes with it.
+TEST_P(SpawnKindButton, ShowsOnlyWhereTheSpawnButtonCan) {
+    const KindCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenMap(c.map));
+    RunFor(0.5f);
+    EXPECT_EQ(Shown(content::scenes::kSpawnKindButton), c.shown);
+    Spawn_Character* aim = Find("Safe Area").GetComponent<Spawn_Character>();
+    ASSERT_TRUE(aim);
+    aim->SetEnabled(false);
+    Frames(1);
+    EXPECT_FALSE(Shown(content::scenes::kSpawnKindButton));
+    aim->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Shown(content::scenes::kSpawnKindButton), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, SpawnKindButton,
+                         ::testing::Values(KindCase{"Game_1", true}, KindCase{"Game_4", false},
+                                           KindCase{"Game_5", true},
+                                           KindCase{"Game_Tutorial", true}),
+                         [](const auto& info) { return std::string(info.param.map); });
+
+}  // namespace
