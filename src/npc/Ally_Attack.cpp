@@ -2,6 +2,7 @@
 
 #include "core/vocabulary/Layers.h"
 #include "npc/NPC_Charater_Control.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
@@ -13,6 +14,13 @@ constexpr float kTouchSlack = 0.02f;  // metres: a touching pair may lie this fa
 
 void Ally_Attack::Attack() {
     isAttack = true;
+    PaceSwing();  // the record may have changed since the last swing
+}
+
+void Ally_Attack::PaceSwing() {
+    if (swingSeconds <= 0 || !control || !control->animator || !control->character_Data) return;
+    const float swing = control->character_Data->attack_rate + kSwingSlack;
+    if (swing > 0) control->animator->SetFloat(kSwingPace, swingSeconds / swing);
 }
 
 void Ally_Attack::EndAttack() {
@@ -22,6 +30,7 @@ void Ally_Attack::EndAttack() {
 
 void Ally_Attack::Start() {
     if (control && control->character_Data) dame = control->character_Data->attack;
+    PaceSwing();
 }
 
 void Ally_Attack::Update() {

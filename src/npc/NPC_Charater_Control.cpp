@@ -1,5 +1,8 @@
 #include "npc/NPC_Charater_Control.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
 #include "core/flow/Player_Hp.h"
@@ -9,6 +12,7 @@
 #include "modes/ManagerHunt.h"
 #include "modes/ManagerSurvival.h"
 #include "modes/RunningMode.h"
+#include "npc/AttackRing.h"
 #include "npc/Health_Bar_Npc.h"
 #include "npc/NPC_Attack.h"
 #include "npc/Npc_Tool_Control.h"
@@ -20,6 +24,7 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -48,6 +53,21 @@ constexpr float kGroundProbeRadius = 0.2f;  // metres; thinner than every body
 constexpr float kHuntSightRange = 20.f;     // metres an enemy sees the hunting player
 constexpr float kHuntReach = 2.f;           // metres from its hunt goal that count as reached
 constexpr float kSurvivalHearingFactor = 2.f;
+constexpr float kStrikeGap = 0.25f;   // metres between two bodies' surfaces when one strikes
+constexpr float kReachSlack = 0.4f;   // metres inside its reach where the player's attacker stops
+constexpr float kPressed = 0.2f;      // metres closer than that the crowd may press it
+constexpr float kOnMesh = 0.3f;       // metres from the mesh a pressed striker may be moved to
+constexpr float kRingSpacing = 0.3f;  // metres between neighbours around one opponent
+constexpr float kOnPlace = 0.1f;      // metres from its place that count as standing on it
+constexpr float kClaimFrom = 3.f;     // metres beyond its place where an attacker takes or keeps it
+constexpr float kRingApproach = 1.f;  // metres beyond its place where an attacker keeps round
+constexpr float kRingStep = 0.7f;     // radians it goes round the opponent per step
+constexpr float kTurnRate = 540.f;    // degrees per second an NPC without agent turns
+// An opponent off the mesh (on a roof, in the air) is chased to the nearest reachable point
+// under it: the mesh is searched ever deeper and wider below it, up to kBelowDeepest metres.
+constexpr float kBelowFirst = 2.f;
+constexpr float kBelowDeepest = 32.f;
+constexpr float kBelowMoved = 0.5f;  // metres the opponent moves before the search is redone
 
 bool IsActive(const platform::Ref<platform::Transform>& t) {
     return t && t->GetEntity().ActiveInHierarchy();
@@ -95,6 +115,11 @@ void NPC_Charater_Control::Init() {
     if (_control_tool) _control_tool->Init();
 }
 
+void NPC_Charater_Control::LateUpdate() {
+    // After the agents have moved this frame.
+    if (stateNPC == StateNPC::attack) HoldOpponent(platform::Time::DeltaTime());
+}
+
 void NPC_Charater_Control::Update() {
     nextUpdate += platform::Time::DeltaTime();
     if (nextUpdate < kThinkEvery) return;
@@ -117,8 +142,7 @@ void NPC_Charater_Control::TargetingStep() {
         if (target_Control && attackTartget == &target_Control->GetTransform() &&
             target_Control->stateNPC == StateNPC::die)
             IsTargetAttack();
-        if (attackTartget && CanSetDestination(attackTartget->Position()))
-            navMesh->SetDestination(attackTartget->Position());
+        if (attackTartget) ChaseOpponent();
         if (ally && player && attackTartget == player) IsTargetAttack();
         // Enemies and nextbots prefer allies to the player.
         if (player && attackTartget == player && PoolingManager::ins &&
@@ -203,6 +227,139 @@ bool NPC_Charater_Control::CanSetDestination(const platform::Vector3& destinatio
            path_.Status() == platform::NavMeshPathStatus::PathComplete;
 }
 
+float NPC_Charater_Control::BodyRadius(const platform::Entity& body) {
+    if (const auto* npc = body.GetComponent<NPC_Charater_Control>(); npc && npc->navMesh)
+        return npc->navMesh->radius;
+    if (const auto* controller = body.GetComponent<platform::CharacterController>())
+        return controller->ScaledRadius();
+    return 0;
+}
+
+void NPC_Charater_Control::MeetOpponent() {
+    if (met_ == attackTartget) return;
+    met_ = attackTartget;
+    slot_ = -1;
+    placeOut_ = 0;
+    ring_ = {};
+    metRadius_ = 0;
+    if (!attackTartget) return;
+    platform::Entity& body = attackTartget->GetEntity();
+    metRadius_ = BodyRadius(body);
+    AttackRing* ring = body.GetComponent<AttackRing>();
+    ring_ = ring ? ring : &body.AddComponent<AttackRing>();
+}
+
+float NPC_Charater_Control::StrikeDistance() const {
+    if (!attackTartget) return 0;
+    const float own = navMesh ? navMesh->radius : 0;
+    const float other = met_ == attackTartget ? metRadius_ : BodyRadius(attackTartget->GetEntity());
+    const float bodies = own + other + kStrikeGap;
+    // The player is struck by distance: its attackers keep to the far end of their reach, so
+    // that the player sees the whole of what strikes it.
+    if (player && attackTartget == player) return std::max(bodies, maxAttackDis - kReachSlack);
+    return bodies;
+}
+
+void NPC_Charater_Control::ChaseOpponent() {
+    // The place to head for: the opponent itself when the mesh leads to it, else the nearest
+    // reachable point under it; then this NPC's own place around it, when that is reachable,
+    // so that several attackers of one opponent stand around it rather than in one another.
+    MeetOpponent();
+    const platform::Vector3 at = attackTartget->Position();
+    platform::Vector3 goal = at;
+    if (!IsPathValid(GetTransform().Position(), at) && !ReachableBelow(at, goal)) return;
+    const float strike = StrikeDistance();
+    const platform::Vector3 self = GetTransform().Position();
+    platform::Vector3 flat = self - at;
+    flat.y = 0;
+    const float away = platform::math::Magnitude(flat);
+    // A place is taken on arrival, so that the first to come stand nearest and those after
+    // them do not have to pass through them; it is kept while the NPC stays near it.
+    placeOut_ = away < std::max(strike, placeOut_) + kClaimFrom ? placeOut_ : 0;
+    if (ring_ && navMesh && away < std::max(strike, placeOut_) + kClaimFrom) {
+        const AttackRing::Spread spread{strike, navMesh->radius, kRingSpacing};
+        const platform::Vector3 offset =
+            ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread);
+        platform::Vector3 place = goal + offset;
+        // Close by, a place round the other side is reached along its ring, not through the
+        // opponent's body.
+        const float out = platform::math::Magnitude(offset);
+        placeOut_ = out;
+        const float from = ring_->BearingOf(self);
+        const float turn = AttackRing::Turn(from, std::atan2(offset.x, offset.z));
+        if (std::abs(turn) > kRingStep && away < out + kRingApproach) {
+            const float bearing = from + (turn > 0 ? kRingStep : -kRingStep);
+            place = goal + platform::Vector3(std::sin(bearing), 0, std::cos(bearing)) * out;
+        }
+        if (CanSetDestination(place)) {
+            navMesh->stoppingDistance = kOnPlace;
+            navMesh->SetDestination(place);
+            return;
+        }
+    }
+    if (!CanSetDestination(goal)) return;
+    navMesh->stoppingDistance = strike;
+    navMesh->SetDestination(goal);
+}
+
+bool NPC_Charater_Control::ReachableBelow(const platform::Vector3& at, platform::Vector3& below) {
+    // One search serves every chaser of the opponent until it moves; a chaser that cannot
+    // reach what another found (it stands in another part of the mesh) searches again.
+    if (!ring_) return false;
+    AttackRing::Below& shared = ring_->below;
+    const platform::Vector3 from = GetTransform().Position();
+    if (shared.asked && platform::math::Distance(at, shared.of) < kBelowMoved &&
+        (!shared.found || IsPathValid(from, shared.point))) {
+        below = shared.point;
+        return shared.found;
+    }
+    // Only an NPC on the mesh may tell the others that nothing is to be found.
+    shared = {.asked = navMesh && navMesh->IsOnNavMesh(), .found = false, .of = at};
+    for (float depth = kBelowFirst; depth <= kBelowDeepest; depth *= 2.f) {
+        const auto hit = platform::NavMesh::SamplePosition(at - platform::Vector3(0, depth, 0),
+                                                           depth, platform::NavMesh::AllAreas);
+        if (!hit) continue;
+        // The mesh under it may be out of reach (a roof, a ledge, a pocket inside a solid):
+        // the path towards it then ends at the point nearest to it that this NPC can reach.
+        if (IsPathValid(from, hit->position)) {
+            shared.found = true;
+            shared.point = hit->position;
+        } else if (platform::NavMesh::CalculatePath(from, hit->position,
+                                                    platform::NavMesh::AllAreas, path_) &&
+                   path_.Status() == platform::NavMeshPathStatus::PathPartial &&
+                   !path_.Corners().empty()) {
+            shared.found = true;
+            shared.point = path_.Corners().back();
+        }
+        break;
+    }
+    if (shared.found) shared.asked = true;
+    below = shared.point;
+    return shared.found;
+}
+
+void NPC_Charater_Control::HoldOpponent(float dt) {
+    if (!attackTartget || dt <= 0) return;
+    platform::Transform& t = GetTransform();
+    platform::Vector3 to = attackTartget->Position() - t.Position();
+    to.y = 0;
+    const float apart = platform::math::Magnitude(to);
+    if (apart < 1e-3f) return;
+    const float rate = navMesh ? navMesh->angularSpeed : kTurnRate;
+    t.SetRotation(
+        platform::math::RotateTowards(t.Rotation(), platform::math::LookRotation(to), rate * dt));
+    // However the crowd pushes, never inside the opponent's body, nor closer to the player
+    // than a little inside its place: the agent follows.
+    MeetOpponent();
+    float keep = (navMesh ? navMesh->radius : 0) + metRadius_;
+    if (player && attackTartget == player) keep = std::max(keep, StrikeDistance() - kPressed);
+    if (apart >= keep) return;
+    // Not off the mesh, though: over an edge the agent would lose its footing.
+    const platform::Vector3 out = t.Position() - to * ((keep - apart) / apart);
+    if (platform::NavMesh::SamplePosition(out, kOnMesh, platform::NavMesh::AllAreas))
+        t.SetPosition(out);
+}
+
 bool NPC_Charater_Control::DisAttack() const {
     return attackTartget && platform::math::Distance(GetTransform().Position(),
                                                      attackTartget->Position()) < maxAttackDis;
@@ -275,6 +432,7 @@ void NPC_Charater_Control::ActionMove() {
         Note(StateNPC::idle, "an ally never chases the player");
     }
     SetAgentEnabled(true);
+    if (navMesh) navMesh->updateRotation = true;  // a runner looks where it goes
     SetGravity(true);
     if (colliderNpc) colliderNpc->SetEnabled(true);
     EnableAnimatorForRagdoll(true);
@@ -308,6 +466,8 @@ void NPC_Charater_Control::HuntMove() {
 
 void NPC_Charater_Control::ActionAttack() {
     if (OpponentGone()) Note(StateNPC::idle, "opponent gone");
+    // A striker turns to its opponent itself (every frame), however the crowd pushes it.
+    if (navMesh) navMesh->updateRotation = false;
     SetGravity(true);
     if (colliderNpc) colliderNpc->SetEnabled(true);
     if (npc_Attack) npc_Attack->isAttack = true;

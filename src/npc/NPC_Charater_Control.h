@@ -38,6 +38,7 @@ class Rigidbody;
 class Transform;
 }  // namespace platform
 
+class AttackRing;
 class Health_Bar_Npc;
 class NPC_Attack;
 class Npc_Tool_Control;
@@ -129,6 +130,13 @@ class NPC_Charater_Control : public platform::Component {
 
     /// The current opponent (an NPC's transform or the player), for tests and overlays.
     const platform::Ref<platform::Transform>& AttackTarget() const { return attackTartget; }
+    /// Metres between this NPC's centre and its opponent's where the chase stops: both bodies'
+    /// radii and a short gap for the strike; from the player, nearly its whole reach (0
+    /// without an opponent).
+    float StrikeDistance() const;
+    /// The radius of body's capsule: an NPC's agent, or the player's character controller
+    /// (0 for anything else).
+    static float BodyRadius(const platform::Entity& body);
 
     /// One state change noticed by the think, with the reason it was made.
     struct Transition {
@@ -147,6 +155,7 @@ class NPC_Charater_Control : public platform::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnCollisionEnter(const platform::Collision& collision) override;
 
   private:
@@ -160,6 +169,11 @@ class NPC_Charater_Control : public platform::Component {
     void SetAgentEnabled(bool enabled);
     void SetGravity(bool on);
     bool OpponentGone() const;
+    void ChaseOpponent();
+    /// While striking, every frame: turns to the opponent and stays out of its body.
+    void HoldOpponent(float dt);
+    void MeetOpponent();
+    bool ReachableBelow(const platform::Vector3& at, platform::Vector3& below);
     void Note(StateNPC to, const char* why);
     platform::Routine GroundCheck();
     platform::Routine StandupDelay();
@@ -181,6 +195,12 @@ class NPC_Charater_Control : public platform::Component {
     platform::Ref<NPC_Charater_Control> target_Control;
 
     platform::NavMeshPath path_;  ///< reused by CanSetDestination
+    // The opponent last met, its body's radius and the place this NPC holds around it.
+    platform::Ref<platform::Transform> met_;
+    platform::Ref<AttackRing> ring_;
+    float metRadius_ = 0;
+    int slot_ = -1;
+    float placeOut_ = 0;  ///< metres from the opponent to the place held, 0 for none
     platform::RoutineHandle standup_;
     platform::RoutineHandle ground_;
     std::uint32_t life_ = 0;

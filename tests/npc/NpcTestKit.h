@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/flow/Player_Hp.h"
@@ -118,6 +119,8 @@ struct WorldOptions {
     std::optional<platform::Vector3> player;  ///< where the player stands, if there is one
     bool playerHealth = false;                ///< the player also has its health
     KindStats enemy, nextbot, ally;
+    /// Solid blocks standing on the floor (centre and size), their tops baked as ground too.
+    std::vector<std::pair<platform::Vector3, platform::Vector3>> blocks;
 };
 
 /// A sandbox with the player standing at p.
@@ -144,6 +147,7 @@ class NpcWorld : public testing_support::EngineFixture {
             };
             floor("Floor", {0, -0.5f, 0}, {40, 1, 40});
             floor("Island", {kIslandX, -0.5f, 0}, {10, 1, 10});
+            for (const auto& [centre, size] : options.blocks) floor("Block", centre, size);
             s.CreateEntity("Navigation")
                 .AddComponent<platform::NavMeshSettings>()
                 .settings.layerMask = 1u << kGround;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/vocabulary/Constant.h"
+#include "npc/Ally_Attack.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorControllerBuilder.h"
@@ -257,14 +258,15 @@ std::shared_ptr<AnimationClip> FaceRunClip() {
     return c;
 }
 
-// A bite: it rears back small, then lunges at the camera swollen and shaking.
+// A bite: it rears back small, then lunges at the camera swollen and shaking; still short
+// enough that the player sees the whole face bite from where it stops.
 std::shared_ptr<AnimationClip> FaceAttackClip() {
     auto c = std::make_shared<AnimationClip>("nextbot_attack", 1.f);
     FaceKey(*c, 0, {0, 0, 0}, 0, {1, 1, 1});
     FaceKey(*c, 0.3f, {0, 0.04f, -0.12f}, -6, {0.9f, 0.93f, 1});
-    FaceKey(*c, 0.5f, {0, 0.1f, 0.3f}, 8, {1.3f, 1.26f, 1});
-    FaceKey(*c, 0.6f, {0.03f, 0.1f, 0.3f}, -8, {1.28f, 1.27f, 1});
-    FaceKey(*c, 0.7f, {-0.03f, 0.1f, 0.28f}, 6, {1.26f, 1.24f, 1});
+    FaceKey(*c, 0.5f, {0, 0.06f, 0.12f}, 8, {1.15f, 1.13f, 1});
+    FaceKey(*c, 0.6f, {0.03f, 0.06f, 0.12f}, -8, {1.14f, 1.14f, 1});
+    FaceKey(*c, 0.7f, {-0.03f, 0.06f, 0.11f}, 6, {1.13f, 1.12f, 1});
     FaceKey(*c, 1, {0, 0, 0}, 0, {1, 1, 1});
     return c;
 }
@@ -297,10 +299,11 @@ struct Clips {
 };
 
 // The five states over clips. Run and attack play at the lengths given; the others last as
-// long as their clips.
+// long as their clips. A swing with events (the ally's) is paced by a float parameter.
 std::shared_ptr<AnimatorController> Make(const char* name, const Clips& clips, float runSeconds,
                                          float attackSeconds, bool swingEvents) {
     AnimatorControllerBuilder b(name);
+    if (swingEvents) b.Float(Ally_Attack::kSwingPace, 1);
     b.Layer("Base Layer")
         .State(std::string(Constant::idle), clips.idle->Length())
         .Loop()
@@ -311,7 +314,10 @@ std::shared_ptr<AnimatorController> Make(const char* name, const Clips& clips, f
         .State(std::string(Constant::attack), attackSeconds)
         .Loop()
         .Clip(clips.attack);
-    if (swingEvents) b.Event(kSwingStart, "Attack").Event(kSwingEnd, "EndAttack");
+    if (swingEvents)
+        b.SpeedParameter(Ally_Attack::kSwingPace)
+            .Event(kSwingStart, "Attack")
+            .Event(kSwingEnd, "EndAttack");
     b.State(std::string(Constant::death), clips.death->Length())
         .Clip(clips.death)
         .State(std::string(Constant::standup), clips.standup->Length())
@@ -338,8 +344,9 @@ std::shared_ptr<AnimatorController> SoldierController(Assets& assets) {
 }
 
 std::shared_ptr<AnimatorController> AllyController(Assets& assets) {
-    return Once(assets, kAllyController,
-                [] { return Make(kAllyController, HumanoidClips(), 0.6f, 0.85f, true); });
+    return Once(assets, kAllyController, [] {
+        return Make(kAllyController, HumanoidClips(), 0.6f, kAllySwingSeconds, true);
+    });
 }
 
 std::shared_ptr<AnimatorController> NextbotController(Assets& assets) {

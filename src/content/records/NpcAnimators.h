@@ -19,6 +19,8 @@ inline constexpr const char* kSoldierController = "npc/soldier";
 inline constexpr const char* kAllyController = "npc/ally";
 inline constexpr const char* kNextbotController = "npc/nextbot";
 
+/// Seconds of one ally swing at pace 1 (the swing is paced to each kind's attack rate).
+inline constexpr float kAllySwingSeconds = 0.85f;
 /// Normalised times of the ally swing's events.
 inline constexpr float kSwingStart = 0.38f;
 inline constexpr float kSwingEnd = 0.72f;

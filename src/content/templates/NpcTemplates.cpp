@@ -47,6 +47,13 @@ constexpr float kBodyMass = 80.f;       ///< kilograms of the standard figure
 constexpr float kMarkLift = 0.7f;       ///< team mark above the head joint, metres
 constexpr float kArcHeight = 1.05f;     ///< infection arcs reach this share of the height
 constexpr float kArcClearance = 0.12f;  ///< metres between the body capsule and the arcs
+// Attack ranges, metres from the centre beyond the body's width (a soldier's two radii, a
+// nextbot's size). An enemy or nextbot strikes by distance and stops short of its range
+// before the player, far enough for the player to see the whole of it: a standing figure at
+// 1.6 m, a face as wide as a nextbot is tall a little further than that.
+constexpr float kAllyReach = 1.4f;
+constexpr float kSoldierReach = 1.6f;
+constexpr float kNextbotReach = 0.6f;
 
 Entity& Joint(Entity& parent, const std::string& name, const Vector3& position) {
     Entity& joint = parent.CreateChild(name);
@@ -269,17 +276,12 @@ struct BodyPieces {
     BoxCollider* revive = nullptr;
 };
 
-// Metres between an NPC's surface and the centre of whom it chases when it stops.
-constexpr float kChaseStandOff = 0.45f;
-
 // The pieces every NPC root carries for its controller.
 BodyPieces AddBodyPieces(Entity& root, float height, float radius, float mass) {
     auto& agent = root.AddComponent<NavMeshAgent>();
     agent.radius = radius;
     agent.height = height;
-    // The chase stops a little short of the opponent's centre, so the body does not walk into
-    // the body it strikes (every kind's reach is longer than this).
-    agent.stoppingDistance = radius + kChaseStandOff;
+    // The chase sets where it stops, by the bodies of the NPC and of its opponent.
     agent.angularSpeed = 540.f;
     agent.acceleration = 24.f;
     agent.SetEnabled(false);
@@ -313,6 +315,7 @@ void AddController(Entity& root, TitleNpc side, const NpcTuning& tuning, const B
         auto& hit = root.AddComponent<Ally_Attack>();
         hit.control = &control;
         hit.attackSfx = std::move(attackSfx);
+        hit.swingSeconds = records::kAllySwingSeconds;
         if (Transform* hand = root.GetTransform().Find(kNpcMelee))
             hit.collider = hand->GetEntity().GetComponent<BoxCollider>();
     } else {
@@ -417,7 +420,7 @@ Template::Builder SoldierBuilder(Assets& assets, const std::string& kind, const 
         AudioSource& voice = AddVoice(root);
         Animator& animator = root.AddComponent<Animator>(controller);
         AddController(root, side, tuning, parts, voice, animator, body, ragdoll, bar,
-                      1.4f + radius * 2.f, attackSfx);
+                      (ally ? kAllyReach : kSoldierReach) + radius * 2.f, attackSfx);
         AddToolEffects(root, height, radius);
         root.SetLayerRecursively(ally ? GameLayer::convertedAlly : GameLayer::enemyBody);
     };
@@ -453,7 +456,7 @@ Template::Builder NextbotBuilder(Assets& assets, const std::string& kind, const 
         voice.SetPlayOnAwake(true);
         Animator& animator = root.AddComponent<Animator>(controller);
         AddController(root, TitleNpc::nextbox, tuning, parts, voice, animator, body, nullptr, bar,
-                      1.2f + look.size * 0.4f, attackSfx);
+                      kNextbotReach + look.size, attackSfx);
         AddToolEffects(root, look.size, look.size * 0.35f);
         root.SetLayerRecursively(GameLayer::enemyBody);
     };

@@ -50,6 +50,11 @@ namespace {
 constexpr float kEyeHeight = kPlayerHeight * Solvane::Frontline::CameraHeight::kEyeShare;
 // The depth camera's view: narrower than the world's so the arms look their size.
 constexpr float kArmsFieldOfView = 55.f;
+// The world camera's near plane, metres. Its corners lie within 0.11 m of the eye even on a
+// 21:9 screen, well inside the player's capsule, and every NPC keeps its body outside that
+// capsule: no body is ever cut open by the near plane.
+constexpr float kWorldNearPlane = 0.05f;
+static_assert(kWorldNearPlane * 2.f < kPlayerRadius);
 
 struct Palette {
     std::shared_ptr<Material> sleeve, cuff, skin, gunDark, gunMid, magazine, sightDot, blade;
@@ -212,7 +217,7 @@ void BuildCameras(Entity& root, PlayerRigParts& parts) {
     world.SetTag("MainCamera");
     Camera& cameraWorld = world.AddComponent<Camera>();
     cameraWorld.SetFieldOfView(kWorldFieldOfView);
-    cameraWorld.SetNearClipPlane(0.05f);
+    cameraWorld.SetNearClipPlane(kWorldNearPlane);
     cameraWorld.SetCullingMask(~(1 << kArmsLayer));
     parts.cameraWorld = &cameraWorld;
     world.AddComponent<AudioListener>();

@@ -87,7 +87,48 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         : filter(f), all(every), length(len), from(origin), dir(d) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.Object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.Object(o)) return false;
+        if (o->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        // Bullet's ray test against a convex shape is an iterative cast whose tolerance grows
+        // with the shape: on the long boxes the maps are built of (deck slabs, hedges, wall
+        // tops) a short ray misses or lands centimetres off. A box is hit exactly here instead.
+        const_cast<RayCallback*>(this)->HitBox(*o);
+        return false;
+    }
+    // The ray against the box in its own frame, face by face: where it enters, and through
+    // which face. A ray that starts inside the box does not hit it, as with every other shape.
+    void HitBox(const btCollisionObject& o) {
+        const auto& box = static_cast<const btBoxShape&>(*o.getCollisionShape());
+        const btVector3 half = box.getHalfExtentsWithMargin();
+        const btTransform& pose = o.getWorldTransform();
+        const btTransform inverse = pose.inverse();
+        const btVector3 a = inverse(ToBt(from));
+        const btVector3 delta = inverse(ToBt(from + dir * length)) - a;
+        btScalar enter = 0, leave = 1;
+        int face = -1;
+        btScalar side = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (std::abs(delta[k]) < btScalar(1e-12)) {
+                if (std::abs(a[k]) > half[k]) return;
+                continue;
+            }
+            btScalar near = (-half[k] - a[k]) / delta[k];
+            btScalar far = (half[k] - a[k]) / delta[k];
+            if (near > far) std::swap(near, far);
+            if (near >= enter) {
+                enter = near;
+                face = k;
+                side = delta[k] > 0 ? -1 : 1;
+            }
+            leave = std::min(leave, far);
+            if (enter > leave) return;
+        }
+        if (face < 0 || enter >= m_closestHitFraction) return;
+        btVector3 normal(0, 0, 0);
+        normal[face] = side;
+        btCollisionWorld::LocalRayResult r(&o, nullptr, pose.getBasis() * normal, enter);
+        addSingleResult(r, true);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
                              bool normalInWorldSpace) override {

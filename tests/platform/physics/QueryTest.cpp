@@ -210,5 +210,44 @@ TEST_F(QueryTest, LayerNamesAndMasks) {
     EXPECT_TRUE(LayerMask(LayerMask::GetMask("Player")).Contains(6));
 }
 
+// Long boxes are what the maps are made of (deck slabs, hedges, wall tops): a short ray down
+// onto one must land on its top wherever it starts, to the millimetre.
+struct LongBoxCase {
+    const char* name;
+    Vector3 size;      // of the box, centred at the origin
+    float startAbove;  // metres above the top where each ray starts
+};
+
+class LongBoxRayTest : public PhysicsFixture, public ::testing::WithParamInterface<LongBoxCase> {};
+
+TEST_P(LongBoxRayTest, EveryShortRayDownLandsOnTheTop) {
+    const LongBoxCase c = GetParam();
+    Box("piece", Vector3(0), c.size);
+    Frames(1);
+    const float top = c.size.y / 2;
+    int missed = 0, off = 0;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j) {
+            // A spread of points over the whole top, clear of its edges by 2%.
+            const float x = c.size.x * (-0.48f + 0.96f * float(i) / 39.f);
+            const float z = c.size.z * (-0.48f + 0.96f * float(j) / 39.f);
+            const auto hit = Physics::Raycast(Vector3(x, top + c.startAbove, z), Vector3(0, -1, 0),
+                                              c.startAbove + 0.1f, kDefault, Qti::Ignore);
+            if (!hit)
+                ++missed;
+            else if (std::abs(hit->distance - c.startAbove) > 1e-3f)
+                ++off;
+        }
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(off, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, LongBoxRayTest,
+    ::testing::Values(LongBoxCase{"deck_slab_200m", Vector3(200, 1, 200), 0.05f},
+                      LongBoxCase{"hedge_198m", Vector3(198, 4, 1), 0.05f},
+                      LongBoxCase{"wall_top_from_half_a_metre", Vector3(120, 3, 0.6f), 0.5f}),
+    [](const ::testing::TestParamInfo<LongBoxCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace physics_test

@@ -1,0 +1,139 @@
+#include "npc/AttackRing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Transform.h"
+
+namespace {
+constexpr float kSearchStep = 10.f * platform::math::kDeg2Rad;  // between two bearings tried
+constexpr int kSearchSteps = 18;                                // to each side: half a turn
+
+platform::Vector3 Along(float bearing, float distance) {
+    return platform::Vector3(std::sin(bearing), 0, std::cos(bearing)) * distance;
+}
+
+float RingDistance(int ring, const AttackRing::Spread& spread) {
+    return spread.centre + float(ring) * (2.f * spread.radius + spread.spacing);
+}
+}  // namespace
+
+float AttackRing::Turn(float from, float to) {
+    float d = std::fmod(to - from, 2.f * platform::math::kPi);
+    if (d > platform::math::kPi) d -= 2.f * platform::math::kPi;
+    if (d <= -platform::math::kPi) d += 2.f * platform::math::kPi;
+    return d;
+}
+
+float AttackRing::BearingOf(const platform::Vector3& point) const {
+    const platform::Vector3 away = point - GetTransform().Position();
+    return std::atan2(away.x, away.z);
+}
+
+int AttackRing::RingOf(int hint) const {
+    return hint >= 0 && hint < int(holders_.size()) && holders_[hint].who ? holders_[hint].ring
+                                                                          : -1;
+}
+
+bool AttackRing::Fits(int ring, float bearing, float distance, float radius, double now,
+                      int self) const {
+    // Bodies of different sizes stand at different distances: the rings beside count too.
+    const platform::Vector3 at = Along(bearing, distance);
+    for (int r = std::max(ring - 1, 0); r <= ring + 1 && r < int(rings_.size()); ++r)
+        for (int i : rings_[r]) {
+            const Holder& h = holders_[i];
+            if (i == self || !Live(h, now) || h.ring != r) continue;
+            if (platform::math::Magnitude(Along(h.bearing, h.distance) - at) < h.radius + radius)
+                return false;
+        }
+    return true;
+}
+
+bool AttackRing::Room(int ring, const Spread& spread, double now) const {
+    if (ring >= int(rings_.size())) return true;
+    const float width = std::max(2.f * spread.radius + spread.spacing, 0.01f);
+    const int fit = int(2.f * platform::math::kPi * RingDistance(ring, spread) / width);
+    int held = 0;
+    for (int i : rings_[ring]) held += Live(holders_[i], now) && holders_[i].ring == ring;
+    return held < fit;
+}
+
+bool AttackRing::Seat(int index, int ring, float around, const Spread& spread, double now) {
+    const float distance = RingDistance(ring, spread);
+    const float clear = spread.radius + spread.spacing;  // Fits adds the other's radius
+    for (int k = 0; k <= kSearchSteps; ++k)
+        for (float side : {1.f, -1.f}) {
+            if (k == 0 && side < 0) continue;
+            const float bearing = around + side * float(k) * kSearchStep;
+            if (!Fits(ring, bearing, distance, clear, now, index)) continue;
+            Holder& h = holders_[index];
+            if (h.ring != ring || !h.who) {
+                if (ring >= int(rings_.size())) rings_.resize(std::size_t(ring) + 1);
+                rings_[ring].push_back(index);
+            }
+            h.ring = ring;
+            h.bearing = bearing;
+            h.distance = distance;
+            h.radius = spread.radius;
+            return true;
+        }
+    return false;
+}
+
+platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
+                                    const platform::Vector3& from, const Spread& spread) {
+    if (hint < 0 || hint >= int(holders_.size()) || holders_[hint].who != who) {
+        hint = -1;
+        for (int i = 0; i < int(holders_.size()) && hint < 0; ++i)
+            if (holders_[i].who == who) hint = i;
+    }
+    if (hint >= 0 && Live(holders_[hint], now)) {
+        Holder& h = holders_[hint];
+        h.last = now;
+        // One waiting behind looks for room a ring further in now and then.
+        if (h.ring > 0 && now - h.tried >= kHold) {
+            h.tried = now;
+            if (Room(h.ring - 1, spread, now)) {
+                const int outer = h.ring;
+                if (Seat(hint, h.ring - 1, h.bearing, spread, now)) {
+                    auto& old = rings_[outer];
+                    old.erase(std::remove(old.begin(), old.end(), hint), old.end());
+                }
+            }
+        }
+        return Along(holders_[hint].bearing, holders_[hint].distance);
+    }
+    // A newcomer (or one whose place lapsed): it takes an entry no one holds.
+    if (hint < 0) {
+        for (int i = 0; i < int(holders_.size()) && hint < 0; ++i)
+            if (!Live(holders_[i], now)) hint = i;
+        if (hint < 0) {
+            hint = int(holders_.size());
+            holders_.emplace_back();
+        }
+    }
+    Holder& h = holders_[hint];
+    if (h.who && h.ring < int(rings_.size())) {
+        auto& old = rings_[h.ring];
+        old.erase(std::remove(old.begin(), old.end(), hint), old.end());
+    }
+    h = {};
+    const float bearing = BearingOf(from);
+    int ring = 0;
+    while (ring < kRings - 1 &&
+           !(Room(ring, spread, now) && Seat(hint, ring, bearing, spread, now)))
+        ++ring;
+    if (ring == kRings - 1 && !holders_[hint].who && !Seat(hint, ring, bearing, spread, now)) {
+        // Every ring is full: it waits in the last one, on its own side.
+        if (ring >= int(rings_.size())) rings_.resize(std::size_t(ring) + 1);
+        rings_[ring].push_back(hint);
+        holders_[hint].ring = ring;
+        holders_[hint].bearing = bearing;
+        holders_[hint].distance = RingDistance(ring, spread);
+        holders_[hint].radius = spread.radius;
+    }
+    Holder& seated = holders_[hint];
+    seated.who = who;
+    seated.last = seated.tried = now;
+    return Along(seated.bearing, seated.distance);
+}
