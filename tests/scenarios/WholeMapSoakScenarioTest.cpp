@@ -46,6 +46,17 @@ constexpr float kStuckSeconds = 4.f;
 // Another body this close beyond the touching distance, on the side of the target, holds a
 // chaser back.
 constexpr float kInTheWay = 0.3f;
+// A chaser this close to the end of its own path (a body's width) has arrived where it was
+// sent, though its neighbours may press it a little off the point.
+constexpr float kArrived = 1.f;
+
+// Why a chaser stands still: each is a fault, told apart to show where it comes from.
+enum Stand {
+    kStalled,            ///< its path goes on and nothing is in its way
+    kBehindABody,        ///< another body stands between it and its target
+    kWaitingAtItsPlace,  ///< it was sent to a place out of its reach of the target and stays
+    kStandKinds
+};
 
 // The first few lines of each kind of fault go into the failure message.
 void Note(std::vector<std::string>& lines, const std::string& line) {
@@ -160,11 +171,11 @@ TEST_P(WholeMapSoak, NoNpcFallsOutOverlapsForLongOrStandsStillChasingAReachableT
     Player_Hp* player = Find("Player").GetComponent<Player_Hp>();
     ASSERT_TRUE(player);
     std::map<std::pair<int, int>, float> overlapping;  // pair -> seconds on end
-    int fellOut = 0, longOverlaps = 0, stuck = 0;
-    // Chasers standing still with nothing in their way, and those held behind another body on
-    // the way to their target (the crowd round a target).
-    int stuckBehind = 0;
-    std::vector<std::string> fellReport, overlapReport, stuckReport, blockedReport;
+    int fellOut = 0, longOverlaps = 0;
+    std::vector<std::string> fellReport, overlapReport;
+    // Chasers standing still, by why they stand (Stand).
+    int stands[kStandKinds] = {};
+    std::vector<std::string> standReports[kStandKinds];
     for (Npc& n : npcs) n.anchor = n.control->GetTransform().Position();
 
     for (float t = 0; t < kSoakSeconds; t += kSample) {
@@ -200,13 +211,18 @@ TEST_P(WholeMapSoak, NoNpcFallsOutOverlapsForLongOrStandsStillChasingAReachableT
                 n.stillFor = 0;
             } else if ((n.stillFor += kSample) > kStuckSeconds) {
                 const Vector3 target = *goal;
-                const bool blocked = BodyInTheWay(npcs, i, target);
+                const Stand why =
+                    BodyInTheWay(npcs, i, target) ? kBehindABody
+                    : agent->RemainingDistance() <= kArrived &&
+                            math::Distance(agent->Destination(), target) > n.control->maxAttackDis
+                        ? kWaitingAtItsPlace
+                        : kStalled;
                 char line[200];
                 std::snprintf(line, sizeof line,
                               "%s stands still chasing at %s, %.1f m from its target, t=%.1f",
                               n.name.c_str(), Where(p).c_str(), math::Distance(p, target), t);
-                Note(blocked ? blockedReport : stuckReport, line);
-                ++(blocked ? stuckBehind : stuck);
+                Note(standReports[why], line);
+                ++stands[why];
                 n.stillFor = -1e9f;  // count each stand once
             }
         }
@@ -239,13 +255,17 @@ TEST_P(WholeMapSoak, NoNpcFallsOutOverlapsForLongOrStandsStillChasingAReachableT
             }
     }
     std::printf(
-        "%-14s fell out %d, long overlaps %d, stood still chasing %d with nothing in the "
-        "way and %d behind another body\n",
-        GetParam(), fellOut, longOverlaps, stuck, stuckBehind);
+        "%-14s fell out %d, long overlaps %d, stood still chasing: %d stalled on the way, "
+        "%d behind another body, %d waiting where they were sent, short of the target\n",
+        GetParam(), fellOut, longOverlaps, stands[kStalled], stands[kBehindABody],
+        stands[kWaitingAtItsPlace]);
     EXPECT_EQ(fellOut, 0) << Lines(fellReport);
     EXPECT_EQ(longOverlaps, 0) << Lines(overlapReport);
-    EXPECT_EQ(stuck, 0) << Lines(stuckReport);
-    EXPECT_EQ(stuckBehind, 0) << Lines(blockedReport);
+    EXPECT_EQ(stands[kStalled], 0) << "stalled on the way" << Lines(standReports[kStalled]);
+    EXPECT_EQ(stands[kBehindABody], 0)
+        << "held behind another body" << Lines(standReports[kBehindABody]);
+    EXPECT_EQ(stands[kWaitingAtItsPlace], 0) << "sent to a place short of the target and left there"
+                                             << Lines(standReports[kWaitingAtItsPlace]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, WholeMapSoak,
