@@ -24,7 +24,9 @@ function(spawnfield_test name)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} spawnfield_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   # Cases are named by their name generators; the value printout stays out of the test name.
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  # Painted pictures and sounds are cached in the build tree, never in the user's cache.
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 endfunction()
 
 # spawnfield_bench(<name> DEPS ...)

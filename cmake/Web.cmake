@@ -15,6 +15,16 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
 # libc++ 13 has coroutines only in std::experimental; the portable header names them in std.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-# The code reports bad files and failed threads by exceptions; they must be catchable.
+# The code reports bad files and failed threads by exceptions; they must be catchable. They stay
+# emulated through JavaScript (-fexceptions) rather than native wasm exceptions
+# (-fwasm-exceptions): native ones are faster but need Safari 15.2 / Chrome 95 or later, and the
+# game is for phones, many of which run older browsers. What the emulation costs, calls out of
+# wasm around every call that may throw, link-time optimisation wins back: it inlines the small
+# helpers across files, so far fewer calls are left that need the trampoline.
+option(SPAWNFIELD_WEB_LTO "Link the browser build with link-time optimisation" ON)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+if(SPAWNFIELD_WEB_LTO)
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()

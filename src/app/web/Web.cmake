@@ -1,13 +1,11 @@
 # Links the game for the browser and lays out the site: index.html and its script beside the
 # game's spawnfield.js, spawnfield.wasm and spawnfield.data.
 set(site_dir ${PROJECT_BINARY_DIR}/site)
-set(font_file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
-if(NOT EXISTS ${font_file})
-  message(FATAL_ERROR "${font_file} is missing: install fonts-dejavu-core (scripts/setup)")
-endif()
 set_target_properties(spawnfield PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site_dir} SUFFIX ".js")
 target_sources(spawnfield PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/web/PageBridge.cpp)
-# The packed files: the content assets and the font, read from /assets in the page's memory.
+# The packed files: the voice lines and the font cut to the glyphs the game draws
+# (cmake/GameData.cmake), read from /assets in the page's memory.
+spawnfield_game_data(spawnfield data_flags)
 if(TARGET spawnfield_gl)
   target_compile_definitions(spawnfield_gl PRIVATE SPAWNFIELD_FONT_FILE="/assets/fonts/DejaVuSans.ttf")
 endif()
@@ -24,8 +22,7 @@ target_link_options(spawnfield PRIVATE
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/sdl2-js-functions.json"
   -lidbfs.js
   "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js"
-  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/src/content/assets/voice@/assets/voice"
-  "SHELL:--preload-file ${font_file}@/assets/fonts/DejaVuSans.ttf")
+  ${data_flags})
 set_property(TARGET spawnfield APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js)
 foreach(page index.html page.js page.css)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/${page} ${site_dir}/${page} COPYONLY)

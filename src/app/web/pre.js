@@ -7,6 +7,7 @@
     home + "/.local/share/spawnfield",   // preferences and service files
     home + "/.config/spawnfield",        // settings.json
     home + "/.local/state/spawnfield",   // logs and the analytics file
+    home + "/.cache/spawnfield",         // painted pictures and made sounds (the art cache)
   ];
   var mounted = false;
   var syncing = false;

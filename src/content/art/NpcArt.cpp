@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "content/ui/Painter.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Texture.h"
@@ -146,12 +148,13 @@ void PaintMark(Painter& p, float x, float y, float s, Color fill) {
     }
 }
 
-std::shared_ptr<Sprite> Keep(Assets& assets, const std::string& name, const Painter& p,
-                             float metres, Vector2 pivot = {0.5f, 0.5f}) {
-    auto sprite = p.ToSprite(name);
-    sprite->pixelsPerUnit = float(p.Width()) / metres;
+// The sprite name of assets, painted by paint or read from the art cache, metres wide.
+std::shared_ptr<Sprite> Keep(Assets& assets, const std::string& name, float metres,
+                             const std::function<Painter()>& paint, Vector2 pivot = {0.5f, 0.5f}) {
+    auto sprite = content::ui::PaintedSprite(assets, name, paint);
+    sprite->pixelsPerUnit = sprite->rect.z / metres;
     sprite->pivot = pivot;
-    return assets.Add<Sprite>(name, sprite);
+    return sprite;
 }
 
 // The icon's card: a dark rounded tile with a lighter band at the top.
@@ -167,113 +170,125 @@ void PaintCard(Painter& p, Color tone) {
 std::shared_ptr<Sprite> NextbotFace(Assets& assets, std::string_view kind,
                                     const NextbotLook& look) {
     const std::string name = "npc/face/" + std::string(kind);
-    if (auto s = assets.Get<Sprite>(name)) return s;
-    Painter p(kFacePixels, kFacePixels);
-    PaintFace(p, 0, 0, float(kFacePixels), look);
-    return Keep(assets, name, p, 1.f);
+    return Keep(assets, name, 1.f, [&] {
+        Painter p(kFacePixels, kFacePixels);
+        PaintFace(p, 0, 0, float(kFacePixels), look);
+        return p;
+    });
 }
 
 std::shared_ptr<Sprite> SoldierIcon(Assets& assets, std::string_view kind, const SoldierLook& look,
                                     bool ally) {
     const std::string name = "npc/icon/" + std::string(kind);
-    if (auto s = assets.Get<Sprite>(name)) return s;
-    const float n = float(kIconPixels);
-    Painter p(kIconPixels, kIconPixels);
-    PaintCard(p, Mix(look.limbs, Color{0.3f, 0.32f, 0.36f, 1}, 0.5f));
-    const float wide = 1.f + (look.scale.x * look.bulk - 1.f) * 1.5f;
-    // Shoulders and chest.
-    const float sw = 0.62f * n * wide;
-    p.RoundedRect(0.5f * n - sw / 2 - 2, 0.66f * n - 2, sw + 4, 0.4f * n, ally ? 0.2f * n : 6,
-                  kInk);
-    p.RoundedRect(0.5f * n - sw / 2, 0.66f * n, sw, 0.4f * n, ally ? 0.19f * n : 5, look.uniform);
-    if (look.shoulderPads)
-        for (float side : {-1.f, 1.f})
-            p.RoundedRect(0.5f * n + side * sw * 0.5f - 0.13f * n, 0.63f * n, 0.26f * n, 0.1f * n,
-                          5, look.accent);
-    // Head: square for the enemy side, round for allies.
-    const float hs = 0.3f * n, hx = 0.5f * n, hy = 0.45f * n;
-    if (ally) {
-        p.Circle(hx, hy, hs * 0.55f, kInk);
-        p.Circle(hx, hy, hs * 0.5f, look.skin);
-    } else {
-        p.RoundedRect(hx - hs / 2 - 3, hy - hs / 2 - 3, hs + 6, hs + 6, 5, kInk);
-        p.RoundedRect(hx - hs / 2, hy - hs / 2, hs, hs, 3, look.skin);
-    }
-    switch (look.head) {
-        case HeadGear::Helmet:
-            p.RoundedRect(hx - hs * 0.62f, hy - hs * 0.72f, hs * 1.24f, hs * 0.5f, hs * 0.24f,
-                          look.gear);
-            break;
-        case HeadGear::Visor:
-            p.RoundedRect(hx - hs * 0.56f, hy - hs * 0.62f, hs * 1.12f, hs * 0.4f, 4, look.gear);
-            p.RoundedRect(hx - hs * 0.5f, hy - hs * 0.12f, hs, hs * 0.2f, 3, look.accent);
-            break;
-        case HeadGear::Horns:
-            p.Polygon({{hx - hs * 0.5f, hy - hs * 0.3f},
-                       {hx - hs * 0.9f, hy - hs * 1.1f},
-                       {hx - hs * 0.2f, hy - hs * 0.5f}},
-                      look.accent);
-            p.Polygon({{hx + hs * 0.5f, hy - hs * 0.3f},
-                       {hx + hs * 0.9f, hy - hs * 1.1f},
-                       {hx + hs * 0.2f, hy - hs * 0.5f}},
-                      look.accent);
-            p.RoundedRect(hx - hs * 0.56f, hy - hs * 0.6f, hs * 1.12f, hs * 0.36f, 4, look.gear);
-            break;
-        case HeadGear::Crest:
-            p.Ellipse(hx, hy - hs * 0.3f, hs * 0.58f, hs * 0.3f, look.gear);
-            p.Polygon({{hx - hs * 0.12f, hy - hs * 0.5f},
-                       {hx, hy - hs * 1.15f},
-                       {hx + hs * 0.12f, hy - hs * 0.5f}},
-                      look.accent);
-            break;
-        case HeadGear::Hood:
-            p.Ring(hx, hy, hs * 0.68f, hs * 0.2f, look.gear);
-            break;
-        case HeadGear::Beret:
-            p.Ellipse(hx + hs * 0.12f, hy - hs * 0.45f, hs * 0.6f, hs * 0.2f, look.gear);
-            break;
-    }
-    // Eyes.
-    p.Circle(hx - hs * 0.18f, hy + hs * 0.05f, hs * 0.07f, kInk);
-    p.Circle(hx + hs * 0.18f, hy + hs * 0.05f, hs * 0.07f, kInk);
-    if (ally) PaintMark(p, n - 0.36f * n, 0.04f * n, 0.32f * n, kWhite);
-    return Keep(assets, name, p, 1.f);
+    return Keep(assets, name, 1.f, [&] {
+        const float n = float(kIconPixels);
+        Painter p(kIconPixels, kIconPixels);
+        PaintCard(p, Mix(look.limbs, Color{0.3f, 0.32f, 0.36f, 1}, 0.5f));
+        const float wide = 1.f + (look.scale.x * look.bulk - 1.f) * 1.5f;
+        // Shoulders and chest.
+        const float sw = 0.62f * n * wide;
+        p.RoundedRect(0.5f * n - sw / 2 - 2, 0.66f * n - 2, sw + 4, 0.4f * n, ally ? 0.2f * n : 6,
+                      kInk);
+        p.RoundedRect(0.5f * n - sw / 2, 0.66f * n, sw, 0.4f * n, ally ? 0.19f * n : 5,
+                      look.uniform);
+        if (look.shoulderPads)
+            for (float side : {-1.f, 1.f})
+                p.RoundedRect(0.5f * n + side * sw * 0.5f - 0.13f * n, 0.63f * n, 0.26f * n,
+                              0.1f * n, 5, look.accent);
+        // Head: square for the enemy side, round for allies.
+        const float hs = 0.3f * n, hx = 0.5f * n, hy = 0.45f * n;
+        if (ally) {
+            p.Circle(hx, hy, hs * 0.55f, kInk);
+            p.Circle(hx, hy, hs * 0.5f, look.skin);
+        } else {
+            p.RoundedRect(hx - hs / 2 - 3, hy - hs / 2 - 3, hs + 6, hs + 6, 5, kInk);
+            p.RoundedRect(hx - hs / 2, hy - hs / 2, hs, hs, 3, look.skin);
+        }
+        switch (look.head) {
+            case HeadGear::Helmet:
+                p.RoundedRect(hx - hs * 0.62f, hy - hs * 0.72f, hs * 1.24f, hs * 0.5f, hs * 0.24f,
+                              look.gear);
+                break;
+            case HeadGear::Visor:
+                p.RoundedRect(hx - hs * 0.56f, hy - hs * 0.62f, hs * 1.12f, hs * 0.4f, 4,
+                              look.gear);
+                p.RoundedRect(hx - hs * 0.5f, hy - hs * 0.12f, hs, hs * 0.2f, 3, look.accent);
+                break;
+            case HeadGear::Horns:
+                p.Polygon({{hx - hs * 0.5f, hy - hs * 0.3f},
+                           {hx - hs * 0.9f, hy - hs * 1.1f},
+                           {hx - hs * 0.2f, hy - hs * 0.5f}},
+                          look.accent);
+                p.Polygon({{hx + hs * 0.5f, hy - hs * 0.3f},
+                           {hx + hs * 0.9f, hy - hs * 1.1f},
+                           {hx + hs * 0.2f, hy - hs * 0.5f}},
+                          look.accent);
+                p.RoundedRect(hx - hs * 0.56f, hy - hs * 0.6f, hs * 1.12f, hs * 0.36f, 4,
+                              look.gear);
+                break;
+            case HeadGear::Crest:
+                p.Ellipse(hx, hy - hs * 0.3f, hs * 0.58f, hs * 0.3f, look.gear);
+                p.Polygon({{hx - hs * 0.12f, hy - hs * 0.5f},
+                           {hx, hy - hs * 1.15f},
+                           {hx + hs * 0.12f, hy - hs * 0.5f}},
+                          look.accent);
+                break;
+            case HeadGear::Hood:
+                p.Ring(hx, hy, hs * 0.68f, hs * 0.2f, look.gear);
+                break;
+            case HeadGear::Beret:
+                p.Ellipse(hx + hs * 0.12f, hy - hs * 0.45f, hs * 0.6f, hs * 0.2f, look.gear);
+                break;
+        }
+        // Eyes.
+        p.Circle(hx - hs * 0.18f, hy + hs * 0.05f, hs * 0.07f, kInk);
+        p.Circle(hx + hs * 0.18f, hy + hs * 0.05f, hs * 0.07f, kInk);
+        if (ally) PaintMark(p, n - 0.36f * n, 0.04f * n, 0.32f * n, kWhite);
+        return p;
+    });
 }
 
 std::shared_ptr<Sprite> NextbotIcon(Assets& assets, std::string_view kind,
                                     const NextbotLook& look) {
     const std::string name = "npc/icon/" + std::string(kind);
-    if (auto s = assets.Get<Sprite>(name)) return s;
-    const float n = float(kIconPixels);
-    Painter p(kIconPixels, kIconPixels);
-    PaintCard(p, Mix(look.glow, kInk, 0.3f));
-    PaintFace(p, 0.1f * n, 0.1f * n, 0.8f * n, look);
-    return Keep(assets, name, p, 1.f);
+    return Keep(assets, name, 1.f, [&] {
+        const float n = float(kIconPixels);
+        Painter p(kIconPixels, kIconPixels);
+        PaintCard(p, Mix(look.glow, kInk, 0.3f));
+        PaintFace(p, 0.1f * n, 0.1f * n, 0.8f * n, look);
+        return p;
+    });
 }
 
 std::shared_ptr<Sprite> AllyMark(Assets& assets) {
     const std::string name = "npc/mark/ally";
-    if (auto s = assets.Get<Sprite>(name)) return s;
-    Painter p(128, 128);
-    PaintMark(p, 0, 0, 128, kWhite);
-    return Keep(assets, name, p, 0.5f);
+    return Keep(assets, name, 0.5f, [&] {
+        Painter p(128, 128);
+        PaintMark(p, 0, 0, 128, kWhite);
+        return p;
+    });
 }
 
 std::shared_ptr<Sprite> HealthBarFrame(Assets& assets) {
     const std::string name = "npc/bar/frame";
-    if (auto s = assets.Get<Sprite>(name)) return s;
-    Painter p(192, 24);
-    p.RoundedRect(0, 0, 192, 24, 10, kInk);
-    p.RoundedRect(3, 3, 186, 18, 8, Color{0.25f, 0.08f, 0.08f, 1});
-    return Keep(assets, name, p, kBarWidth);
+    return Keep(assets, name, kBarWidth, [&] {
+        Painter p(192, 24);
+        p.RoundedRect(0, 0, 192, 24, 10, kInk);
+        p.RoundedRect(3, 3, 186, 18, 8, Color{0.25f, 0.08f, 0.08f, 1});
+        return p;
+    });
 }
 
 std::shared_ptr<Sprite> HealthBarFill(Assets& assets) {
     const std::string name = "npc/bar/fill";
-    if (auto s = assets.Get<Sprite>(name)) return s;
-    Painter p(180, 16);
-    p.RoundedRectGradient(0, 0, 180, 16, 7, Color::White(), Color{0.75f, 0.75f, 0.75f, 1});
-    return Keep(assets, name, p, kBarFillWidth, {0, 0.5f});
+    return Keep(
+        assets, name, kBarFillWidth,
+        [&] {
+            Painter p(180, 16);
+            p.RoundedRectGradient(0, 0, 180, 16, 7, Color::White(), Color{0.75f, 0.75f, 0.75f, 1});
+            return p;
+        },
+        {0, 0.5f});
 }
 
 }  // namespace content::art

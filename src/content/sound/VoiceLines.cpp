@@ -1,13 +1,14 @@
 #include "content/sound/VoiceLines.h"
 
 #include "content/assets/AssetFiles.h"
+#include "content/sound/VorbisClip.h"
 #include "platform/audio/AudioClip.h"
 
 namespace content::sound {
 
 std::shared_ptr<platform::AudioClip> LoadVoiceLine(const std::string& name) {
-    // LoadWav refuses missing and damaged files with a warning of its own.
-    return platform::AudioClip::LoadWav(AssetFile("voice/" + name + ".wav").string(), name);
+    // Missing and damaged files are refused with a warning.
+    return LoadVorbis(AssetFile("voice/" + name + ".ogg").string(), name);
 }
 
 std::vector<std::shared_ptr<platform::AudioClip>> LoadVoiceTakes(const std::string& stem) {

@@ -154,9 +154,7 @@ std::shared_ptr<AnimationClip> FlashClip() {
 }  // namespace
 
 std::shared_ptr<Sprite> BloodVignetteSprite() {
-    Assets& assets = Assets::Current();
-    if (auto sprite = assets.Get<Sprite>("ui/blood")) return sprite;
-    return assets.Add<Sprite>("ui/blood", PaintVignette().ToSprite("ui/blood"));
+    return PaintedSprite("ui/blood", PaintVignette);
 }
 
 std::shared_ptr<AnimatorController> BloodOverlayController(Assets& assets) {

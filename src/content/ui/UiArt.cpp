@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "content/ui/Painter.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Texture.h"
 
 namespace content::ui {
@@ -23,12 +21,6 @@ constexpr int kIconSize = 128;
 constexpr int kPictureWidth = 480, kPictureHeight = 300;
 
 const Color kWhite = Color::White();
-
-std::shared_ptr<Sprite> Cached(const std::string& name, const std::function<Painter()>& paint) {
-    platform::Assets& assets = platform::Assets::Current();
-    if (auto sprite = assets.Get<Sprite>(name)) return sprite;
-    return assets.Add<Sprite>(name, paint().ToSprite(name));
-}
 
 int Byte(float v) {
     return int(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -433,11 +425,12 @@ Painter Hunt() {
 }  // namespace
 
 std::shared_ptr<Sprite> IconSprite(Icon icon) {
-    return Cached(std::string("ui/icon/") + IconName(icon), [icon] { return PaintIcon(icon); });
+    return PaintedSprite(std::string("ui/icon/") + IconName(icon),
+                         [icon] { return PaintIcon(icon); });
 }
 
 std::shared_ptr<Sprite> StarSprite(bool filled) {
-    return Cached(filled ? "ui/star/full" : "ui/star/empty", [filled] {
+    return PaintedSprite(filled ? "ui/star/full" : "ui/star/empty", [filled] {
         Painter p(kIconSize, kIconSize);
         if (filled) {
             p.Star(64, 68, 60, 26, Rgb(0xB7791F));
@@ -458,7 +451,7 @@ std::shared_ptr<Sprite> ShapeSprite(Shape shape, int width, int height, int radi
                   Byte(color.b), Byte(color.a));
     const std::string name = std::string("ui/shape/") + kind + "/" + std::to_string(width) + "x" +
                              std::to_string(height) + "r" + std::to_string(radius) + "/" + tint;
-    return Cached(name, [=] {
+    return PaintedSprite(name, [=] {
         Painter p(width, height);
         const float w = float(width), h = float(height), r = float(radius);
         auto shade = [&](float k) { return Color(color.r * k, color.g * k, color.b * k, color.a); };
@@ -484,7 +477,7 @@ std::shared_ptr<Sprite> ShapeSprite(Shape shape, int width, int height, int radi
 }
 
 std::shared_ptr<Sprite> TitleEmblem() {
-    return Cached("ui/title/emblem", [] {
+    return PaintedSprite("ui/title/emblem", [] {
         Painter p(512, 512);
         p.Circle(256, 256, 250, Rgb(0x1A202C, 0.85f));
         p.Ring(256, 256, 250, 14, Rgb(0xF6AD55));
@@ -517,7 +510,7 @@ std::shared_ptr<Sprite> TitleEmblem() {
 }
 
 std::shared_ptr<Sprite> MenuBackdrop() {
-    return Cached("ui/backdrop", [] {
+    return PaintedSprite("ui/backdrop", [] {
         constexpr int kW = 960, kH = 540;
         constexpr float kHorizon = 300;
         Painter p(kW, kH);
@@ -556,11 +549,11 @@ std::shared_ptr<Sprite> MapPicture(std::string_view sceneName) {
     if (sceneName == "Game_4") paint = Survival;
     if (sceneName == "Game_5") paint = Hunt;
     if (!paint) return nullptr;
-    return Cached("ui/map/" + std::string(sceneName), paint);
+    return PaintedSprite("ui/map/" + std::string(sceneName), paint);
 }
 
 std::shared_ptr<Sprite> GlowSprite() {
-    return Cached("ui/glow", [] {
+    return PaintedSprite("ui/glow", [] {
         Painter p(kIconSize, kIconSize);
         for (int y = 0; y < kIconSize; ++y)
             for (int x = 0; x < kIconSize; ++x) {

@@ -137,6 +137,9 @@ void BuildBattleship(MapContext& m) {
     Turret(k, s, "Turret A", 58, kMain, 1);
     k.Box("Turret B Platform", {0, kMain + 1.25f, 40}, {12, 2.5f, 12}, s.structure, s.deck);
     k.Ramp("Ramp Turret B", {0, kMain, 26.5f}, {0, kMain + 2.5f, 34}, 3.f, s.deck);
+    // Its foot stands half a metre from deck 2's front, too close for the bake: walkers step
+    // on from the deck beside it.
+    k.WalkLink({2.8f, kMain, 28.5f}, {0, kMain + 0.83f, 29.f});
     Turret(k, s, "Turret B", 40, kMain + 2.5f, 1);
     Turret(k, s, "Turret C", -45, kMain, -1);
     k.Pad("Helipad", {0, kMain + 0.25f, -72}, 9.f, s.deck, s.mark, 0.25f);

@@ -30,6 +30,15 @@ Vector3 Flat3(const Vector2& p, float y) {
     return {p.x, y, p.y};
 }
 
+// Adds the triangle a, b, c to a collision mesh, wound so that it faces along out.
+void AddFacing(CollisionMesh& mesh, int a, int b, int c, const Vector3& out) {
+    const Vector3& pa = mesh.vertices[std::size_t(a)];
+    const Vector3 f =
+        math::Cross(mesh.vertices[std::size_t(b)] - pa, mesh.vertices[std::size_t(c)] - pa);
+    if (math::Dot(f, out) < 0) std::swap(b, c);
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+}
+
 }  // namespace
 
 // Triangles of one surface, in world space, with the winding the renderer and the navigation
@@ -204,7 +213,6 @@ Entity& WorldKit::Dome(const std::string& name, const Vector3& base, float radiu
                             std::cos(lat) * std::cos(lon));
             const Vector3 p = base + n * radius;
             g.Vertex(p, n, {lon * radius / tile.x, lat * radius / tile.y});
-            local->vertices.push_back(n * radius);
             if (ring == 0) Grow(p);
         }
     }
@@ -214,10 +222,36 @@ Entity& WorldKit::Dome(const std::string& name, const Vector3& base, float radiu
             g.Quad(first + at(ring, s), first + at(ring, s + 1), first + at(ring + 1, s + 1),
                    first + at(ring + 1, s));
         }
-    // The collider takes the same triangles, wound as drawn.
-    for (std::size_t i = 0; i + 2 < g.triangles.size(); i += 3)
-        if (g.triangles[i] >= first)
-            for (int k = 0; k < 3; ++k) local->indices.push_back(int(g.triangles[i + k] - first));
+    // The collider: the same rings with shared points (one per longitude, one at the top) and
+    // a floor, so that it is one closed solid and nothing inside it counts as open ground.
+    auto ringPoint = [&](int ring, int s) {
+        if (ring == kDomeRings) return kDomeRings * kRound;
+        return ring * kRound + s % kRound;
+    };
+    for (int ring = 0; ring < kDomeRings; ++ring)
+        for (int s = 0; s < kRound; ++s) {
+            const float lat = float(ring) / float(kDomeRings) * (math::kPi * 0.5f);
+            const float lon = float(s) / float(kRound) * 2.f * math::kPi;
+            local->vertices.push_back(Vector3(std::cos(lat) * std::sin(lon), std::sin(lat),
+                                              std::cos(lat) * std::cos(lon)) *
+                                      radius);
+        }
+    local->vertices.push_back({0, radius, 0});
+    const int hub = int(local->vertices.size());
+    local->vertices.push_back({0, 0, 0});
+    auto outward = [&](int a, int b, int c, const Vector3& out) {
+        AddFacing(*local, a, b, c, out);
+    };
+    for (int ring = 0; ring < kDomeRings; ++ring)
+        for (int s = 0; s < kRound; ++s) {
+            const int a = ringPoint(ring, s), b = ringPoint(ring, s + 1),
+                      c = ringPoint(ring + 1, s + 1), d = ringPoint(ring + 1, s);
+            const Vector3 out = local->vertices[std::size_t(a)] + local->vertices[std::size_t(c)];
+            outward(a, b, c, out);
+            if (ring + 1 < kDomeRings) outward(a, c, d, out);
+        }
+    for (int s = 0; s < kRound; ++s)
+        outward(hub, ringPoint(0, s), ringPoint(0, s + 1), math::kDown);
     Entity& e = Solid(name, base, math::Identity());
     e.AddComponent<MeshCollider>().SetMesh(std::move(local));
     return e;
@@ -239,7 +273,6 @@ Entity& WorldKit::Corridor(const std::string& name, const Vector2& a, const Vect
     const Vector3 side = rotation * math::kRight, along = rotation * math::kForward;
     const float r = width * 0.5f;
     const std::uint32_t first = std::uint32_t(g.positions.size());
-    const std::size_t firstTriangle = g.triangles.size();
     for (int s = 0; s <= kRound / 2; ++s) {
         const float ang = float(s) / float(kRound / 2) * math::kPi;
         const Vector3 n = side * std::cos(ang) + math::kUp * std::sin(ang);
@@ -267,13 +300,30 @@ Entity& WorldKit::Corridor(const std::string& name, const Vector2& a, const Vect
             g.Triangle(hub, p0, p1);
         }
     }
-    // The roof collides as drawn, so nothing comes to rest inside it.
+    // The roof collides as drawn, so nothing comes to rest inside it: the same round with
+    // shared points, closed by its two ends and a floor into one solid.
     const Vector3 roofBase = mid + Vector3(0, wallHeight, 0);
     auto roof = std::make_shared<CollisionMesh>();
-    for (std::uint32_t i = first; i < g.positions.size(); ++i)
-        roof->vertices.push_back(g.positions[i] - roofBase);
-    for (std::size_t i = firstTriangle; i < g.triangles.size(); ++i)
-        roof->indices.push_back(int(g.triangles[i] - first));
+    constexpr int kHalf = kRound / 2;
+    for (int s = 0; s <= kHalf; ++s) {
+        const float ang = float(s) / float(kHalf) * math::kPi;
+        const Vector3 n = side * std::cos(ang) + math::kUp * std::sin(ang);
+        for (float end : {-0.5f, 0.5f}) roof->vertices.push_back(n * r + along * (end * length));
+    }
+    auto point = [](int s, int end) { return s * 2 + end; };
+    for (int s = 0; s < kHalf; ++s) {
+        const Vector3 out =
+            roof->vertices[std::size_t(point(s, 0))] + roof->vertices[std::size_t(point(s + 1, 1))];
+        AddFacing(*roof, point(s, 0), point(s + 1, 0), point(s + 1, 1), out);
+        AddFacing(*roof, point(s, 0), point(s + 1, 1), point(s, 1), out);
+    }
+    for (int end = 0; end < 2; ++end) {
+        const Vector3 out = along * (end ? 1.f : -1.f);
+        for (int s = 1; s < kHalf; ++s)
+            AddFacing(*roof, point(0, end), point(s, end), point(s + 1, end), out);
+    }
+    AddFacing(*roof, point(0, 0), point(kHalf, 0), point(kHalf, 1), math::kDown);
+    AddFacing(*roof, point(0, 0), point(kHalf, 1), point(0, 1), math::kDown);
     Solid(name + " Roof", roofBase, math::Identity())
         .AddComponent<MeshCollider>()
         .SetMesh(std::move(roof));
@@ -403,13 +453,7 @@ Entity& WorldKit::Prism(const std::string& name, const std::vector<Vector2>& out
     const int hubs = int(local->vertices.size());
     local->vertices.push_back({0, 0, 0});
     local->vertices.push_back({0, height, 0});
-    auto facing = [&](int a, int b, int c, const Vector3& out) {
-        const Vector3& pa = local->vertices[std::size_t(a)];
-        const Vector3 f =
-            math::Cross(local->vertices[std::size_t(b)] - pa, local->vertices[std::size_t(c)] - pa);
-        if (math::Dot(f, out) < 0) std::swap(b, c);
-        local->indices.insert(local->indices.end(), {a, b, c});
-    };
+    auto facing = [&](int a, int b, int c, const Vector3& out) { AddFacing(*local, a, b, c, out); };
     for (std::size_t i = 0; i < n; ++i) {
         const int b0 = int(i) * 2, t0 = b0 + 1, b1 = int((i + 1) % n) * 2, t1 = b1 + 1;
         const Vector3 out = local->vertices[std::size_t(b0)] + local->vertices[std::size_t(b1)];
@@ -511,6 +555,14 @@ void WorldKit::Flat(const Vector3& center, const Vector2& size, int surface) {
 
 void WorldKit::Prop(const Vector3& center, const Vector3& size, int surface, float yaw) {
     AddBoxFaces(center, math::Euler(0, yaw, 0), size, surface, surface);
+}
+
+void WorldKit::WalkLink(const Vector3& from, const Vector3& to) {
+    OffMeshLinkData link;
+    link.start = from;
+    link.end = to;
+    link.radius = 0.6f;
+    links_.push_back(link);
 }
 
 void WorldKit::Finish() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/nav/NavMeshData.h"
 
 namespace platform {
 class Entity;
@@ -101,6 +102,13 @@ class WorldKit {
     void Prop(const platform::Vector3& center, const platform::Vector3& size, int surface,
               float yaw = 0);
 
+    // ---- Navigation ------------------------------------------------------------------------
+    /// A way between two walkable points that the navigation bake cannot see for itself (the
+    /// foot of a ramp squeezed against a wall): walkers may go from one to the other, both ways.
+    void WalkLink(const platform::Vector3& from, const platform::Vector3& to);
+    /// The links made so far, for the bake.
+    const std::vector<platform::OffMeshLinkData>& WalkLinks() const { return links_; }
+
     /// Makes one renderer entity per used surface. Call once, after the last piece.
     void Finish();
 
@@ -124,6 +132,7 @@ class WorldKit {
     int layer_;
     std::vector<Surface> surfaces_;
     std::vector<std::unique_ptr<Geometry>> geometry_;
+    std::vector<platform::OffMeshLinkData> links_;
     platform::Vector4 extent_;
     bool anySolid_ = false;
     int solids_ = 0;

@@ -49,7 +49,8 @@ const Entry* Find(const std::string& sceneName) {
 
 // The bake every map shares: a man-sized agent on the ground layer only. Cells of 0.5 m and
 // 100 m tiles keep the bake of a 200 m map near 100 ms of one core; a 0.4 m step still climbs
-// onto pads and kerbs.
+// onto pads and kerbs. The widest nextbots (0.91 m) keep to where they fit, so they neither
+// rub through walls nor plug the passages the others walk.
 NavMeshBuildSettings BakeSettings() {
     NavMeshBuildSettings s;
     s.agentRadius = 0.4f;
@@ -61,6 +62,7 @@ NavMeshBuildSettings BakeSettings() {
     s.tileSize = 200;
     s.minRegionArea = 4.f;
     s.layerMask = kPlaceableLayers;
+    s.wideAgentRadius = 0.91f;
     return s;
 }
 
@@ -134,7 +136,12 @@ WorldInfo BuildWorld(const std::string& sceneName, Scene& scene, SpectatorMode s
 
     ApplyLook(scene, look);
     Entity& nav = scene.CreateEntity("Navigation");
-    nav.AddComponent<NavMeshSettings>().settings = BakeSettings();
+    auto& bake = nav.AddComponent<NavMeshSettings>();
+    bake.settings = BakeSettings();
+    // Only what the player's start joins: tops nothing walks onto (roofs, turrets, crates
+    // reached by jetpack) would hold NPCs that can never leave them.
+    bake.settings.keepRegionsAt = {info.playerSpawn};
+    bake.links = kit.WalkLinks();
     // A map bakes its mesh when it is built, before any agent asks for one.
     NavigationSystem::Of(scene.GetEngine());
     AddSpectator(scene, info, look, spectator);

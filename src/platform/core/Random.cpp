@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void RandomGenerator::Seed(std::uint64_t seed) {
+void RandomGenerator::Seed(std::uint64_t seed) noexcept {
     state_ = 0;
     inc_ = (seed << 1u) | 1u;
     NextU32();
@@ -14,7 +14,7 @@ void RandomGenerator::Seed(std::uint64_t seed) {
     NextU32();
 }
 
-std::uint32_t RandomGenerator::NextU32() {
+std::uint32_t RandomGenerator::NextU32() noexcept {
     const std::uint64_t old = state_;
     state_ = old * 6364136223846793005ULL + inc_;
     const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
@@ -22,11 +22,11 @@ std::uint32_t RandomGenerator::NextU32() {
     return (xorshifted >> rot) | (xorshifted << ((-rot) & 31u));
 }
 
-float RandomGenerator::Next01() {
+float RandomGenerator::Next01() noexcept {
     return static_cast<float>(NextU32() >> 8) * (1.f / 16777216.f);
 }
 
-int RandomGenerator::Range(int a, int b) {
+int RandomGenerator::Range(int a, int b) noexcept {
     if (b <= a) return a;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
     // Lemire's multiply-shift, unbiased enough for game use and branch-free.
@@ -34,19 +34,19 @@ int RandomGenerator::Range(int a, int b) {
     return static_cast<int>(a + static_cast<std::int64_t>(r));
 }
 
-float RandomGenerator::Range(float a, float b) {
+float RandomGenerator::Range(float a, float b) noexcept {
     const float t = static_cast<float>(NextU32()) * (1.f / 4294967295.f);
     return a + (b - a) * t;
 }
 
-Vector3 RandomGenerator::InsideUnitSphere() {
+Vector3 RandomGenerator::InsideUnitSphere() noexcept {
     for (;;) {
         const Vector3 p(Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f));
         if (glm::dot(p, p) <= 1.f) return p;
     }
 }
 
-Vector3 RandomGenerator::OnUnitSphere() {
+Vector3 RandomGenerator::OnUnitSphere() noexcept {
     for (;;) {
         const Vector3 p = InsideUnitSphere();
         const float len = glm::length(p);
@@ -54,7 +54,7 @@ Vector3 RandomGenerator::OnUnitSphere() {
     }
 }
 
-Vector2 RandomGenerator::InsideUnitCircle() {
+Vector2 RandomGenerator::InsideUnitCircle() noexcept {
     for (;;) {
         const Vector2 p(Range(-1.f, 1.f), Range(-1.f, 1.f));
         if (glm::dot(p, p) <= 1.f) return p;

@@ -12,21 +12,21 @@ class RandomGenerator {
     /// Seeds the generator; equal seeds give equal sequences.
     explicit RandomGenerator(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
     /// Restarts the sequence from seed.
-    void Seed(std::uint64_t seed);
+    void Seed(std::uint64_t seed) noexcept;
     /// Next 32 uniformly distributed bits.
-    std::uint32_t NextU32();
+    std::uint32_t NextU32() noexcept;
     /// Uniform float in [0, 1).
-    float Next01();
+    float Next01() noexcept;
     /// Uniform int in [a, b); a when b <= a.
-    int Range(int a, int b);
+    int Range(int a, int b) noexcept;
     /// Uniform float in [a, b] (the order of a and b does not matter).
-    float Range(float a, float b);
+    float Range(float a, float b) noexcept;
     /// Uniform point inside the unit sphere.
-    Vector3 InsideUnitSphere();
+    Vector3 InsideUnitSphere() noexcept;
     /// Uniform point on the unit sphere.
-    Vector3 OnUnitSphere();
+    Vector3 OnUnitSphere() noexcept;
     /// Uniform point inside the unit circle.
-    Vector2 InsideUnitCircle();
+    Vector2 InsideUnitCircle() noexcept;
 
   private:
     std::uint64_t state_ = 0;

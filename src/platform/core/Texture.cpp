@@ -13,13 +13,10 @@ std::uint8_t ToByte(float v) {
 
 Texture::Texture(std::string name, int width, int height, Color fill)
     : name_(std::move(name)), width_(std::max(1, width)), height_(std::max(1, height)) {
-    pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = ToByte(fill.r);
-        pixels_[i + 1] = ToByte(fill.g);
-        pixels_[i + 2] = ToByte(fill.b);
-        pixels_[i + 3] = ToByte(fill.a);
-    }
+    // The fill's bytes once, then copied: a large texture is filled at memory speed.
+    const std::uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, &pixels_[i]);
 }
 
 bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> data) {

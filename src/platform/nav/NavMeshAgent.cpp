@@ -32,7 +32,7 @@ bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) const
         path.ClearCorners();
         return false;
     }
-    return system_->Mesh().CalculatePath(nextPosition_, target, NavMesh::AllAreas, path);
+    return system_->Mesh().CalculatePath(nextPosition_, target, NavMesh::AllAreas, path, wide_);
 }
 
 bool NavMeshAgent::SetPath(const NavMeshPath& path) {

@@ -23,10 +23,12 @@ class NavMeshAgent : public Component {
     float angularSpeed = 120.f;    ///< turn rate towards the motion, degrees per second
     float stoppingDistance = 0.f;  ///< metres from the destination at which it stops
     bool autoBraking = true;       ///< slow down so as to stop at the stopping distance
-    float radius = 0.5f;           ///< metres, for steering around other agents
-    float height = 2.f;            ///< metres
-    bool updatePosition = true;    ///< write the entity's position each frame
-    bool updateRotation = true;    ///< turn the entity towards its motion each frame
+    /// Metres, for steering round other agents; an agent wider than the mesh's agent keeps to
+    /// the parts baked for a wide one, when the mesh has them (see NavMeshData::WalksWide).
+    float radius = 0.5f;
+    float height = 2.f;          ///< metres
+    bool updatePosition = true;  ///< write the entity's position each frame
+    bool updateRotation = true;  ///< turn the entity towards its motion each frame
 
     /// Placed on the mesh (enabled, active, near a polygon).
     bool IsOnNavMesh() const { return crowdIndex_ >= 0; }
@@ -36,7 +38,8 @@ class NavMeshAgent : public Component {
     bool SetDestination(const Vector3& target);
     /// Where the agent is heading (on the mesh); its own position when it has no path.
     Vector3 Destination() const;
-    /// Path from the agent to target, without following it; false when invalid.
+    /// Path from the agent to target, without following it, over the parts the agent keeps to;
+    /// false when invalid.
     bool CalculatePath(const Vector3& target, NavMeshPath& path) const;
     /// Follows a path made by CalculatePath on the current mesh (one that does not pass the
     /// agent's polygon is planned again to its end); false when it is invalid, from another
@@ -78,6 +81,7 @@ class NavMeshAgent : public Component {
     bool hasTarget_ = false;
     bool isStopped_ = false;
     bool truncated_ = false;  ///< the corridor holds only the first part of a long path
+    bool wide_ = false;       ///< keeps to where the bake's wide agent fits (set when placed)
     Vector3 destination_{0};
     Vector3 velocity_{0};
     Vector3 nextPosition_{0};

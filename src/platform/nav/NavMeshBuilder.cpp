@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int kMaxTileAndPolyBits = 22;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr int kMaxBakeThreads = 8;
+// Recast area of walkable spans where the bake's agent fits but its wide agent does not.
+constexpr unsigned char kNarrowSpanArea = RC_WALKABLE_AREA - 1;
 
 struct TileJob {
     int tx = 0, ty = 0;
@@ -53,7 +56,51 @@ std::string ValidateSettings(const NavMeshBuildSettings& s) {
     if (!(s.cellHeight > 0)) return "cellHeight must be above 0";
     if (s.tileSize < 16 || s.tileSize > 1024) return "tileSize must be in [16, 1024]";
     if (!(s.minRegionArea >= 0)) return "minRegionArea must not be negative";
+    if (!(s.wideAgentRadius >= 0) || !std::isfinite(s.wideAgentRadius))
+        return "wideAgentRadius must not be negative";
     return {};
+}
+
+// Closed solids: the triangles of each piece that shares its vertices and whose every edge is
+// used twice, once each way (a watertight, consistently wound surface). Recast rasterises
+// surfaces only, so the floor of one piece inside another (a slab under a building, a band
+// inside a hull) would keep its head room there; the inside of every solid is filled instead.
+// Returns, per triangle, the solid it bounds, or -1.
+std::vector<int> ClosedSolids(const std::vector<int>& triangles, int nverts) {
+    std::vector<int> parent(static_cast<std::size_t>(nverts));
+    for (int v = 0; v < nverts; ++v) parent[v] = v;
+    auto root = [&](int v) {
+        while (parent[v] != v) v = parent[v] = parent[parent[v]];
+        return v;
+    };
+    const int ntris = static_cast<int>(triangles.size() / 3);
+    for (int t = 0; t < ntris; ++t)
+        for (int k = 1; k < 3; ++k) {
+            const int a = root(triangles[t * 3]), b = root(triangles[t * 3 + k]);
+            if (a != b) parent[std::max(a, b)] = std::min(a, b);
+        }
+    // Per undirected edge: uses, and the balance of its two directions.
+    struct Use {
+        int count = 0, balance = 0;
+    };
+    std::unordered_map<std::uint64_t, Use> edges;
+    edges.reserve(triangles.size());
+    for (int t = 0; t < ntris; ++t)
+        for (int k = 0; k < 3; ++k) {
+            const int a = triangles[t * 3 + k], b = triangles[t * 3 + (k + 1) % 3];
+            const auto lo = static_cast<std::uint64_t>(std::min(a, b));
+            const auto hi = static_cast<std::uint64_t>(std::max(a, b));
+            Use& u = edges[lo << 32 | hi];
+            ++u.count;
+            u.balance += a < b ? 1 : -1;
+        }
+    std::vector<char> open(static_cast<std::size_t>(nverts), 0);
+    for (const auto& [key, use] : edges)
+        if (use.count != 2 || use.balance != 0) open[root(static_cast<int>(key >> 32))] = 1;
+    std::vector<int> solid(static_cast<std::size_t>(ntris), -1);
+    for (int t = 0; t < ntris; ++t)
+        if (const int r = root(triangles[t * 3]); !open[r]) solid[t] = r;
+    return solid;
 }
 
 int CeilLog2(unsigned v) {
@@ -65,6 +112,7 @@ int CeilLog2(unsigned v) {
 struct RecastConfig {
     rcConfig cfg{};
     float tileWorld = 0;
+    int wideRadius = 0;  ///< cells the wide agent keeps from edges; 0 when none
 };
 
 RecastConfig MakeConfig(const NavMeshBuildSettings& s) {
@@ -82,7 +130,9 @@ RecastConfig MakeConfig(const NavMeshBuildSettings& s) {
     c.mergeRegionArea = 20 * 20;
     c.maxVertsPerPoly = kMaxVertsPerPoly;
     c.tileSize = s.tileSize;
-    c.borderSize = c.walkableRadius + 3;
+    const int wide = static_cast<int>(std::ceil(s.wideAgentRadius / s.cellSize));
+    r.wideRadius = wide > c.walkableRadius ? wide : 0;
+    c.borderSize = std::max(c.walkableRadius, r.wideRadius) + 3;
     c.width = c.tileSize + c.borderSize * 2;
     c.height = c.tileSize + c.borderSize * 2;
     c.detailSampleDist = s.cellSize * 6.f;
@@ -110,10 +160,12 @@ struct TileScratch {
 class TileBaker {
   public:
     TileBaker(const std::vector<float>& vertices, const std::vector<int>& triangles,
-              const NavMeshBuildSettings& settings, const std::vector<OffMeshLinkData>& links,
-              const RecastConfig& config, const float* origin)
+              const std::vector<int>& solidOf, const NavMeshBuildSettings& settings,
+              const std::vector<OffMeshLinkData>& links, const RecastConfig& config,
+              const float* origin)
         : vertices_(vertices),
           triangles_(triangles),
+          solidOf_(solidOf),
           settings_(settings),
           links_(links),
           config_(config),
@@ -160,6 +212,7 @@ class TileBaker {
         if (!rcRasterizeTriangles(&ctx, vertices_.data(), nverts, tris.data(), areas.data(), ntris,
                                   *s.solid, cfg.walkableClimb))
             return Failed();
+        if (!FillSolids(ctx, job, cfg, *s.solid)) return Failed();
         rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *s.solid);
         rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.solid);
         rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *s.solid);
@@ -169,6 +222,7 @@ class TileBaker {
                                                  *s.solid, *s.chf))
             return Failed();
         if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *s.chf)) return Failed();
+        if (config_.wideRadius > 0 && !MarkNarrow(ctx, *s.chf)) return Failed();
         if (!rcBuildDistanceField(&ctx, *s.chf)) return Failed();
         if (!rcBuildRegions(&ctx, *s.chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
             return Failed();
@@ -189,8 +243,10 @@ class TileBaker {
 
         std::vector<unsigned short> flags(static_cast<std::size_t>(s.pmesh->npolys));
         for (int i = 0; i < s.pmesh->npolys; ++i) {
-            if (s.pmesh->areas[i] == RC_WALKABLE_AREA) s.pmesh->areas[i] = 0;
-            flags[i] = static_cast<unsigned short>(1u << s.pmesh->areas[i]);
+            const bool narrow = s.pmesh->areas[i] == kNarrowSpanArea;
+            if (narrow || s.pmesh->areas[i] == RC_WALKABLE_AREA) s.pmesh->areas[i] = 0;
+            flags[i] = static_cast<unsigned short>((1u << s.pmesh->areas[i]) |
+                                                   (narrow ? kNarrowFlag : 0u));
         }
 
         std::vector<float> linkVerts, linkRadius;
@@ -199,7 +255,7 @@ class TileBaker {
         std::vector<unsigned int> linkIds;
         for (int li : job.links) {
             const OffMeshLinkData& l = links_[li];
-            const int area = std::clamp(l.area, 0, 15);
+            const int area = std::clamp(l.area, 0, kNavMeshAreas - 1);
             linkVerts.insert(linkVerts.end(),
                              {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
             linkRadius.push_back(l.radius);
@@ -254,8 +310,121 @@ class TileBaker {
         return r;
     }
 
+    Vector3 Vertex(int triangle, int corner) const {
+        const float* v =
+            &vertices_[static_cast<std::size_t>(triangles_[triangle * 3 + corner]) * 3];
+        return {v[0], v[1], v[2]};
+    }
+
+    // Adds, in every column of the tile, an unwalkable span from the bottom to the top of each
+    // closed solid over the column's centre. It merges with the spans of the solid's own faces,
+    // and with those of any floor inside it, into one span whose top is the solid's top.
+    bool FillSolids(rcContext& ctx, const TileJob& job, const rcConfig& cfg,
+                    rcHeightfield& hf) const {
+        std::vector<int> order;
+        for (int t : job.triangles)
+            if (solidOf_[t] >= 0) order.push_back(t);
+        if (order.empty()) return true;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return solidOf_[a] < solidOf_[b]; });
+        struct Hit {
+            float y;
+            bool top;  // the surface faces up: going up, the solid ends here
+        };
+        std::vector<std::vector<Hit>> columns(static_cast<std::size_t>(hf.width) * hf.height);
+        std::vector<int> touched;
+        // Off the cell centre by a fraction of a cell, so that a column never runs exactly
+        // along an edge shared by two faces.
+        const float jx = cfg.cs * 0.5f + cfg.cs * 0.0173f, jz = cfg.cs * 0.5f + cfg.cs * 0.0131f;
+        const float ich = 1.f / cfg.ch;
+        for (std::size_t begin = 0; begin < order.size();) {
+            std::size_t end = begin;
+            while (end < order.size() && solidOf_[order[end]] == solidOf_[order[begin]]) ++end;
+            for (std::size_t i = begin; i < end; ++i) {
+                const Vector3 a = Vertex(order[i], 0), b = Vertex(order[i], 1),
+                              c = Vertex(order[i], 2);
+                // cross(b - a, c - a).y: above 0 the face looks up (a top of the solid), below
+                // 0 down (a bottom); walls add nothing.
+                const float up = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+                if (std::abs(up) < 1e-9f) continue;
+                // Columns whose sample points the triangle's ground-plan box may hold.
+                auto span = [&](float lo, float hi, float origin, float jitter, int count) {
+                    return std::pair(
+                        std::max(0, static_cast<int>(std::floor((lo - origin - jitter) / cfg.cs))),
+                        std::min(count - 1,
+                                 static_cast<int>(std::ceil((hi - origin - jitter) / cfg.cs))));
+                };
+                const auto [x0, x1] = span(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}),
+                                           hf.bmin[0], jx, hf.width);
+                const auto [z0, z1] = span(std::min({a.z, b.z, c.z}), std::max({a.z, b.z, c.z}),
+                                           hf.bmin[2], jz, hf.height);
+                for (int z = z0; z <= z1; ++z)
+                    for (int x = x0; x <= x1; ++x) {
+                        const float px = hf.bmin[0] + static_cast<float>(x) * cfg.cs + jx;
+                        const float pz = hf.bmin[2] + static_cast<float>(z) * cfg.cs + jz;
+                        // Barycentric weights of (px, pz) in the triangle's ground plan.
+                        const float wa = ((b.x - px) * (c.z - pz) - (b.z - pz) * (c.x - px)) / -up;
+                        const float wb = ((c.x - px) * (a.z - pz) - (c.z - pz) * (a.x - px)) / -up;
+                        const float wc = 1.f - wa - wb;
+                        if (wa < 0 || wb < 0 || wc < 0) continue;
+                        auto& column = columns[static_cast<std::size_t>(z) * hf.width + x];
+                        if (column.empty()) touched.push_back(z * hf.width + x);
+                        column.push_back({wa * a.y + wb * b.y + wc * c.y, up > 0});
+                    }
+            }
+            for (int i : touched) {
+                auto& column = columns[static_cast<std::size_t>(i)];
+                std::sort(column.begin(), column.end(),
+                          [](const Hit& l, const Hit& r) { return l.y < r.y; });
+                bool inside = false;
+                float from = 0;
+                for (const Hit& h : column) {
+                    if (!h.top && !inside) {
+                        inside = true;
+                        from = h.y;
+                    } else if (h.top && inside) {
+                        inside = false;
+                        if (!AddFill(ctx, hf, i % hf.width, i / hf.width, from, h.y, ich,
+                                     cfg.walkableClimb))
+                            return false;
+                    }
+                }
+                column.clear();
+            }
+            touched.clear();
+            begin = end;
+        }
+        return true;
+    }
+
+    // Marks the walkable spans the wide agent cannot stand on (closer to an edge than its
+    // radius) as narrow: the same erosion again, by the cells the wide agent needs beyond the
+    // bake's agent, with what it takes away kept as narrow ground.
+    bool MarkNarrow(rcContext& ctx, rcCompactHeightfield& chf) const {
+        const std::vector<unsigned char> before(chf.areas, chf.areas + chf.spanCount);
+        if (!rcErodeWalkableArea(&ctx, config_.wideRadius - config_.cfg.walkableRadius, chf))
+            return false;
+        for (int i = 0; i < chf.spanCount; ++i)
+            if (before[static_cast<std::size_t>(i)] != RC_NULL_AREA && chf.areas[i] == RC_NULL_AREA)
+                chf.areas[i] = kNarrowSpanArea;
+        return true;
+    }
+
+    static bool AddFill(rcContext& ctx, rcHeightfield& hf, int x, int z, float bottom, float top,
+                        float ich, int mergeThreshold) {
+        const float height = (hf.bmax[1] - hf.bmin[1]) * ich;
+        const float lo = (bottom - hf.bmin[1]) * ich, hi = (top - hf.bmin[1]) * ich;
+        if (hi < 0 || lo > height) return true;
+        const int smin = std::clamp(static_cast<int>(std::floor(lo)), 0, RC_SPAN_MAX_HEIGHT);
+        const int smax = std::clamp(static_cast<int>(std::ceil(std::min(hi, height))), smin + 1,
+                                    RC_SPAN_MAX_HEIGHT);
+        return rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin),
+                         static_cast<unsigned short>(smax), RC_NULL_AREA, mergeThreshold);
+    }
+
     const std::vector<float>& vertices_;
     const std::vector<int>& triangles_;
+    const std::vector<int>& solidOf_;
     const NavMeshBuildSettings& settings_;
     const std::vector<OffMeshLinkData>& links_;
     const RecastConfig& config_;
@@ -358,7 +527,8 @@ bool NavMeshBuilder::Bake(const std::vector<float>& vertices, const std::vector<
             if (!j.triangles.empty()) jobs.push_back(&j);
         }
 
-    TileBaker baker(vertices, triangles, settings, links, config, bmin);
+    const std::vector<int> solidOf = ClosedSolids(triangles, nverts);
+    TileBaker baker(vertices, triangles, solidOf, settings, links, config, bmin);
     std::vector<TileResult> results(jobs.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {

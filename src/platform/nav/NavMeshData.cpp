@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshDataImpl.h"
 
@@ -32,26 +33,30 @@ std::uint32_t Bits(float f) {
     return u;
 }
 
+constexpr unsigned short kAllAreaFlags = kNarrowFlag - 1;
+
 unsigned short AreaFlags(int areaMask) {
-    return static_cast<unsigned short>(areaMask & 0xFFFF);
+    return static_cast<unsigned short>(areaMask & kAllAreaFlags);
 }
 
-dtQueryFilter MakeFilter(int areaMask) {
+dtQueryFilter MakeFilter(int areaMask, bool wide) {
     dtQueryFilter f;
     f.setIncludeFlags(AreaFlags(areaMask));
-    f.setExcludeFlags(0);
+    f.setExcludeFlags(wide ? kNarrowFlag : 0);
     return f;
 }
 
-const dtQueryFilter& AllAreasFilter() {
-    static const dtQueryFilter filter = MakeFilter(-1);
-    return filter;
+const dtQueryFilter& AllAreasFilter(bool wide) {
+    static const dtQueryFilter filters[2] = {MakeFilter(-1, false), MakeFilter(-1, true)};
+    return filters[wide];
 }
 
-// The shared filter of every area, or one made in local for another mask.
-const dtQueryFilter& FilterFor(int areaMask, std::optional<dtQueryFilter>& local) {
-    if (AreaFlags(areaMask) == 0xFFFF) return AllAreasFilter();
-    return local.emplace(MakeFilter(areaMask));
+// The shared filter of every area, or one made in local for another mask; with wide it leaves
+// out the narrow parts.
+const dtQueryFilter& FilterFor(int areaMask, std::optional<dtQueryFilter>& local,
+                               bool wide = false) {
+    if (AreaFlags(areaMask) == kAllAreaFlags) return AllAreasFilter(wide);
+    return local.emplace(MakeFilter(areaMask, wide));
 }
 
 // Tarjan's strongly connected components over the polygon graph, without recursion.
@@ -118,11 +123,11 @@ NavMeshData::Impl::~Impl() {
     dtFreeNavMesh(mesh);
 }
 
-std::uint32_t NavMeshData::Impl::NearestPolygon(const Vector3& p, int areaMask,
-                                                Vector3* nearest) const {
+std::uint32_t NavMeshData::Impl::NearestPolygon(const Vector3& p, int areaMask, Vector3* nearest,
+                                                bool wide) const {
     if (!query || !Finite(p)) return 0;
     std::optional<dtQueryFilter> local;
-    const dtQueryFilter& filter = FilterFor(areaMask, local);
+    const dtQueryFilter& filter = FilterFor(areaMask, local, wide);
     dtPolyRef ref = 0;
     float point[3];
     if (dtStatusFailed(query->findNearestPoly(&p.x, &extents.x, &filter, &ref, point))) return 0;
@@ -133,9 +138,9 @@ std::uint32_t NavMeshData::Impl::NearestPolygon(const Vector3& p, int areaMask,
 NavMeshPathStatus NavMeshData::Impl::PolygonPath(std::uint32_t startRef, const Vector3& start,
                                                  std::uint32_t goalRef, const Vector3& goal,
                                                  int areaMask, std::vector<std::uint32_t>& polys,
-                                                 Vector3& endOnMesh) const {
+                                                 Vector3& endOnMesh, bool wide) const {
     std::optional<dtQueryFilter> local;
-    const dtQueryFilter& filter = FilterFor(areaMask, local);
+    const dtQueryFilter& filter = FilterFor(areaMask, local, wide);
     // A path never visits a polygon twice, so flatCount bounds its length.
     scratchPolys_.resize(static_cast<std::size_t>(std::max(flatCount, 1)));
     int count = 0;
@@ -231,7 +236,7 @@ int NavMeshData::Impl::FlatIndex(std::uint32_t ref) const {
 
 const NavMeshRegions& NavMeshData::Impl::RegionsFor(int areaMask) const {
     const int key = AreaFlags(areaMask);
-    if (key == 0xFFFF && allAreas) return *allAreas;
+    if (key == kAllAreaFlags && allAreas) return *allAreas;
     std::lock_guard lock(regionsMutex_);
     auto& slot = regions_[key];
     if (slot) return *slot;
@@ -359,9 +364,12 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<float>& vertic
         Log::Warning("NavMesh bake: Detour could not make a query; the mesh is empty");
         return MakeEmpty(settings);
     }
+    m.clearance = std::ceil(settings.agentRadius / settings.cellSize) * settings.cellSize;
+    m.hasWide = settings.wideAgentRadius > m.clearance;
     m.extents = Vector3(std::max(settings.agentRadius * 2.f, settings.cellSize * 4.f),
                         settings.agentHeight * 0.5f + settings.maxClimb,
                         std::max(settings.agentRadius * 2.f, settings.cellSize * 4.f));
+    if (!settings.keepRegionsAt.empty()) m.DropUnreachable(settings.keepRegionsAt);
     m.allAreas = &m.RegionsFor(-1);
     m.ComputeBounds();
     m.BuildGrid();
@@ -395,20 +403,32 @@ void* NavMeshData::NativeMesh() const {
 
 bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
                                 NavMeshPath& path) const {
+    return CalculatePath(from, to, areaMask, path, false);
+}
+
+bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
+                                NavMeshPath& path, bool wide) const {
     path.corners_.clear();
     path.polygons_.clear();
     path.status_ = NavMeshPathStatus::PathInvalid;
     path.meshSerial_ = impl_->serial;
     Vector3 start, goal;
-    const std::uint32_t startRef = impl_->NearestPolygon(from, areaMask, &start);
+    const std::uint32_t startRef = impl_->NearestPolygon(from, areaMask, &start, wide);
     if (!startRef) return false;
-    const std::uint32_t goalRef = impl_->NearestPolygon(to, areaMask, &goal);
+    // A goal where a wide walker does not fit: the path ends where it gets nearest to it.
+    std::uint32_t goalRef = impl_->NearestPolygon(to, areaMask, &goal, wide);
+    if (!goalRef && wide) goalRef = impl_->NearestPolygon(to, areaMask, &goal);
     if (!goalRef) return false;
     Vector3 end;
     path.status_ =
-        impl_->PolygonPath(startRef, start, goalRef, goal, areaMask, path.polygons_, end);
+        impl_->PolygonPath(startRef, start, goalRef, goal, areaMask, path.polygons_, end, wide);
     impl_->StraightPath(start, end, path.polygons_, path.corners_);
     return true;
+}
+
+bool NavMeshData::WalksWide(float radius, const Vector3& point) const {
+    return impl_->hasWide && radius > impl_->clearance &&
+           impl_->NearestPolygon(point, NavMesh::AllAreas, nullptr, true) != 0;
 }
 
 std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, float maxDistance,
@@ -453,6 +473,37 @@ int NavMeshRegionGrid::ComponentAt(const Vector3& p, const Vector3& extents) con
     return component < 0 || sure ? component : kUnknown;
 }
 
+void NavMeshData::Impl::DropUnreachable(const std::vector<Vector3>& seeds) {
+    const NavMeshRegions& r = RegionsFor(-1);
+    std::vector<char> keep(r.component.size() + 1, 0);
+    bool any = false;
+    for (const Vector3& p : seeds)
+        if (const int f = FlatIndex(NearestPolygon(p, NavMesh::AllAreas, nullptr)); f >= 0) {
+            keep[static_cast<std::size_t>(r.component[f])] = 1;
+            any = true;
+        }
+    if (!any) {
+        Log::Warning("NavMesh bake: no point to keep regions at is near the mesh; nothing dropped");
+        return;
+    }
+    polygonCount = 0;
+    for (int t = 0; t < mesh->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh)->getTile(t);
+        if (!tile || !tile->header) continue;
+        const dtPolyRef base = mesh->getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const int c = r.component[static_cast<std::size_t>(tileBase[t] + p)];
+            if (c >= 0 && keep[static_cast<std::size_t>(c)]) {
+                polygonCount += tile->polys[p].getType() == DT_POLYTYPE_GROUND;
+                continue;
+            }
+            mesh->setPolyFlags(base | static_cast<dtPolyRef>(p), 0);
+        }
+    }
+    std::lock_guard lock(regionsMutex_);
+    regions_.clear();
+}
+
 void NavMeshData::Impl::ComputeBounds() {
     bounds.assign(static_cast<std::size_t>(flatCount), PolyBox{Vector3(1e30f), Vector3(-1e30f)});
     const dtNavMesh* m = mesh;
@@ -494,7 +545,7 @@ void NavMeshData::Impl::BuildGrid() {
     Vector3 lo(1e30f), hi(-1e30f);
     for (int f = 0; f < flatCount; ++f) {
         const PolyBox& b = bounds[static_cast<std::size_t>(f)];
-        if (b.lo.x > b.hi.x) continue;
+        if (b.lo.x > b.hi.x || allAreas->component[f] < 0) continue;  // a link, or dropped
         const Poly out{allAreas->component[f],
                        b.lo - Vector3(margin),
                        b.hi + Vector3(margin),
@@ -573,7 +624,7 @@ int NavMeshData::Impl::FindComponent(const Vector3& p, int areaMask,
                                      const NavMeshRegions& regions) const {
     // The nearest polygon is one of those in the query box. When they all lie in one component
     // that is the answer, and the nearest of them need not be found.
-    if (AreaFlags(areaMask) == 0xFFFF && grid.width > 0)
+    if (AreaFlags(areaMask) == kAllAreaFlags && grid.width > 0)
         if (const int c = grid.ComponentAt(p, extents); c != NavMeshRegionGrid::kUnknown) return c;
     std::optional<dtQueryFilter> local;
     const dtQueryFilter& filter = FilterFor(areaMask, local);
@@ -592,6 +643,39 @@ int NavMeshData::Impl::FindComponent(const Vector3& p, int areaMask,
     }
     const std::uint32_t ref = NearestPolygon(p, areaMask, nullptr);
     return ref ? regions.component[FlatIndex(ref)] : -1;
+}
+
+std::vector<NavMeshTriangle> NavMeshData::SurfaceTriangles() const {
+    std::vector<NavMeshTriangle> out;
+    const Impl& m = *impl_;
+    if (!m.mesh) return out;
+    const dtNavMesh* mesh = m.mesh;
+    for (int t = 0; t < mesh->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh->getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            const int region = m.allAreas->component[static_cast<std::size_t>(m.tileBase[t] + p)];
+            if (poly.getType() != DT_POLYTYPE_GROUND || region < 0) continue;
+            const dtPolyDetail& d = tile->detailMeshes[p];
+            auto corner = [&](unsigned char k) {
+                const float* v = k < poly.vertCount
+                                     ? &tile->verts[poly.verts[k] * 3]
+                                     : &tile->detailVerts[(d.vertBase + k - poly.vertCount) * 3];
+                return Vector3(v[0], v[1], v[2]);
+            };
+            for (unsigned j = 0; j < d.triCount; ++j) {
+                const unsigned char* tri = &tile->detailTris[(d.triBase + j) * 4];
+                out.push_back({corner(tri[0]), corner(tri[1]), corner(tri[2]), region});
+            }
+        }
+    }
+    return out;
+}
+
+int NavMeshData::RegionAt(const Vector3& point) const {
+    const int f = impl_->FlatIndex(impl_->NearestPolygon(point, NavMesh::AllAreas, nullptr));
+    return f >= 0 ? impl_->allAreas->component[static_cast<std::size_t>(f)] : -1;
 }
 
 bool NavMeshData::IsReachable(const Vector3& from, const Vector3& to, int areaMask) const {

@@ -20,7 +20,23 @@ struct NavMeshBuildSettings {
     int tileSize = 128;         ///< tile side in cells; larger maps are baked in tiles (16-1024)
     float minRegionArea = 2.f;  ///< m²: separate walkable patches smaller than this are dropped
     std::uint32_t layerMask = 0xFFFFFFFFu;  ///< collider layers baked from a scene
+    /// When above agentRadius, the bake also marks where an agent this wide fits; agents wider
+    /// than agentRadius then keep to those parts (see WalksWide). 0: one width for all.
+    float wideAgentRadius = 0;
+    /// When not empty, only the parts of the mesh that paths join both ways to the mesh near
+    /// one of these points (a player's start) are kept: islands nobody can walk onto or off
+    /// are dropped after the bake, so nothing is placed on one or chases over one.
+    std::vector<Vector3> keepRegionsAt;
 };
+
+/// A triangle of a mesh's walkable surface.
+struct NavMeshTriangle {
+    Vector3 a{0}, b{0}, c{0};
+    int region = -1;  ///< triangles of one region reach each other both ways
+};
+
+/// Areas a mesh may hold: 0-14 (the last bit of the 16 area flags marks narrow parts).
+inline constexpr int kNavMeshAreas = 15;
 
 /// A hand-placed connection between two points of the mesh (a jump, a ladder).
 struct OffMeshLinkData {
@@ -28,7 +44,7 @@ struct OffMeshLinkData {
     Vector3 end{0};             ///< world point near the mesh where the link ends
     float radius = 0.5f;        ///< how far from each point the mesh may be (metres)
     bool bidirectional = true;  ///< false: only start to end
-    int area = 0;               ///< area of the link, 0-15
+    int area = 0;               ///< area of the link, 0-14
 };
 
 /// A baked navigation mesh and its queries (Detour underneath). Not thread-safe: query from
@@ -73,6 +89,14 @@ class NavMeshData {
     /// invalid.
     bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
                        NavMeshPath& path) const;
+    /// CalculatePath for a walker that keeps to the wide parts when wide (see WalksWide).
+    bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path,
+                       bool wide) const;
+    /// True when an agent of radius metres starting at point walks only where the bake's wide
+    /// agent fits: it is wider than the clearance of the bake's agent (agentRadius rounded up
+    /// to whole cells), the mesh was baked with a wideAgentRadius, and such a part lies within
+    /// the query extents of point. Otherwise it walks the whole mesh.
+    bool WalksWide(float radius, const Vector3& point) const;
     /// The nearest point of the mesh within maxDistance metres of point, over areaMask.
     std::optional<NavMeshHit> SamplePosition(const Vector3& point, float maxDistance,
                                              int areaMask) const;
@@ -81,6 +105,13 @@ class NavMeshData {
     /// and the regions of up to 4096 recently asked points are remembered, so asking about the
     /// same points again, as every chooser of one frame does, costs a lookup).
     bool IsReachable(const Vector3& from, const Vector3& to, int areaMask) const;
+
+    /// The walkable surface as triangles (the detail mesh of every polygon), for tools, tests
+    /// and benchmarks that measure the mesh.
+    std::vector<NavMeshTriangle> SurfaceTriangles() const;
+    /// Region (as in SurfaceTriangles) of the polygon nearest to point within the query
+    /// extents, -1 when none.
+    int RegionAt(const Vector3& point) const;
 
     /// The underlying `dtNavMesh*`, for tools and benchmarks that call Detour directly; owned
     /// by this object.

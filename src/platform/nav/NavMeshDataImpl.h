@@ -14,6 +14,10 @@ class dtNavMeshQuery;
 
 namespace platform {
 
+/// Polygon flag of the parts where only the bake's agent fits, not its wide agent; the other
+/// bits are one per area.
+inline constexpr unsigned short kNarrowFlag = 1u << kNavMeshAreas;
+
 /// Which polygons reach which, for one area mask.
 struct NavMeshRegions {
     std::vector<int> component;  ///< strongly connected component of each flat polygon index
@@ -76,15 +80,20 @@ struct NavMeshData::Impl {
     std::vector<int> tileBase;  ///< flat index of each tile's first polygon
     int flatCount = 0;          ///< polygons including off-mesh link polygons
     int searchNodes = 0;        ///< size of query's node pool
+    float clearance = 0;        ///< room the bake's agent has from walls and edges (whole cells)
+    bool hasWide = false;       ///< narrow parts are marked (a wider agent was baked for)
 
     /// Polygon nearest to p within the query extents (0 when none); nearest gets the point.
-    std::uint32_t NearestPolygon(const Vector3& p, int areaMask, Vector3* nearest) const;
+    /// With wide, only where the bake's wide agent fits.
+    std::uint32_t NearestPolygon(const Vector3& p, int areaMask, Vector3* nearest,
+                                 bool wide = false) const;
     /// A* over polygons from startRef at start to the polygon of goal; fills polys. Returns
     /// Complete or Partial; endOnMesh is where the corridor ends: goal, or the reachable point
     /// nearest to it.
     NavMeshPathStatus PolygonPath(std::uint32_t startRef, const Vector3& start,
                                   std::uint32_t goalRef, const Vector3& goal, int areaMask,
-                                  std::vector<std::uint32_t>& polys, Vector3& endOnMesh) const;
+                                  std::vector<std::uint32_t>& polys, Vector3& endOnMesh,
+                                  bool wide = false) const;
     /// Corners of the straight path along polys from start to end.
     void StraightPath(const Vector3& start, const Vector3& end,
                       const std::vector<std::uint32_t>& polys, std::vector<Vector3>& corners) const;
@@ -113,6 +122,10 @@ struct NavMeshData::Impl {
     NavMeshRegionGrid grid;
     /// Fills grid from allAreas and bounds.
     void BuildGrid();
+    /// Clears the flags of every polygon outside the regions of the polygons near seeds (so
+    /// no query finds them) and counts the polygons left; a warning, and nothing dropped, when
+    /// no seed is near the mesh. Before allAreas is made.
+    void DropUnreachable(const std::vector<Vector3>& seeds);
 
   private:
     mutable std::mutex regionsMutex_;

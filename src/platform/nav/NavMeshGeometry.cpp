@@ -27,14 +27,17 @@ void NavMeshGeometry::AddFloor(float x0, float z0, float x1, float z1, float y) 
 }
 
 void NavMeshGeometry::AddBox(const Vector3& a, const Vector3& b) {
-    const Vector3 lo = glm::min(a, b), hi = glm::max(a, b), d = hi - lo;
-    const Vector3 x(d.x, 0, 0), y(0, d.y, 0), z(0, 0, d.z);
-    AddQuad(*this, Vector3(hi.x, lo.y, lo.z), y, z);  // +x
-    AddQuad(*this, lo, z, y);                         // -x
-    AddQuad(*this, Vector3(lo.x, hi.y, lo.z), z, x);  // +y
-    AddQuad(*this, lo, x, z);                         // -y
-    AddQuad(*this, Vector3(lo.x, lo.y, hi.z), x, y);  // +z
-    AddQuad(*this, lo, y, x);                         // -z
+    const Vector3 lo = glm::min(a, b), hi = glm::max(a, b);
+    // Eight shared corners (bit 0: +x, bit 1: +y, bit 2: +z), so that the bake sees one closed
+    // solid; each face as a quad p, q, r, s whose cross(q - p, s - p) points outwards.
+    const int base = static_cast<int>(vertices.size() / 3);
+    for (int i = 0; i < 8; ++i)
+        vertices.insert(vertices.end(),
+                        {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
+    static const int kQuads[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                     {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
+    for (const auto& q : kQuads)
+        for (int v : {q[0], q[1], q[3], q[1], q[2], q[3]}) triangles.push_back(base + v);
 }
 
 }  // namespace platform

@@ -11,7 +11,8 @@ struct NavMeshGeometry {
     std::vector<float> vertices;  ///< x, y, z per vertex
     std::vector<int> triangles;   ///< three vertex indices per triangle
 
-    /// A solid box between two opposite corners (any order), faces wound outwards.
+    /// A solid box between two opposite corners (any order): eight shared corners, faces wound
+    /// outwards, so that the bake takes it as closed (nothing inside it is walkable).
     void AddBox(const Vector3& a, const Vector3& b);
     /// A horizontal rectangle at height y facing up, between (x0, z0) and (x1, z1).
     void AddFloor(float x0, float z0, float x1, float z1, float y = 0);

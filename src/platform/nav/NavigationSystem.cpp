@@ -37,6 +37,9 @@ constexpr int kReplanLookahead = 20;
 constexpr float kArriveEpsilon = 0.05f;
 constexpr float kMovedSq = 1e-6f;
 constexpr float kTurnMinSpeed = 0.05f;
+// The crowd's query filters: every part of the mesh, and the wide parts only.
+constexpr unsigned char kWholeMeshFilter = 0;
+constexpr unsigned char kWideFilter = 1;
 
 Vector3 V(const float* p) {
     return {p[0], p[1], p[2]};
@@ -96,7 +99,7 @@ struct NavigationSystem::Crowd {
         p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
         p.obstacleAvoidanceType = 0;
-        p.queryFilterType = 0;
+        p.queryFilterType = a.wide_ ? kWideFilter : kWholeMeshFilter;
         p.separationWeight = 2.f;
         p.userData = const_cast<NavMeshAgent*>(&a);
         return p;
@@ -132,6 +135,8 @@ struct NavigationSystem::Crowd {
                 Log::Warning("Navigation: DetourCrowd could not be made; agents stay off the mesh");
                 dtFreeCrowd(crowd);
                 crowd = nullptr;
+            } else {
+                crowd->getEditableFilter(kWideFilter)->setExcludeFlags(kNarrowFlag);
             }
         }
         for (const Saved& s : saved) {
@@ -161,13 +166,16 @@ struct NavigationSystem::Crowd {
     // polygon is near.
     bool Warp(NavMeshAgent& a, const Vector3& position, bool keepPath) {
         if (!crowd) return false;
+        // A wide agent placed where it does not fit walks the whole mesh until placed again.
+        const bool wide = system.mesh_->WalksWide(Radius(a), position);
         Vector3 nearest;
-        if (!Mesh().NearestPolygon(position, NavMesh::AllAreas, &nearest)) return false;
+        if (!Mesh().NearestPolygon(position, NavMesh::AllAreas, &nearest, wide)) return false;
         const bool hadTarget = a.hasTarget_;
         const Vector3 destination = a.destination_;
         Remove(a);
         a.hasTarget_ = false;
         a.truncated_ = false;
+        a.wide_ = wide;
         const int idx = Add(a, nearest);
         if (idx < 0) return false;
         a.crowdIndex_ = idx;
@@ -183,7 +191,9 @@ struct NavigationSystem::Crowd {
         if (!a.IsOnNavMesh()) return false;
         NavMeshData::Impl& m = Mesh();
         Vector3 goal;
-        const std::uint32_t goalRef = m.NearestPolygon(target, NavMesh::AllAreas, &goal);
+        // A goal where a wide agent does not fit: it heads for the nearest point it reaches.
+        std::uint32_t goalRef = m.NearestPolygon(target, NavMesh::AllAreas, &goal, a.wide_);
+        if (!goalRef && a.wide_) goalRef = m.NearestPolygon(target, NavMesh::AllAreas, &goal);
         if (!goalRef) return false;
         dtCrowdAgent& ag = Agent(a);
         // A new goal in the polygon the corridor already ends in (a chased target that moved a
@@ -200,8 +210,9 @@ struct NavigationSystem::Crowd {
             return true;
         }
         Vector3 end;
-        const NavMeshPathStatus status = m.PolygonPath(
-            ag.corridor.getFirstPoly(), V(ag.npos), goalRef, goal, NavMesh::AllAreas, scratch, end);
+        const NavMeshPathStatus status =
+            m.PolygonPath(ag.corridor.getFirstPoly(), V(ag.npos), goalRef, goal, NavMesh::AllAreas,
+                          scratch, end, a.wide_);
         SetCorridor(a, ag, scratch.data(), static_cast<int>(scratch.size()), end, status, goalRef,
                     goal);
         a.destination_ = goal;
@@ -231,9 +242,9 @@ struct NavigationSystem::Crowd {
         ag.targetReplan = false;
         ag.targetReplanTime = 0;
         // Corners now, so that braking sees the new path before the crowd's next update.
-        ag.ncorners =
-            ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
-                                    DT_CROWDAGENT_MAX_CORNERS, m.query, crowd->getFilter(0));
+        ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
+                                              DT_CROWDAGENT_MAX_CORNERS, m.query,
+                                              crowd->getFilter(ag.params.queryFilterType));
         a.hasTarget_ = true;
     }
 
@@ -260,6 +271,11 @@ struct NavigationSystem::Crowd {
                 }
             }
             if (!a->IsOnNavMesh()) continue;
+            // A new radius may make it wide or narrow: placed again as what it is now.
+            if (Agent(*a).params.radius != Radius(*a) &&
+                system.mesh_->WalksWide(Radius(*a), V(Agent(*a).npos)) != a->wide_ &&
+                !Warp(*a, V(Agent(*a).npos), true))
+                continue;
             dtCrowdAgent& ag = Agent(*a);
             if (a->truncated_ && a->hasTarget_ && ag.corridor.getPathCount() < kReplanLookahead)
                 PathTo(*a, a->destination_);

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Regenerates the voice lines of this folder, spoken by espeak-ng and shaped by sox, written as
-# mono 16-bit WAV at 22050 Hz, normalised to -1 dBFS:
+# mono 16-bit WAV masters at 22050 Hz, normalised to -1 dBFS, and encoded by oggenc as the Ogg
+# Vorbis files (quality 2, about 56 kbit/s: a sixth of the WAV, the speech as clear) that the
+# game loads and the browser build packs:
 # - the kill-streak calls, two takes each (trimmed, lowered, warmed, a short room);
 # - the training instructor's line for each tutorial step, one take each ("tutorial_<step>").
 #
-# Only needed to change the lines: the WAV files are kept in the repository and the game loads
-# them at start. Neither espeak-ng nor sox is needed to build, test or run the game, so
-# scripts/setup does not install them; to regenerate:
-#   apt-get install espeak-ng sox && src/content/assets/voice/make_voice.sh
+# Only needed to change the lines: both kinds of file are kept in the repository (the tests
+# check each Ogg file against its master). Neither espeak-ng, sox nor oggenc is needed to build,
+# test or run the game, so scripts/setup does not install them; to regenerate:
+#   apt-get install espeak-ng sox vorbis-tools && src/content/assets/voice/make_voice.sh
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
-for tool in espeak-ng sox; do
+for tool in espeak-ng sox oggenc; do
   command -v "$tool" >/dev/null || { echo "make_voice: $tool is not installed" >&2; exit 1; }
 done
 
@@ -75,4 +77,10 @@ for step in "${steps[@]}"; do
     pad 0.02 0.2 reverb 15 50 20 \
     highpass 80 norm -1 fade t 0.005
   echo "make_voice: tutorial_${n}.wav"
+done
+
+# The files the game loads: a fixed stream serial, so an unchanged master makes the same file.
+for wav in "$here"/*.wav; do
+  oggenc -Q -q 2 --serial 1 -o "${wav%.wav}.ogg" "$wav"
+  echo "make_voice: $(basename "${wav%.wav}").ogg"
 done

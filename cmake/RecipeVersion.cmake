@@ -1,0 +1,28 @@
+# Writes OUT, a header of one version string per kind of made art: a hash of every file of the
+# code (and data) that makes it, so a cache entry made by other code is never handed out.
+#   cmake -DOUT=<header> -DKINDS=Picture|Sound -DPicture=<file>|<file>... -DSound=... (lists
+#         joined by "|")
+#         -P RecipeVersion.cmake
+set(text "#pragma once\n// Written by the build (cmake/RecipeVersion.cmake): the hash of the code that makes each kind\n// of art, the version of their cache entries.\nnamespace content {\n")
+string(REPLACE "|" ";" kinds "${KINDS}")
+foreach(kind ${kinds})
+  set(all "")
+  string(REPLACE "|" ";" files "${${kind}}")
+  list(SORT files)
+  foreach(file ${files})
+    file(SHA256 ${file} sum)
+    get_filename_component(base ${file} NAME)
+    string(APPEND all "${base}:${sum}\n")
+  endforeach()
+  string(SHA256 version "${all}")
+  string(SUBSTRING ${version} 0 32 version)
+  string(APPEND text "inline constexpr char k${kind}Recipes[] = \"${version}\";\n")
+endforeach()
+string(APPEND text "}  // namespace content\n")
+set(old "")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUT} "${text}")
+endif()
