@@ -621,9 +621,13 @@ void NPC_Charater_Control::StartGroundCheck() {
 }
 
 platform::Routine NPC_Charater_Control::GroundCheck() {
+    // Each NPC checks every kGroundCheckEvery seconds at its own phase, drawn as its routine
+    // starts: NPCs placed in one frame (a crowd, a pool filled at once) would otherwise all
+    // check in the same frame, every time. The first check comes within one period.
+    co_await platform::Seconds{platform::Random::Range(0.f, kGroundCheckEvery)};
     for (;;) {
-        co_await platform::Seconds{kGroundCheckEvery};
         CheckGround();
+        co_await platform::Seconds{kGroundCheckEvery};
     }
 }
 
