@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "HeapCount.h"
 #include "platform/core/Engine.h"
 
 class NPC_Charater_Control;
@@ -25,11 +26,7 @@ Fight MakeFight(int n);
 
 /// Heap allocations made by this program so far, through malloc or operator new; always 0
 /// under AddressSanitizer (see kCountsAllocations).
-std::uint64_t Allocations();
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr bool kCountsAllocations = false;
-#else
-inline constexpr bool kCountsAllocations = true;
-#endif
+using testing_support::HeapAllocations;
+using testing_support::kCountsAllocations;
 
 }  // namespace bench

@@ -69,7 +69,7 @@ void FightFrames(benchmark::State& state) {
     Engine& engine = *fight.engine;
     for (auto _ : state) {
         frames.clear();
-        const std::uint64_t before = bench::Allocations();
+        const std::uint64_t before = bench::HeapAllocations();
         for (int i = 0; i < kMeasuredFrames; ++i) {
             const double t0 = ThreadSeconds();
             engine.Step(bench::kFrame);
@@ -79,7 +79,7 @@ void FightFrames(benchmark::State& state) {
             f.navigationMs += engine.SystemMilliseconds<NavigationSystem>() / kMeasuredFrames;
             f.animationMs += engine.SystemMilliseconds<AnimatorSystem>() / kMeasuredFrames;
         }
-        allocations = bench::Allocations() - before;
+        allocations = bench::HeapAllocations() - before;
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());

@@ -187,6 +187,8 @@ void AudioSource::Refresh() {
 }
 
 void AudioSource::OnEnable() {
+    // Room for the one-shots a source layers at once, so that playing them allocates nothing.
+    if (oneShots_.capacity() == 0) oneShots_.reserve(kOneShotsReserved);
     system_ = &GetEngine().System<AudioSystem>();
     system_->AddSource(*this);
     if (playOnAwake_ && clip_) Play();

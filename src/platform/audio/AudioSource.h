@@ -81,6 +81,7 @@ class AudioSource : public Component {
         VoiceHandle voice;
         float volumeScale;
     };
+    static constexpr std::size_t kOneShotsReserved = 8;
 
     /// Pushes volume, pitch, loop and the spatial gains to every voice; drops ended one-shots.
     void Refresh();

@@ -167,12 +167,14 @@ void AudioSystem::AdvanceSilent(double seconds) {
 }
 
 void AudioSystem::Render() {
-    for (AudioSource* s : std::vector<AudioSource*>(sources_)) s->Refresh();
-    std::vector<std::shared_ptr<AudioClip>> drop;
+    // Refresh stops and updates voices only: no source joins or leaves the list meanwhile.
+    for (AudioSource* s : sources_) s->Refresh();
     {
         std::lock_guard lock(mutex_);
-        if (!mixing_) drop.swap(released_);
+        if (!mixing_) dropping_.swap(released_);
     }
+    dropping_.clear();  // the clips go; both lists keep their storage
+    if (warnedBusy_ && VoiceCount() <= kMaxVoices / 2) warnedBusy_ = false;
     if (listeners_.size() > warnedListeners_) {
         Log::Warning("AudioSystem: " + std::to_string(listeners_.size()) +
                      " audio listeners are enabled; the one enabled last is used");
@@ -213,9 +215,12 @@ AudioSystem::VoiceHandle AudioSystem::StartVoice(std::shared_ptr<AudioClip> clip
             break;
         }
     }
-    if (!h)
+    if (!h && !warnedBusy_) {
+        warnedBusy_ = true;
         Log::Warning("AudioSystem: all " + std::to_string(kMaxVoices) + " voices are busy; '" +
-                     clip->Name() + "' is not played");
+                     clip->Name() +
+                     "' is not played, nor any other sound until half the voices are free");
+    }
     return h;
 }
 

@@ -32,7 +32,8 @@ struct StereoGains {
 /// stereo pan follows the listener's right vector (balance law: the far side fades to 0).
 class AudioSystem : public EngineSystem {
   public:
-    /// Most voices that play at once; further requests are refused with a warning.
+    /// Most voices that play at once; further requests are refused. The first refusal logs a
+    /// warning; the next ones are quiet until half the voices are free again.
     static constexpr int kMaxVoices = 256;
 
     /// Made by `engine.System<AudioSystem>()`.
@@ -160,6 +161,8 @@ class AudioSystem : public EngineSystem {
     std::vector<Voice> voices_;
     std::vector<MixJob> jobs_;                          ///< Mix's scratch, sized once
     std::vector<std::shared_ptr<AudioClip>> released_;  ///< clips Mix may still be reading
+    std::vector<std::shared_ptr<AudioClip>> dropping_;  ///< released_ handed over by Render
+    bool warnedBusy_ = false;                           ///< a refusal has been logged
     bool mixing_ = false;
     int deviceRate_ = 0;
     bool appPaused_ = false;

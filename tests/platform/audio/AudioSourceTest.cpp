@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
+#include "HeapCount.h"
 #include "platform/core/Time.h"
 
 using namespace platform;
@@ -215,6 +216,42 @@ TEST_F(SilentPlayback, ApplicationPauseHoldsEverySound) {
     engine().SetApplicationPaused(false);
     Frames(16, kDt);
     EXPECT_FLOAT_EQ(s.Time(), 0.5f);
+}
+
+// What the fights do every frame: sources play one-shots over and over, and in a big crowd the
+// mixer refuses most of them. Once warmed up, neither allocates.
+TEST_F(SilentPlayback, OneShotsAfterWarmUpAllocateNothingAndRefusalsWarnOncePerRush) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    auto& s = Source(nullptr);
+    auto& other = Source(nullptr, {}, "Other");
+    auto shortClip = Seconds(0.1f);
+    s.PlayOneShot(shortClip);
+    Frames(10, kDt);  // the first frames make what the mixer keeps
+    std::uint64_t before = testing_support::HeapAllocations();
+    for (int i = 0; i < 100; ++i) {
+        s.PlayOneShot(shortClip);
+        Frames(1, kDt);
+    }
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0u) << "one-shots that all play";
+
+    auto longClip = Seconds(10.f);
+    for (int i = 0; i < AudioSystem::kMaxVoices; ++i) s.PlayOneShot(longClip);
+    other.PlayOneShot(longClip);  // the first refusal
+    Frames(1, kDt);
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 1);
+    before = testing_support::HeapAllocations();
+    for (int i = 0; i < 100; ++i) {
+        other.PlayOneShot(longClip);
+        Frames(1, kDt);
+    }
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0u) << "one-shots refused";
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 1) << "one warning for the whole rush";
+
+    // Once half the voices are free, the next rush is told again.
+    s.Stop();
+    Frames(1, kDt);
+    for (int i = 0; i <= AudioSystem::kMaxVoices; ++i) s.PlayOneShot(longClip);
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 2);
 }
 
 TEST_F(SilentPlayback, TooManyVoicesAreRefusedWithAWarning) {
