@@ -87,19 +87,33 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     boundVersion_ = 0;
     ResetToDefaults();
     MakeBehaviours();
+    // Room for what one step usually gathers, so that stepping allocates nothing.
+    const std::size_t layers = layers_.size();
+    events_.reserve(kEventsReserved);
+    receivers_.reserve(kReceiversReserved);
+    calls_.reserve(kPlaybacksPerLayer * layers);
+    updates_.reserve(kPlaybacksPerLayer * layers);
 }
 
 void Animator::ResetToDefaults() {
     ++generation_;
-    layers_.clear();
     parameters_.clear();
+    if (!controller_) layers_.clear();
     if (controller_) {
-        for (const AnimatorLayer& def : controller_->Layers()) {
-            Layer l;
-            l.weight = def.defaultWeight;
-            l.current.state = def.defaultState;
+        // Each layer keeps the storage of its list of entered states: a pooled entity rewound
+        // on every deactivation plays again without allocating.
+        const auto& defs = controller_->Layers();
+        layers_.resize(defs.size());
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            std::vector<Playback> entered = std::move(layers_[i].entered);
+            entered.clear();
+            Layer& l = layers_[i];
+            l = Layer{};
+            l.entered = std::move(entered);
+            l.entered.reserve(kPlaybacksPerLayer);
+            l.weight = defs[i].defaultWeight;
+            l.current.state = defs[i].defaultState;
             l.current.serial = nextSerial_++;
-            layers_.push_back(std::move(l));
         }
         for (const AnimatorParameter& p : controller_->Parameters()) {
             ParameterValue v;
@@ -475,13 +489,10 @@ void Animator::DispatchEvents(std::vector<PendingEvent>& events) {
 }
 
 void Animator::SyncBehaviours() {
-    struct Call {
-        int layer, state;
-        AnimatorStateInfo info;
-        bool enter;
-    };
+    // Step never runs inside a hook of this animator, so the kept list is free here.
+    std::vector<BehaviourCall>& calls = calls_;
     for (int round = 0; round < kMaxBehaviourRounds; ++round) {
-        std::vector<Call> calls;
+        calls.clear();
         for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
             Layer& l = layers_[li];
             const Playback* playing[2] = {};
@@ -512,14 +523,24 @@ void Animator::SyncBehaviours() {
         }
         if (calls.empty()) return;
         const std::uint64_t generation = generation_;
-        for (const Call& call : calls)
+        for (const BehaviourCall& call : calls)
             for (const auto& b : behaviours_[call.layer][call.state]) {
+                // One captured reference keeps the std::function within its inline storage.
+                struct {
+                    AnimatorStateBehaviour* behaviour;
+                    Animator* animator;
+                    const BehaviourCall* call;
+                } hook{b.get(), this, &call};
                 if (call.enter)
-                    CallBehaviour("OnStateEnter",
-                                  [&] { b->OnStateEnter(*this, call.info, call.layer); });
+                    CallBehaviour("OnStateEnter", [&hook] {
+                        hook.behaviour->OnStateEnter(*hook.animator, hook.call->info,
+                                                     hook.call->layer);
+                    });
                 else
-                    CallBehaviour("OnStateExit",
-                                  [&] { b->OnStateExit(*this, call.info, call.layer); });
+                    CallBehaviour("OnStateExit", [&hook] {
+                        hook.behaviour->OnStateExit(*hook.animator, hook.call->info,
+                                                    hook.call->layer);
+                    });
                 if (!StillLive() || generation != generation_) return;
             }
     }

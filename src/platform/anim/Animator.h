@@ -229,6 +229,14 @@ class Animator : public Component {
         int layer, state;
         AnimatorStateInfo info;
     };
+    struct BehaviourCall {
+        int layer, state;
+        AnimatorStateInfo info;
+        bool enter;
+    };
+    static constexpr std::size_t kPlaybacksPerLayer = 2;  ///< the current state and a fade's
+    static constexpr std::size_t kEventsReserved = 8;
+    static constexpr std::size_t kReceiversReserved = 4;
 
     // Stepping (AnimatorSystem).
     void Step(float deltaSeconds);
@@ -314,6 +322,7 @@ class Animator : public Component {
     std::vector<Ref<Component>> receivers_;
     AnimationEvent dispatched_;  ///< the event being dispatched
     std::vector<BehaviourUpdate> updates_;
+    std::vector<BehaviourCall> calls_;
     std::vector<Transform*> targets_;              ///< per controller binding; null when missing
     std::vector<Pose> pose_;                       ///< per binding: the pose being blended
     std::vector<Pose> fadeFrom_;                   ///< per binding: the fading-out state's samples
