@@ -34,6 +34,9 @@ Collision MakeCollision(Collider& other, const Vector3& relativeVelocity) {
 }  // namespace
 
 void PhysicsWorld::Impl::CollectPairs() {
+    // The touching points of last step's pairs go back to be lent to this step's fresh ones.
+    for (PairState& s : nextPairs)
+        if (s.contacts.capacity() > 0) GiveBack(touchLists, s.contacts);
     nextPairs.clear();
     nextIndex.Clear();
     const int count = dispatcher.getNumManifolds();
@@ -69,7 +72,10 @@ void PhysicsWorld::Impl::CollectPairs() {
                 s.b = cb;
                 s.trigger = trigger;
                 s.fresh = !pairIndex.Contains(key);
-                if (s.fresh) s.relativeVelocity = VelocityBeforeStep(*hb) - VelocityBeforeStep(*ha);
+                if (s.fresh) {
+                    s.relativeVelocity = VelocityBeforeStep(*hb) - VelocityBeforeStep(*ha);
+                    if (!trigger) s.contacts = Borrow(touchLists);
+                }
             }
             PairState& s = nextPairs[index];
             lastA = ca;
@@ -102,7 +108,9 @@ void PhysicsWorld::Impl::AddPairEvents(const PairState& s, bool enter, std::vect
     if (!s.trigger) {
         ea.collision = MakeCollision(*s.b, s.relativeVelocity);
         eb.collision = MakeCollision(*s.a, -s.relativeVelocity);
-        if (enter) {
+        if (enter && !s.contacts.empty()) {
+            ea.collision.contacts = Borrow(contactLists);
+            eb.collision.contacts = Borrow(contactLists);
             for (const Touch& t : s.contacts) {
                 ContactPoint cp;
                 cp.point = t.point;
@@ -156,6 +164,12 @@ void PhysicsWorld::Impl::Dispatch(std::vector<Event>& events) {
     GiveBack(recipientLists, recipients);
 }
 
+void PhysicsWorld::Impl::GiveBackEvents(std::vector<Event>& events) {
+    for (Event& e : events)
+        if (e.collision.contacts.capacity() > 0) GiveBack(contactLists, e.collision.contacts);
+    GiveBack(eventLists, events);
+}
+
 void PhysicsWorld::Impl::StepEvents() {
     CollectPairs();
     std::vector<Event> events = Borrow(eventLists);
@@ -166,7 +180,7 @@ void PhysicsWorld::Impl::StepEvents() {
     std::swap(pairs, nextPairs);
     std::swap(pairIndex, nextIndex);
     if (!events.empty()) Dispatch(events);
-    GiveBack(eventLists, events);
+    GiveBackEvents(events);
 }
 
 void PhysicsWorld::Impl::EndPairs(Collider& c, bool notify) {
@@ -182,7 +196,7 @@ void PhysicsWorld::Impl::EndPairs(Collider& c, bool notify) {
             AddPairEvents(s, false, both);
             for (Event& e : both)
                 if (e.self.Get() != &c) events.push_back(std::move(e));
-            GiveBack(eventLists, both);
+            GiveBackEvents(both);
         }
         pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -190,7 +204,7 @@ void PhysicsWorld::Impl::EndPairs(Collider& c, bool notify) {
     for (std::size_t i = 0; i < pairs.size(); ++i)
         pairIndex.TryEmplace(MakeKey(pairs[i].a, pairs[i].b), i);
     if (!events.empty()) Dispatch(events);
-    GiveBack(eventLists, events);
+    GiveBackEvents(events);
 }
 
 }  // namespace platform

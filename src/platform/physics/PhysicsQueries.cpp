@@ -186,14 +186,19 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+// Collects into the world's lists, kept from query to query (cleared here).
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     QueryFilter filter;
     const btCollisionObject* probe;
-    std::vector<Collider*> found;
-    std::vector<std::pair<Vector3, float>> pushes;  // normal towards the probe, depth
+    std::vector<Collider*>& found;
+    std::vector<std::pair<Vector3, float>>& pushes;  // normal towards the probe, depth
     bool collectPushes = false;
 
-    OverlapCallback(const QueryFilter& f, const btCollisionObject* p) : filter(f), probe(p) {}
+    OverlapCallback(const QueryFilter& f, const btCollisionObject* p, PhysicsWorld::Impl& impl)
+        : filter(f), probe(p), found(impl.overlapFound), pushes(impl.overlapPushes) {
+        found.clear();
+        pushes.clear();
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -296,14 +301,14 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(const Vector3& center, const Vec
 }
 
 namespace {
-std::vector<Collider*> Overlap(btCollisionWorld& world, btCollisionShape& shape,
+std::vector<Collider*> Overlap(PhysicsWorld::Impl& impl, btCollisionShape& shape,
                                const Vector3& position, const Quaternion& rotation,
                                const QueryFilter& filter) {
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(ToBt(position, rotation));
-    OverlapCallback cb(filter, &probe);
-    world.contactTest(&probe, cb);
+    OverlapCallback cb(filter, &probe, impl);
+    impl.world.contactTest(&probe, cb);
     std::vector<std::pair<float, Collider*>> byDistance;
     for (Collider* c : cb.found)
         byDistance.emplace_back(math::SqrMagnitude(c->Bounds().center - position), c);
@@ -320,7 +325,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, floa
                                                    QueryTriggerInteraction triggers) {
     impl_->SyncIfStale();
     btSphereShape shape(std::max(radius, 1e-4f));
-    return Overlap(impl_->world, shape, position, Quaternion(1, 0, 0, 0),
+    return Overlap(*impl_, shape, position, Quaternion(1, 0, 0, 0),
                    MakeFilter(layerMask, triggers, queriesHitTriggers_));
 }
 
@@ -330,7 +335,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
                                                 QueryTriggerInteraction triggers) {
     impl_->SyncIfStale();
     btBoxShape shape(ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
-    return Overlap(impl_->world, shape, center, math::Normalized(orientation),
+    return Overlap(*impl_, shape, center, math::Normalized(orientation),
                    MakeFilter(layerMask, triggers, queriesHitTriggers_));
 }
 
@@ -394,7 +399,8 @@ Vector3 PhysicsWorld::ControllerPenetration(const CharacterController& controlle
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(ToBt(centre, Quaternion(1, 0, 0, 0)));
-    OverlapCallback cb(ControllerFilter(controller, controller.handle_, impl_->ignore), &probe);
+    OverlapCallback cb(ControllerFilter(controller, controller.handle_, impl_->ignore), &probe,
+                       *impl_);
     cb.collectPushes = true;
     impl_->world.contactTest(&probe, cb);
     Vector3 push(0);

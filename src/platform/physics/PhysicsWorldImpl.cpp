@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/MeshCollider.h"
@@ -37,6 +38,8 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
 }
 
 PhysicsWorld::Impl::Impl(Engine& e) : engine(e), dispatcher(&config, this) {
+    if (!physics_detail::BulletMemory::Installed())
+        Log::Error("PhysicsWorld: Bullet's block pools are not installed");
     world.setGravity(ToBt(gravity));
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);

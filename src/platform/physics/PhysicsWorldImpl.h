@@ -390,7 +390,11 @@ struct PhysicsWorld::Impl {
         v.clear();
         pool.push_back(std::move(v));
     }
+    // Gives the list back, and the contact lists of its events too.
+    void GiveBackEvents(std::vector<physics_detail::Event>& events);
     std::vector<std::vector<physics_detail::Event>> eventLists;
+    std::vector<std::vector<physics_detail::Touch>> touchLists;  // of fresh pairs
+    std::vector<std::vector<ContactPoint>> contactLists;         // of collision events
     std::vector<std::vector<Ref<Component>>> recipientLists;
     std::vector<std::vector<Collider*>> colliderLists;
     std::vector<std::vector<Rigidbody*>> bodyLists;
@@ -417,8 +421,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<JointLink>> links;
     std::vector<physics_detail::PairState> pairs, nextPairs;
     physics_detail::PairTable pairIndex, nextIndex;
-    std::vector<PhysicsHandle*> moved, syncing;          // handles to sync at the next query
-    btManifoldArray manifolds;                           // NearCallback's, kept from pair to pair
+    std::vector<PhysicsHandle*> moved, syncing;  // handles to sync at the next query
+    btManifoldArray manifolds;                   // NearCallback's, kept from pair to pair
+    std::vector<Collider*> overlapFound;         // overlap queries', kept from call to call
+    std::vector<std::pair<Vector3, float>> overlapPushes;
     std::size_t poseChecks = 0;                          // SyncHandle calls, for tests
     std::size_t objectsBuilt = 0;                        // for tests
     std::vector<std::unique_ptr<PhysicsHandle>> parked;  // slot = index here

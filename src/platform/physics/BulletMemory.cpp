@@ -1,0 +1,105 @@
+#include "platform/physics/BulletMemory.h"
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+
+namespace platform::physics_detail {
+
+namespace {
+
+// Each block starts with a header of kHeader bytes right before what Bullet gets: its size
+// class (kLarge for a block of the system's own) and the start of what the system gave.
+constexpr std::size_t kHeader = 16;  // keeps Bullet's 16-byte alignment
+constexpr std::size_t kSmallest = 32;
+constexpr int kClasses = 8;  // blocks of 32 .. 4096 bytes, header included
+constexpr std::uint32_t kLarge = kClasses;
+
+struct Header {
+    std::uint32_t sizeClass;
+    void* start;
+};
+static_assert(sizeof(Header) <= kHeader);
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+std::mutex gMutex;
+FreeBlock* gFree[kClasses] = {};
+std::atomic<std::size_t> gSystemBlocks{0};
+
+std::size_t ClassBytes(int c) {
+    return kSmallest << c;
+}
+
+Header& HeaderOf(void* p) {
+    return *reinterpret_cast<Header*>(static_cast<unsigned char*>(p) - kHeader);
+}
+
+void* Hand(unsigned char* start, std::size_t headerOffset, std::uint32_t sizeClass) {
+    void* p = start + headerOffset;
+    HeaderOf(p) = Header{sizeClass, start};
+    return p;
+}
+
+void* Allocate(std::size_t size, int alignment) {
+    const std::size_t align = std::max<std::size_t>(kHeader, std::size_t(std::max(alignment, 1)));
+    if (align == kHeader) {
+        for (int c = 0; c < kClasses; ++c) {
+            if (size + kHeader > ClassBytes(c)) continue;
+            {
+                std::lock_guard lock(gMutex);
+                if (FreeBlock* b = gFree[c]) {
+                    gFree[c] = b->next;
+                    return Hand(reinterpret_cast<unsigned char*>(b), kHeader, std::uint32_t(c));
+                }
+            }
+            auto* start = static_cast<unsigned char*>(std::aligned_alloc(kHeader, ClassBytes(c)));
+            if (!start) return nullptr;
+            ++gSystemBlocks;
+            return Hand(start, kHeader, std::uint32_t(c));
+        }
+    }
+    // Large, or aligned wider than the header: the header sits in the padding before it.
+    const std::size_t total = (size + 2 * align - 1) / align * align;
+    auto* start = static_cast<unsigned char*>(std::aligned_alloc(align, total));
+    if (!start) return nullptr;
+    ++gSystemBlocks;
+    return Hand(start, align, kLarge);
+}
+
+void Free(void* p) {
+    if (!p) return;
+    const Header h = HeaderOf(p);
+    if (h.sizeClass == kLarge) {
+        std::free(h.start);
+        return;
+    }
+    auto* b = static_cast<FreeBlock*>(h.start);
+    std::lock_guard lock(gMutex);
+    b->next = gFree[h.sizeClass];
+    gFree[h.sizeClass] = b;
+}
+
+// Before main, so that no Bullet block is ever freed by another allocator than its own.
+const bool gInstalled = [] {
+    btAlignedAllocSetCustomAligned(&Allocate, &Free);
+    return true;
+}();
+
+}  // namespace
+
+bool BulletMemory::Installed() {
+    return gInstalled;
+}
+
+std::size_t BulletMemory::SystemBlocks() {
+    return gSystemBlocks.load();
+}
+
+}  // namespace platform::physics_detail
