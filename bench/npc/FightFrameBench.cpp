@@ -6,11 +6,13 @@
 //                     frame (CPU time of the thread), and the heap allocations per frame.
 //                     Targets: worst within 3x the median at N = 500 and 1000; 0 allocations.
 //   FightGroundRay/N  every NPC's ground ray (0.05 m above its feet, down, its own mask)
-//                     cast after each of 30 frames, per ray, once the bodies the agents moved
-//                     that frame have been brought up to date (timed apart, per frame); beside
-//                     it the raw ray, the same ray straight through Bullet in the same world.
-//                     N = 0 is the same rays from the same points on the map without NPCs, a
-//                     stricter comparison. Target: within 2x of the raw ray at N = 1000.
+//                     and the ground check's sweep (a 0.2 m sphere from 0.5 m above its feet
+//                     down past its reach, solids only: what the game casts) after each of 30
+//                     frames, per cast, once the bodies the agents moved that frame have been
+//                     brought up to date (timed apart, per frame); beside them the raw ray, the
+//                     same ray straight through Bullet in the same world. N = 0 is the same
+//                     casts from the same points on the map without NPCs ("raw" in the targets).
+//                     Target: within 2x of the raw ray at N = 1000, the sweep likewise.
 //   FightTargets      the ratios of the figures above, with each target's verdict.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -38,6 +40,9 @@ constexpr int kWarmupFrames = 120;
 constexpr int kMeasuredFrames = 180;
 constexpr int kRayFrames = 30;
 constexpr float kGroundRaySkin = 0.05f;  // as the NPCs cast it
+// The ground check's sweep, as the NPCs cast it.
+constexpr float kGroundProbeLift = 0.5f;
+constexpr float kGroundProbeRadius = 0.2f;
 
 double ThreadSeconds() {
     timespec t{};
@@ -51,7 +56,7 @@ struct FrameFigures {
     double gameMs = 0, physicsMs = 0, navigationMs = 0, animationMs = 0;
 };
 std::map<int, FrameFigures> gFrames;
-std::map<int, double> gRayMicros;
+std::map<int, double> gRayMicros, gSweepMicros;
 double gRawRayMicros = 0;  // the same rays straight through Bullet, in the N = 1000 world
 // The points and the ray of the N = 1000 fight, cast again on the map without NPCs.
 std::vector<Vector3> gRayOrigins;
@@ -107,9 +112,9 @@ void FightGroundRay(benchmark::State& state) {
         gRayLength = fight.npcs.front()->maxdis + kGroundRaySkin;
         gRayMask = fight.npcs.front()->layerGround;
     }
-    double seconds = 0, syncSeconds = 0, rawSeconds = 0;
+    double seconds = 0, syncSeconds = 0, rawSeconds = 0, sweepSeconds = 0;
     long rays = 0;
-    int hits = 0;
+    int hits = 0, sweepHits = 0;
     for (auto _ : state) {
         for (int frame = 0; frame < kRayFrames; ++frame) {
             fight.engine->Step(bench::kFrame);
@@ -131,6 +136,15 @@ void FightGroundRay(benchmark::State& state) {
             for (const Vector3& from : origins)
                 hits += Physics::Raycast(from, Vector3(0, -1, 0), gRayLength, gRayMask).has_value();
             const double t2 = ThreadSeconds();
+            const float sweep = kGroundProbeLift - kGroundProbeRadius + gRayLength - kGroundRaySkin;
+            for (const Vector3& from : origins)
+                sweepHits +=
+                    Physics::SphereCast(from + Vector3(0, kGroundProbeLift - kGroundRaySkin, 0),
+                                        kGroundProbeRadius, Vector3(0, -1, 0), sweep, gRayMask,
+                                        QueryTriggerInteraction::Ignore)
+                        .has_value();
+            sweepSeconds += ThreadSeconds() - t2;
+            const double t3 = ThreadSeconds();
             if (n > 0) {
                 // Bullet's own ray in the same world: every object, nothing brought up to date.
                 auto& native =
@@ -141,7 +155,7 @@ void FightGroundRay(benchmark::State& state) {
                     native.rayTest(from, to, cb);
                     benchmark::DoNotOptimize(cb.m_collisionObject);
                 }
-                rawSeconds += ThreadSeconds() - t2;
+                rawSeconds += ThreadSeconds() - t3;
             }
             seconds += t2 - t1;
             syncSeconds += t1 - t0;
@@ -150,12 +164,15 @@ void FightGroundRay(benchmark::State& state) {
     }
     const double micros = rays ? seconds * 1e6 / double(rays) : 0;
     gRayMicros[n] = micros;
+    gSweepMicros[n] = rays ? sweepSeconds * 1e6 / double(rays) : 0;
     if (n > 0 && rays) gRawRayMicros = rawSeconds * 1e6 / double(rays);
     state.counters["npcs"] = double(fight.npcs.size());
     state.counters["us/ray"] = micros;
     state.counters["sync_us/frame"] = syncSeconds * 1e6 / kRayFrames;
     if (n > 0) state.counters["raw_us/ray"] = gRawRayMicros;
     state.counters["hit_share"] = rays ? double(hits) / double(rays) : 0;
+    state.counters["us/sweep"] = gSweepMicros[n];
+    state.counters["sweep_hit_share"] = rays ? double(sweepHits) / double(rays) : 0;
 }
 // The fight first: the map without NPCs casts its rays from the fight's points.
 BENCHMARK(FightGroundRay)->Arg(1000)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -195,6 +212,11 @@ void FightTargets(benchmark::State& state) {
         report += text;
         line("ground ray at 1000 / raw Bullet ray", gRayMicros[1000] / gRawRayMicros, 2);
         line("ground ray at 1000 / on the map alone", gRayMicros[1000] / gRayMicros[0], 2);
+        std::snprintf(text, sizeof text,
+                      "  ground sweep: %.3f us at 1000 NPCs, %.3f us on the map alone\n",
+                      gSweepMicros[1000], gSweepMicros[0]);
+        report += text;
+        line("ground sweep at 1000 / on the map alone", gSweepMicros[1000] / gSweepMicros[0], 2);
     }
     if (bench::kCountsAllocations)
         for (const auto& [n, f] : gFrames)
