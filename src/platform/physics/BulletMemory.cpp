@@ -47,7 +47,7 @@ void* Hand(unsigned char* start, std::size_t headerOffset, std::uint32_t sizeCla
     return p;
 }
 
-void* Allocate(std::size_t size, int alignment) {
+[[maybe_unused]] void* Allocate(std::size_t size, int alignment) {
     const std::size_t align = std::max<std::size_t>(kHeader, std::size_t(std::max(alignment, 1)));
     if (align == kHeader) {
         for (int c = 0; c < kClasses; ++c) {
@@ -73,7 +73,7 @@ void* Allocate(std::size_t size, int alignment) {
     return Hand(start, align, kLarge);
 }
 
-void Free(void* p) {
+[[maybe_unused]] void Free(void* p) {
     if (!p) return;
     const Header h = HeaderOf(p);
     if (h.sizeClass == kLarge) {
@@ -86,9 +86,13 @@ void Free(void* p) {
     gFree[h.sizeClass] = b;
 }
 
-// Before main, so that no Bullet block is ever freed by another allocator than its own.
+// Before main, so that no Bullet block is ever freed by another allocator than its own. Under
+// AddressSanitizer Bullet keeps the system's heap, so that a block it reuses cannot hide a use
+// after free.
 const bool gInstalled = [] {
+#ifndef __SANITIZE_ADDRESS__
     btAlignedAllocSetCustomAligned(&Allocate, &Free);
+#endif
     return true;
 }();
 

@@ -9,7 +9,8 @@ namespace platform::physics_detail {
 // collider that comes back on. Every Bullet allocation of the program goes through here:
 // a small block goes back to a free list of its size when freed and is handed out again,
 // so that a busy world stops allocating once it has met its largest crowd; a large one is
-// the system's. Installed before main, ahead of any Bullet object; safe from any thread.
+// the system's. Installed before main, ahead of any Bullet object (not under AddressSanitizer,
+// which then sees every Bullet block); safe from any thread.
 struct BulletMemory {
     // True once installed; referencing it links the allocator in.
     static bool Installed();
