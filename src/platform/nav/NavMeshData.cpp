@@ -21,6 +21,9 @@ namespace {
 
 std::atomic<std::uint64_t> gSerial{0};
 
+// Polygons a kept path has room for from its first use (a longer one still grows it).
+constexpr std::size_t kRoomPolygons = 128;
+
 // Detour polygon flags are 16 bits wide: one per area.
 bool Finite(const Vector3& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -212,6 +215,7 @@ void NavMeshData::Impl::StraightPath(const Vector3& start, const Vector3& end,
     // Every corner but the two ends is a portal vertex or an off-mesh link end.
     const int maxCorners = static_cast<int>(polys.size()) * 2 + 2;
     static thread_local std::vector<float> verts;
+    if (verts.capacity() < (2 * kRoomPolygons + 2) * 3) verts.reserve((2 * kRoomPolygons + 2) * 3);
     verts.resize(static_cast<std::size_t>(maxCorners) * 3);
     int count = 0;
     if (dtStatusFailed(query->findStraightPath(&start.x, &end.x, polys.data(),
@@ -408,6 +412,12 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
 
 bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
                                 NavMeshPath& path, bool wide) const {
+    // A path kept and asked again and again (an agent's, an NPC's) takes room for a long one on
+    // its first use, so that it does not grow its storage each time its paths get longer.
+    if (path.polygons_.capacity() < kRoomPolygons) {
+        path.polygons_.reserve(kRoomPolygons);
+        path.corners_.reserve(2 * kRoomPolygons + 2);
+    }
     path.corners_.clear();
     path.polygons_.clear();
     path.status_ = NavMeshPathStatus::PathInvalid;

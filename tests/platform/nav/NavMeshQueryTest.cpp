@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "HeapCount.h"
 #include "NavTestMaps.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMesh.h"
@@ -65,6 +66,19 @@ TEST_F(ArenaQueries, PathsHaveTheExpectedStatusAndReachabilityAgrees) {
             EXPECT_LT(glm::distance(path.Corners().back(), c.to), 0.1f);
         }
     }
+}
+
+// An NPC keeps one path and asks for a new one every think: once it has been used, longer and
+// shorter paths fill the same storage, so a fight allocates nothing for them.
+TEST_F(ArenaQueries, AKeptPathTakesNoNewStorageForLaterPaths) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    NavMeshPath path;
+    ASSERT_TRUE(mesh->CalculatePath({2, 0, 2}, {4, 0, 2}, NavMesh::AllAreas, path));
+    const std::uint64_t before = testing_support::HeapAllocations();
+    for (const PathCase& c : kPathCases) mesh->CalculatePath(c.from, c.to, NavMesh::AllAreas, path);
+    ASSERT_TRUE(mesh->CalculatePath({2, 0, 2}, {2, 0, 18}, NavMesh::AllAreas, path));
+    EXPECT_GT(path.Corners().size(), 2u) << "the last path goes round the wall";
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0u);
 }
 
 TEST_F(ArenaQueries, PathRoundTheWallGoesPastItsEnd) {
