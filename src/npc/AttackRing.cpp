@@ -35,6 +35,12 @@ int AttackRing::RingOf(int hint) const {
                                                                           : -1;
 }
 
+float AttackRing::Circled(int ring, double now) {
+    if (ring <= 0) return 0;
+    const double turn = 2.0 * double(platform::math::kPi);
+    return float(std::fmod(double(kCircling) / ring * now, turn));
+}
+
 bool AttackRing::Fits(int ring, float bearing, float distance, float radius, double now,
                       int self) const {
     // Bodies of different sizes stand at different distances: the rings beside count too.
@@ -43,7 +49,8 @@ bool AttackRing::Fits(int ring, float bearing, float distance, float radius, dou
         for (int i : rings_[r]) {
             const Holder& h = holders_[i];
             if (i == self || !Live(h, now) || h.ring != r) continue;
-            if (platform::math::Magnitude(Along(h.bearing, h.distance) - at) < h.radius + radius)
+            if (platform::math::Magnitude(Along(BearingAt(h, now), h.distance) - at) <
+                h.radius + radius)
                 return false;
         }
     return true;
@@ -58,21 +65,32 @@ bool AttackRing::Room(int ring, const Spread& spread, double now) const {
     return held < fit;
 }
 
-bool AttackRing::Seat(int index, int ring, float around, const Spread& spread, double now) {
+void AttackRing::Leave(int index) {
+    Holder& h = holders_[index];
+    if (!h.who || h.ring >= int(rings_.size())) return;
+    auto& old = rings_[h.ring];
+    old.erase(std::remove(old.begin(), old.end(), index), old.end());
+}
+
+bool AttackRing::Seat(int index, int ring, float around, const Spread& spread, double now,
+                      const Open& open) {
     const float distance = RingDistance(ring, spread);
     const float clear = spread.radius + spread.spacing;  // Fits adds the other's radius
     for (int k = 0; k <= kSearchSteps; ++k)
         for (float side : {1.f, -1.f}) {
             if (k == 0 && side < 0) continue;
             const float bearing = around + side * float(k) * kSearchStep;
-            if (!Fits(ring, bearing, distance, clear, now, index)) continue;
+            if (!Fits(ring, bearing, distance, clear, now, index) ||
+                !open(Along(bearing, distance)))
+                continue;
             Holder& h = holders_[index];
             if (h.ring != ring || !h.who) {
+                Leave(index);
                 if (ring >= int(rings_.size())) rings_.resize(std::size_t(ring) + 1);
                 rings_[ring].push_back(index);
             }
             h.ring = ring;
-            h.bearing = bearing;
+            h.bearing = bearing - Circled(ring, now);
             h.distance = distance;
             h.radius = spread.radius;
             return true;
@@ -80,8 +98,16 @@ bool AttackRing::Seat(int index, int ring, float around, const Spread& spread, d
     return false;
 }
 
+bool AttackRing::SeatAnywhere(int index, float around, const Spread& spread, double now,
+                              const Open& open) {
+    for (int ring = 0; ring < kRings; ++ring)
+        if (Room(ring, spread, now) && Seat(index, ring, around, spread, now, open)) return true;
+    return false;
+}
+
 platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
-                                    const platform::Vector3& from, const Spread& spread) {
+                                    const platform::Vector3& from, const Spread& spread,
+                                    const Open& open) {
     if (hint < 0 || hint >= int(holders_.size()) || holders_[hint].who != who) {
         hint = -1;
         for (int i = 0; i < int(holders_.size()) && hint < 0; ++i)
@@ -93,15 +119,15 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
         // One waiting behind looks for room a ring further in now and then.
         if (h.ring > 0 && now - h.tried >= kHold) {
             h.tried = now;
-            if (Room(h.ring - 1, spread, now)) {
-                const int outer = h.ring;
-                if (Seat(hint, h.ring - 1, h.bearing, spread, now)) {
-                    auto& old = rings_[outer];
-                    old.erase(std::remove(old.begin(), old.end(), hint), old.end());
-                }
-            }
+            if (Room(h.ring - 1, spread, now))
+                Seat(hint, h.ring - 1, BearingAt(h, now), spread, now, open);
         }
-        return Along(holders_[hint].bearing, holders_[hint].distance);
+        // Its way round (or the opponent's move) took its place into a wall: it takes the
+        // nearest one it can stand on, and keeps this one when there is none.
+        if (!open(Along(BearingAt(h, now), h.distance)))
+            SeatAnywhere(hint, BearingAt(h, now), spread, now, open);
+        const Holder& held = holders_[hint];
+        return Along(BearingAt(held, held.ring > 0 ? now + kLead : now), held.distance);
     }
     // A newcomer (or one whose place lapsed): it takes an entry no one holds.
     if (hint < 0) {
@@ -112,28 +138,22 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
             holders_.emplace_back();
         }
     }
-    Holder& h = holders_[hint];
-    if (h.who && h.ring < int(rings_.size())) {
-        auto& old = rings_[h.ring];
-        old.erase(std::remove(old.begin(), old.end(), hint), old.end());
-    }
-    h = {};
+    Leave(hint);
+    holders_[hint] = {};
     const float bearing = BearingOf(from);
-    int ring = 0;
-    while (ring < kRings - 1 &&
-           !(Room(ring, spread, now) && Seat(hint, ring, bearing, spread, now)))
-        ++ring;
-    if (ring == kRings - 1 && !holders_[hint].who && !Seat(hint, ring, bearing, spread, now)) {
+    if (!SeatAnywhere(hint, bearing, spread, now, open)) {
         // Every ring is full: it waits in the last one, on its own side.
+        const int ring = kRings - 1;
         if (ring >= int(rings_.size())) rings_.resize(std::size_t(ring) + 1);
         rings_[ring].push_back(hint);
-        holders_[hint].ring = ring;
-        holders_[hint].bearing = bearing;
-        holders_[hint].distance = RingDistance(ring, spread);
-        holders_[hint].radius = spread.radius;
+        Holder& h = holders_[hint];
+        h.ring = ring;
+        h.bearing = bearing - Circled(ring, now);
+        h.distance = RingDistance(ring, spread);
+        h.radius = spread.radius;
     }
     Holder& seated = holders_[hint];
     seated.who = who;
     seated.last = seated.tried = now;
-    return Along(seated.bearing, seated.distance);
+    return Along(BearingAt(seated, seated.ring > 0 ? now + kLead : now), seated.distance);
 }

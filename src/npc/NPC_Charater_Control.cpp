@@ -278,8 +278,17 @@ void NPC_Charater_Control::ChaseOpponent() {
     placeOut_ = away < std::max(strike, placeOut_) + kClaimFrom ? placeOut_ : 0;
     if (ring_ && navMesh && away < std::max(strike, placeOut_) + kClaimFrom) {
         const AttackRing::Spread spread{strike, navMesh->radius, kRingSpacing};
+        // A place counts where the mesh is, not in a wall or over an edge.
+        const AttackRing::Open open{[](const void* centre, const platform::Vector3& offset) {
+                                        return platform::NavMesh::SamplePosition(
+                                                   *static_cast<const platform::Vector3*>(centre) +
+                                                       offset,
+                                                   kOnMesh, platform::NavMesh::AllAreas)
+                                            .has_value();
+                                    },
+                                    &goal};
         const platform::Vector3 offset =
-            ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread);
+            ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread, open);
         platform::Vector3 place = goal + offset;
         // Close by, a place round the other side is reached along its ring, not through the
         // opponent's body.
