@@ -149,7 +149,9 @@ void NPC_Charater_Control::TargetingStep() {
             PoolingManager::ins->IsActiveAlly())
             IsTargetAttack();
     }
-    if (!attackTartget) return;
+    // In the hunt an ally's opponent is its hunt goal: one that has gone is replaced by the
+    // hunt steering of the move state, not struck where it was.
+    if (!attackTartget || (Mode::Hunt() && OpponentGone())) return;
     if (player && GetEntity().ActiveInHierarchy() &&
         IsPathValid(GetTransform().Position(), player->Position()) && SFXManager::ins)
         SFXManager::ins->PlayBgm();
@@ -474,7 +476,10 @@ void NPC_Charater_Control::HuntMove() {
 }
 
 void NPC_Charater_Control::ActionAttack() {
-    if (OpponentGone()) Note(StateNPC::idle, "opponent gone");
+    // In the hunt every NPC is on its way somewhere: it heads for a new goal.
+    if (OpponentGone())
+        Note(Mode::Hunt() ? StateNPC::move : StateNPC::idle,
+             Mode::Hunt() ? "hunt goal gone" : "opponent gone");
     // A striker turns to its opponent itself (every frame), however the crowd pushes it.
     if (navMesh) navMesh->updateRotation = false;
     SetGravity(true);
