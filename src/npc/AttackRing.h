@@ -88,8 +88,7 @@ class AttackRing : public platform::Component {
     bool Seat(int index, int ring, float around, const Spread& spread, double now,
               const Open& open);
     void Leave(int index);
-    bool SeatAnywhere(int index, float around, const Spread& spread, double now,
-                      const Open& open);
+    bool SeatAnywhere(int index, float around, const Spread& spread, double now, const Open& open);
     bool Room(int ring, const Spread& spread, double now) const;
     std::vector<Holder> holders_;
     std::vector<std::vector<int>> rings_;  ///< holders' indices, by ring

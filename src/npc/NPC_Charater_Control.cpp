@@ -280,15 +280,23 @@ void NPC_Charater_Control::ChaseOpponent() {
     placeOut_ = away < std::max(strike, placeOut_) + kClaimFrom ? placeOut_ : 0;
     if (ring_ && navMesh && away < std::max(strike, placeOut_) + kClaimFrom) {
         const AttackRing::Spread spread{strike, navMesh->radius, kRingSpacing};
-        // A place counts where the mesh is, not in a wall or over an edge.
-        const AttackRing::Open open{[](const void* centre, const platform::Vector3& offset) {
-                                        return platform::NavMesh::SamplePosition(
-                                                   *static_cast<const platform::Vector3*>(centre) +
-                                                       offset,
-                                                   kOnMesh, platform::NavMesh::AllAreas)
-                                            .has_value();
-                                    },
-                                    &goal};
+        // A place counts where this NPC can stand, in the open round its opponent: on the
+        // parts of the mesh it keeps to (not in a wall, over an edge, or where a wide body
+        // does not fit), in a straight line from the opponent (not behind a wall or round a
+        // corner), and joined to where this NPC is.
+        const struct {
+            const platform::NavMeshAgent& agent;
+            platform::Vector3 centre, self;
+        } seeker{*navMesh, goal, self};
+        const AttackRing::Open open{
+            [](const void* context, const platform::Vector3& offset) {
+                const auto& s = *static_cast<const decltype(seeker)*>(context);
+                const auto on = s.agent.SamplePosition(s.centre + offset, kOnMesh);
+                return on && s.agent.Straight(s.centre, on->position) &&
+                       platform::NavMesh::IsReachable(s.self, on->position,
+                                                      platform::NavMesh::AllAreas);
+            },
+            &seeker};
         const platform::Vector3 offset =
             ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread, open);
         platform::Vector3 place = goal + offset;
