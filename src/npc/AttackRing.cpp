@@ -127,7 +127,9 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
         if (!open(Along(BearingAt(h, now), h.distance)))
             SeatAnywhere(hint, BearingAt(h, now), spread, now, open);
         const Holder& held = holders_[hint];
-        return Along(BearingAt(held, held.ring > 0 ? now + kLead : now), held.distance);
+        // It is sent a little ahead on its way round, where it can stand there.
+        const platform::Vector3 ahead = Along(BearingAt(held, now + kLead), held.distance);
+        return held.ring > 0 && open(ahead) ? ahead : Along(BearingAt(held, now), held.distance);
     }
     // A newcomer (or one whose place lapsed): it takes an entry no one holds.
     if (hint < 0) {
@@ -155,5 +157,5 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
     Holder& seated = holders_[hint];
     seated.who = who;
     seated.last = seated.tried = now;
-    return Along(BearingAt(seated, seated.ring > 0 ? now + kLead : now), seated.distance);
+    return Along(BearingAt(seated, now), seated.distance);
 }
