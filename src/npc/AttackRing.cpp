@@ -122,14 +122,21 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
             if (Room(h.ring - 1, spread, now))
                 Seat(hint, h.ring - 1, BearingAt(h, now), spread, now, open);
         }
-        // Its way round (or the opponent's move) took its place into a wall: it takes the
-        // nearest one it can stand on, and keeps this one when there is none.
-        if (!open(Along(BearingAt(h, now), h.distance)))
-            SeatAnywhere(hint, BearingAt(h, now), spread, now, open);
-        const Holder& held = holders_[hint];
+        // Its way round (or the opponent's move) took its place into a wall, or into the body
+        // of one of another size who stands still in the ring beside: it takes the nearest
+        // place it can stand on, and keeps this one when there is none.
+        const float clear = spread.radius + spread.spacing;
+        auto free = [&](const Holder& h, double at) {
+            const float bearing = BearingAt(h, at);
+            return open(Along(bearing, h.distance)) &&
+                   (h.ring == 0 || Fits(h.ring, bearing, h.distance, clear, now, hint));
+        };
+        if (!free(holders_[hint], now))
+            SeatAnywhere(hint, BearingAt(holders_[hint], now), spread, now, open);
         // It is sent a little ahead on its way round, where it can stand there.
-        const platform::Vector3 ahead = Along(BearingAt(held, now + kLead), held.distance);
-        return held.ring > 0 && open(ahead) ? ahead : Along(BearingAt(held, now), held.distance);
+        const Holder& held = holders_[hint];
+        const bool ahead = held.ring > 0 && free(held, now + kLead);
+        return Along(BearingAt(held, ahead ? now + kLead : now), held.distance);
     }
     // A newcomer (or one whose place lapsed): it takes an entry no one holds.
     if (hint < 0) {

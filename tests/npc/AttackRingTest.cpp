@@ -161,4 +161,27 @@ TEST_F(AttackRingTest, no_place_is_given_or_kept_where_the_caller_cannot_stand) 
             EXPECT_LE(Claim(i, t, kEast, kSpread, westOnly).x, 1e-3f) << i << " at " << t;
 }
 
+TEST_F(AttackRingTest, one_going_round_never_walks_through_a_larger_body_standing_in_front) {
+    // A large body stands in the first ring, pushed further out by its size; small ones fill
+    // the rest of the ring and more of them wait behind, going round.
+    const AttackRing::Spread small{.centre = 1.2f, .radius = 0.3f, .spacing = 0.3f};
+    const AttackRing::Spread large{.centre = 1.8f, .radius = 0.8f, .spacing = 0.3f};
+    const Vector3 big = Claim(0, 0, kEast, large);
+    ASSERT_EQ(ring->RingOf(hints[0]), 0);
+    constexpr int kSmall = 30;
+    for (int i = 1; i <= kSmall; ++i) Claim(i, 0, kNorth, small);
+    int waiting = 0;
+    for (double t = 0; t <= 20.0; t += 0.1) {
+        Claim(0, t, kCentre + big, large);
+        for (int i = 1; i <= kSmall; ++i) {
+            const Vector3 at = Claim(i, t, kNorth, small);
+            if (ring->RingOf(hints[i]) == 0) continue;
+            ++waiting;
+            EXPECT_GE(platform::math::Magnitude(at - big), large.radius + small.radius)
+                << i << " at " << t;
+        }
+    }
+    EXPECT_GT(waiting, 0);
+}
+
 }  // namespace
