@@ -124,19 +124,25 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
         }
         // Its way round (or the opponent's move) took its place into a wall, or into the body
         // of one of another size who stands still in the ring beside: it takes the nearest
-        // place it can stand on, and keeps this one when there is none.
-        const float clear = spread.radius + spread.spacing;
-        auto free = [&](const Holder& h, double at) {
-            const float bearing = BearingAt(h, at);
-            return open(Along(bearing, h.distance)) &&
-                   (h.ring == 0 || Fits(h.ring, bearing, h.distance, clear, now, hint));
-        };
-        if (!free(holders_[hint], now))
-            SeatAnywhere(hint, BearingAt(holders_[hint], now), spread, now, open);
-        // It is sent a little ahead on its way round, where it can stand there.
+        // place it can stand on, and keeps this one when there is none. Looked at a few times
+        // a second: the look ahead sees what comes before it is reached.
+        if (now - holders_[hint].checked >= kRecheck) {
+            const float clear = spread.radius + spread.spacing;
+            auto free = [&](const Holder& h, double at) {
+                const float bearing = BearingAt(h, at);
+                return open(Along(bearing, h.distance)) &&
+                       (h.ring == 0 || Fits(h.ring, bearing, h.distance, clear, now, hint));
+            };
+            if (!free(holders_[hint], now))
+                SeatAnywhere(hint, BearingAt(holders_[hint], now), spread, now, open);
+            // It is sent a little ahead on its way round, where it can stand there.
+            Holder& checked = holders_[hint];
+            checked.checked = now;
+            checked.ahead = checked.ring > 0 && free(checked, now + kLead);
+        }
+        // Without room ahead it keeps to where it was last seen free.
         const Holder& held = holders_[hint];
-        const bool ahead = held.ring > 0 && free(held, now + kLead);
-        return Along(BearingAt(held, ahead ? now + kLead : now), held.distance);
+        return Along(BearingAt(held, held.checked + (held.ahead ? kLead : 0.0)), held.distance);
     }
     // A newcomer (or one whose place lapsed): it takes an entry no one holds.
     if (hint < 0) {
@@ -163,6 +169,6 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
     }
     Holder& seated = holders_[hint];
     seated.who = who;
-    seated.last = seated.tried = now;
+    seated.last = seated.tried = seated.checked = now;
     return Along(BearingAt(seated, now), seated.distance);
 }

@@ -28,6 +28,8 @@ class AttackRing : public platform::Component {
     static constexpr float kCircling = 0.4f;
     /// Seconds ahead along its ring where one waiting behind is sent, so that it keeps walking.
     static constexpr double kLead = 0.5;
+    /// Game seconds between two looks at whether a holder can still stand at its place.
+    static constexpr double kRecheck = 0.25;
 
     /// How the places lie for one attacker: centre metres from this body's centre to the
     /// attacker's in the first ring, for an attacker of radius metres, spacing metres kept
@@ -74,8 +76,10 @@ class AttackRing : public platform::Component {
   private:
     struct Holder {
         const void* who = nullptr;
-        double last = 0;   ///< game time it last asked
-        double tried = 0;  ///< game time it last looked for room a ring further in
+        double last = 0;     ///< game time it last asked
+        double tried = 0;    ///< game time it last looked for room a ring further in
+        double checked = 0;  ///< game time its place was last looked at
+        bool ahead = false;  ///< it is sent ahead on its way round (see Claim)
         int ring = 0;
         float bearing = 0;   ///< radians about y (in a ring behind: at game time 0)
         float distance = 0;  ///< metres from the centre
