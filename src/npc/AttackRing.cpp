@@ -30,6 +30,17 @@ float AttackRing::BearingOf(const platform::Vector3& point) const {
     return std::atan2(away.x, away.z);
 }
 
+float AttackRing::Outermost(double now) {
+    // Every chaser asks at every think: found once per moment.
+    if (now != outermostAt_) {
+        outermostAt_ = now;
+        outermost_ = 0;
+        for (const Holder& h : holders_)
+            if (Live(h, now)) outermost_ = std::max(outermost_, h.distance);
+    }
+    return outermost_;
+}
+
 int AttackRing::RingOf(int hint) const {
     return hint >= 0 && hint < int(holders_.size()) && holders_[hint].who ? holders_[hint].ring
                                                                           : -1;

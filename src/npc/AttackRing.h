@@ -56,6 +56,8 @@ class AttackRing : public platform::Component {
     /// first); Claim keeps it up to date.
     platform::Vector3 Claim(const void* who, int& hint, double now, const platform::Vector3& from,
                             const Spread& spread, const Open& open = {});
+    /// Metres from this body's centre to the furthest place held at now (0 for none).
+    float Outermost(double now);
     /// The ring held by the holder noted in hint (-1 when it holds none).
     int RingOf(int hint) const;
     /// Radians about y of point, seen from this body (0 along +z).
@@ -95,5 +97,7 @@ class AttackRing : public platform::Component {
     bool SeatAnywhere(int index, float around, const Spread& spread, double now, const Open& open);
     bool Room(int ring, const Spread& spread, double now) const;
     std::vector<Holder> holders_;
+    double outermostAt_ = -1;  ///< game time outermost_ was found at
+    float outermost_ = 0;
     std::vector<std::vector<int>> rings_;  ///< holders' indices, by ring
 };

@@ -277,8 +277,12 @@ void NPC_Charater_Control::ChaseOpponent() {
     const float away = platform::math::Magnitude(flat);
     // A place is taken on arrival, so that the first to come stand nearest and those after
     // them do not have to pass through them; it is kept while the NPC stays near it.
-    placeOut_ = away < std::max(strike, placeOut_) + kClaimFrom ? placeOut_ : 0;
-    if (ring_ && navMesh && away < std::max(strike, placeOut_) + kClaimFrom) {
+    // The crowd already there counts too: one that comes up behind the outermost ring takes
+    // its place from there rather than push on into their backs.
+    const double now = platform::Time::GameTimeAsDouble();
+    const float held = std::max({strike, placeOut_, ring_ ? ring_->Outermost(now) : 0.f});
+    placeOut_ = away < held + kClaimFrom ? placeOut_ : 0;
+    if (ring_ && navMesh && away < held + kClaimFrom) {
         const AttackRing::Spread spread{strike, navMesh->radius, kRingSpacing};
         // A place counts where this NPC can stand, in the open round its opponent: on the
         // parts of the mesh it keeps to (not in a wall, over an edge, or where a wide body
@@ -297,8 +301,7 @@ void NPC_Charater_Control::ChaseOpponent() {
                                                       platform::NavMesh::AllAreas);
             },
             &seeker};
-        const platform::Vector3 offset =
-            ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread, open);
+        const platform::Vector3 offset = ring_->Claim(this, slot_, now, self, spread, open);
         platform::Vector3 place = goal + offset;
         // Close by, a place round the other side is reached along its ring, not through the
         // opponent's body.
