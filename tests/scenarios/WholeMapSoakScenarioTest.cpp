@@ -222,21 +222,6 @@ TEST_P(WholeMapSoak, NoNpcFallsOutOverlapsForLongOrStandsStillChasingAReachableT
                               "%s stands still chasing at %s, %.1f m from its target, t=%.1f",
                               n.name.c_str(), Where(p).c_str(), math::Distance(p, target), t);
                 Note(standReports[why], line);
-                if (getenv("SOAK_DEBUG")) {
-                    std::printf("DBG %d %s vel=%.2f rem=%.2f dest=%s r=%.2f corners:", int(why), line,
-                                math::Magnitude(agent->Velocity()),
-                                agent->RemainingDistance(), Where(agent->Destination()).c_str(), agent->radius);
-                    for (std::size_t c = 0; c < path.Corners().size() && c < 4; ++c)
-                        std::printf(" %s", Where(path.Corners()[c]).c_str());
-                    std::printf("\n");
-                    for (std::size_t j = 0; j < npcs.size(); ++j) {
-                        if (j == i || !npcs[j].control->GetEntity().ActiveInHierarchy()) continue;
-                        const Vector3 q = npcs[j].control->GetTransform().Position();
-                        if (math::Distance(q, p) < 3.f)
-                            std::printf("   near %s r=%.2f at %s d=%.2f %s dest=%s\n", npcs[j].name.c_str(), npcs[j].radius,
-                                        Where(q).c_str(), math::Distance(q, p), StateName(*npcs[j].control).c_str(), Where(npcs[j].control->navMesh->Destination()).c_str());
-                    }
-                }
                 ++stands[why];
                 n.stillFor = -1e9f;  // count each stand once
             }
