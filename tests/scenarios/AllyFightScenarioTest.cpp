@@ -47,6 +47,17 @@ class FightScenario : public scenarios::ScenarioFixture {
         Frames(5);
     }
     // One of kind index of side at p, on its first frame, with all the health it needs.
+    /// count enemies of every kind in turn, in rows over the deck ahead of the player, told
+    /// to fight.
+    std::vector<NPC_Charater_Control*> EnemiesAhead(int count) {
+        std::vector<NPC_Charater_Control*> crowd;
+        for (int i = 0; i < count; ++i)
+            crowd.push_back(
+                &Place(TitleNpc::enemy, i % Kinds(TitleNpc::enemy),
+                       {-10.f + float(i % 10) * 2.f, kDeck, -20.f + float(i / 10) * 2.f}));
+        pooling->InitNPCAttack(false);
+        return crowd;
+    }
     NPC_Charater_Control& Place(TitleNpc side, int index, Vector3 p) {
         pooling->id_data = index;
         Entity* npc = side == TitleNpc::alliance ? pooling->InitAlly(p)
@@ -222,11 +233,7 @@ TEST_F(FightScenario, FortyAttackersOfThePlayerStandRoundItAndNotInOneAnother) {
     constexpr float kLongest = 3.f;  // seconds
     Entity& player = Find("Player");
     auto& hp = *player.GetComponent<Player_Hp>();
-    std::vector<NPC_Charater_Control*> crowd;
-    for (int i = 0; i < kCrowd; ++i)
-        crowd.push_back(&Place(TitleNpc::enemy, i % Kinds(TitleNpc::enemy),
-                               {-10.f + float(i % 10) * 2.f, kDeck, -20.f + float(i / 10) * 2.f}));
-    pooling->InitNPCAttack(false);
+    const std::vector<NPC_Charater_Control*> crowd = EnemiesAhead(kCrowd);
     std::vector<float> overlapFor(kCrowd * kCrowd, 0), longest(overlapFor);
     for (float t = 0; t < kSettle + kWatch; t += kFrame) {
         hp.hp = Player_Hp::kMaxHp;
@@ -261,11 +268,7 @@ TEST_F(FightScenario, ThoseWaitingBehindThePlayersAttackersGoRoundAndTakeAPlaceT
     constexpr float kStill = 4.f, kProgress = 0.5f;  // as a player would see one stand
     Entity& player = Find("Player");
     auto& hp = *player.GetComponent<Player_Hp>();
-    std::vector<NPC_Charater_Control*> crowd;
-    for (int i = 0; i < kCrowd; ++i)
-        crowd.push_back(&Place(TitleNpc::enemy, i % Kinds(TitleNpc::enemy),
-                               {-10.f + float(i % 10) * 2.f, kDeck, -20.f + float(i / 10) * 2.f}));
-    pooling->InitNPCAttack(false);
+    const std::vector<NPC_Charater_Control*> crowd = EnemiesAhead(kCrowd);
     std::vector<Vector3> anchor(kCrowd);
     std::vector<float> still(kCrowd, 0);
     for (float t = 0; t < kSettle + kWatch; t += kFrame) {
