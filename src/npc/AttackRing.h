@@ -10,7 +10,9 @@
 // behind go round the body on their rings, all of them together, so that none stands idle
 // while it waits and each comes by the places that free in front of it. A place its holder
 // cannot stand on (in a wall, over an edge: the caller tells) is never given, and a holder
-// whose place turns into one takes the nearest place it can stand on. While the body is off
+// whose place turns into one, or whose way round runs into a larger body standing in the ring
+// beside, takes the nearest free place it can stand on (looked at a few times a second, a
+// moment ahead of where it goes). While the body is off
 // the mesh its chasers also share here the point under it they head for.
 #include <vector>
 
