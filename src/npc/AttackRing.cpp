@@ -84,12 +84,13 @@ void AttackRing::Leave(int index) {
 }
 
 bool AttackRing::Seat(int index, int ring, float around, const Spread& spread, double now,
-                      const Open& open) {
+                      const Open& open, bool onward) {
     const float distance = RingDistance(ring, spread);
     const float clear = spread.radius + spread.spacing;  // Fits adds the other's radius
+    // Onward: only ahead on the way round, up to half a turn.
     for (int k = 0; k <= kSearchSteps; ++k)
         for (float side : {1.f, -1.f}) {
-            if (k == 0 && side < 0) continue;
+            if ((k == 0 || onward) && side < 0) continue;
             const float bearing = around + side * float(k) * kSearchStep;
             if (!Fits(ring, bearing, distance, clear, now, index) ||
                 !open(Along(bearing, distance)))
@@ -144,7 +145,11 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
                 return open(Along(bearing, h.distance)) &&
                        (h.ring == 0 || Fits(h.ring, bearing, h.distance, clear, now, hint));
             };
-            if (!free(holders_[hint], now))
+            // One going round goes on past what is in its way: put back before it, it would
+            // stand there.
+            const Holder& was = holders_[hint];
+            if (!free(was, now) && !(was.ring > 0 && Seat(hint, was.ring, BearingAt(was, now),
+                                                          spread, now, open, true)))
                 SeatAnywhere(hint, BearingAt(holders_[hint], now), spread, now, open);
             // It is sent a little ahead on its way round, where it can stand there.
             Holder& checked = holders_[hint];

@@ -93,8 +93,8 @@ class AttackRing : public platform::Component {
     static float Circled(int ring, double now);
     static float BearingAt(const Holder& h, double now) { return h.bearing + Circled(h.ring, now); }
     bool Fits(int ring, float bearing, float distance, float clear, double now, int self) const;
-    bool Seat(int index, int ring, float around, const Spread& spread, double now,
-              const Open& open);
+    bool Seat(int index, int ring, float around, const Spread& spread, double now, const Open& open,
+              bool onward = false);
     void Leave(int index);
     bool SeatAnywhere(int index, float around, const Spread& spread, double now, const Open& open);
     bool Room(int ring, const Spread& spread, double now) const;
