@@ -54,10 +54,10 @@ constexpr float kHuntSightRange = 20.f;     // metres an enemy sees the hunting 
 constexpr float kHuntReach = 2.f;           // metres from its hunt goal that count as reached
 constexpr float kSurvivalHearingFactor = 2.f;
 constexpr float kStrikeGap = 0.25f;   // metres between two bodies' surfaces when one strikes
-constexpr float kReachSlack = 0.4f;   // metres inside its reach where the player's attacker stops
+constexpr float kReachSlack = 0.5f;   // metres inside its reach where the player's attacker stops
 constexpr float kPressed = 0.2f;      // metres closer than that the crowd may press it
 constexpr float kOnMesh = 0.3f;       // metres from the mesh a pressed striker may be moved to
-constexpr float kRingSpacing = 0.3f;  // metres between neighbours around one opponent
+constexpr float kRingSpacing = 0.6f;  // metres between neighbours around one opponent
 constexpr float kOnPlace = 0.1f;      // metres from its place that count as standing on it
 constexpr float kClaimFrom = 3.f;     // metres beyond its place where an attacker takes or keeps it
 constexpr float kRingApproach = 1.f;  // metres beyond its place where an attacker keeps round
@@ -149,7 +149,9 @@ void NPC_Charater_Control::TargetingStep() {
             PoolingManager::ins->IsActiveAlly())
             IsTargetAttack();
     }
-    if (!attackTartget) return;
+    // In the hunt an ally's opponent is its hunt goal: one that has gone is replaced by the
+    // hunt steering of the move state, not struck where it was.
+    if (!attackTartget || (Mode::Hunt() && OpponentGone())) return;
     if (player && GetEntity().ActiveInHierarchy() &&
         IsPathValid(GetTransform().Position(), player->Position()) && SFXManager::ins)
         SFXManager::ins->PlayBgm();
@@ -275,11 +277,31 @@ void NPC_Charater_Control::ChaseOpponent() {
     const float away = platform::math::Magnitude(flat);
     // A place is taken on arrival, so that the first to come stand nearest and those after
     // them do not have to pass through them; it is kept while the NPC stays near it.
-    placeOut_ = away < std::max(strike, placeOut_) + kClaimFrom ? placeOut_ : 0;
-    if (ring_ && navMesh && away < std::max(strike, placeOut_) + kClaimFrom) {
+    // The crowd already there counts too: one that comes up behind the outermost ring takes
+    // its place from there rather than push on into their backs.
+    const double now = platform::Time::GameTimeAsDouble();
+    const float held = std::max({strike, placeOut_, ring_ ? ring_->Outermost(now) : 0.f});
+    placeOut_ = away < held + kClaimFrom ? placeOut_ : 0;
+    if (ring_ && navMesh && away < held + kClaimFrom) {
         const AttackRing::Spread spread{strike, navMesh->radius, kRingSpacing};
-        const platform::Vector3 offset =
-            ring_->Claim(this, slot_, platform::Time::GameTimeAsDouble(), self, spread);
+        // A place counts where this NPC can stand, in the open round its opponent: on the
+        // parts of the mesh it keeps to (not in a wall, over an edge, or where a wide body
+        // does not fit), in a straight line from the opponent (not behind a wall or round a
+        // corner), and joined to where this NPC is.
+        const struct {
+            const platform::NavMeshAgent& agent;
+            platform::Vector3 centre, self;
+        } seeker{*navMesh, goal, self};
+        const AttackRing::Open open{
+            [](const void* context, const platform::Vector3& offset) {
+                const auto& s = *static_cast<const decltype(seeker)*>(context);
+                const auto on = s.agent.SamplePosition(s.centre + offset, kOnMesh);
+                return on && s.agent.Straight(s.centre, on->position) &&
+                       platform::NavMesh::IsReachable(s.self, on->position,
+                                                      platform::NavMesh::AllAreas);
+            },
+            &seeker};
+        const platform::Vector3 offset = ring_->Claim(this, slot_, now, self, spread, open);
         platform::Vector3 place = goal + offset;
         // Close by, a place round the other side is reached along its ring, not through the
         // opponent's body.
@@ -465,7 +487,10 @@ void NPC_Charater_Control::HuntMove() {
 }
 
 void NPC_Charater_Control::ActionAttack() {
-    if (OpponentGone()) Note(StateNPC::idle, "opponent gone");
+    // In the hunt every NPC is on its way somewhere: it heads for a new goal.
+    if (OpponentGone())
+        Note(Mode::Hunt() ? StateNPC::move : StateNPC::idle,
+             Mode::Hunt() ? "hunt goal gone" : "opponent gone");
     // A striker turns to its opponent itself (every frame), however the crowd pushes it.
     if (navMesh) navMesh->updateRotation = false;
     SetGravity(true);

@@ -1,5 +1,6 @@
 // The places round one body: who gets which, how long a place is kept, bodies of one ring kept
-// clear of each other, and moving up from a ring behind.
+// clear of each other, moving up from a ring behind, going round while waiting there, and no
+// place where the caller cannot stand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,8 +39,18 @@ class AttackRingTest : public testing_support::EngineFixture {
         hints.assign(64, -1);
     }
     Vector3 Claim(int i, double now, const Vector3& from,
-                  const AttackRing::Spread& spread = kSpread) {
-        return ring->Claim(&who[i], hints[i], now, from, spread);
+                  const AttackRing::Spread& spread = kSpread, const AttackRing::Open& open = {}) {
+        return ring->Claim(&who[i], hints[i], now, from, spread, open);
+    }
+    /// Claims for attackers first..last-1 from the east until one lands in the second ring;
+    /// returns it (last when none did).
+    int FillFirstRing(int last, const AttackRing::Open& open = {}) {
+        int n = 0;
+        for (; n < last; ++n) {
+            Claim(n, 0, kEast, kSpread, open);
+            if (ring->RingOf(hints[n]) == 1) break;
+        }
+        return n;
     }
     AttackRing* ring = nullptr;
     std::vector<int> hints;
@@ -111,6 +122,66 @@ TEST_F(AttackRingTest, one_waiting_behind_a_full_ring_moves_up_when_a_place_free
     for (int i = 1; i < n; ++i) Claim(i, later, kEast);
     EXPECT_NEAR(platform::math::Magnitude(Claim(n, later, kEast)), kSpread.centre, 1e-4f);
     EXPECT_EQ(ring->RingOf(hints[n]), 0);
+}
+
+TEST_F(AttackRingTest, one_waiting_behind_goes_round_clear_of_the_others_while_the_rest_stand) {
+    const int n = FillFirstRing(40);
+    ASSERT_EQ(ring->RingOf(hints[n]), 1);
+    // Three more wait in the second ring with it.
+    for (int i = n + 1; i <= n + 3; ++i) Claim(i, 0, kEast);
+    std::vector<Vector3> start(std::size_t(n) + 4), now(start.size());
+    for (int i = 0; i <= n + 3; ++i) start[i] = Claim(i, 0, kEast);
+    // Every attacker asks every tenth of a second for four seconds, from its own place.
+    for (double t = 0.1; t <= 4.0 + 1e-6; t += 0.1)
+        for (int i = 0; i <= n + 3; ++i) now[i] = Claim(i, t, kCentre + now[i] + Vector3(0, 0, 0));
+    for (int i = 0; i < n; ++i)
+        EXPECT_NEAR(platform::math::Magnitude(now[i] - start[i]), 0, 1e-4f) << i;
+    for (int i = n; i <= n + 3; ++i) {
+        EXPECT_EQ(ring->RingOf(hints[i]), 1) << i;
+        EXPECT_GT(platform::math::Magnitude(now[i] - start[i]), 1.f) << i << " stood in the queue";
+        for (int j = i + 1; j <= n + 3; ++j)
+            EXPECT_GE(platform::math::Magnitude(now[i] - now[j]), 2 * kSpread.radius)
+                << i << " " << j;
+    }
+}
+
+TEST_F(AttackRingTest, no_place_is_given_or_kept_where_the_caller_cannot_stand) {
+    // A wall along the body's east side: nobody can stand at x > 0.
+    const AttackRing::Open westOnly{
+        [](const void*, const Vector3& offset) { return offset.x <= 0; }, nullptr};
+    const Vector3 first = Claim(0, 0, kEast, kSpread, westOnly);
+    EXPECT_LE(first.x, 0.f);
+    EXPECT_NEAR(platform::math::Magnitude(first), kSpread.centre, 1e-4f) << "the first ring";
+    const int n = FillFirstRing(60, westOnly);
+    ASSERT_EQ(ring->RingOf(hints[n]), 1) << "half the first ring is room for fewer";
+    EXPECT_LT(n, 10);
+    // Those waiting go round, and out of the wall again when their way leads into it.
+    for (double t = 0; t <= 20.0; t += 0.1)
+        for (int i = 0; i <= n; ++i)
+            EXPECT_LE(Claim(i, t, kEast, kSpread, westOnly).x, 1e-3f) << i << " at " << t;
+}
+
+TEST_F(AttackRingTest, one_going_round_never_walks_through_a_larger_body_standing_in_front) {
+    // A large body stands in the first ring, pushed further out by its size; small ones fill
+    // the rest of the ring and more of them wait behind, going round.
+    const AttackRing::Spread small{.centre = 1.2f, .radius = 0.3f, .spacing = 0.3f};
+    const AttackRing::Spread large{.centre = 1.8f, .radius = 0.8f, .spacing = 0.3f};
+    const Vector3 big = Claim(0, 0, kEast, large);
+    ASSERT_EQ(ring->RingOf(hints[0]), 0);
+    constexpr int kSmall = 30;
+    for (int i = 1; i <= kSmall; ++i) Claim(i, 0, kNorth, small);
+    int waiting = 0;
+    for (double t = 0; t <= 20.0; t += 0.1) {
+        Claim(0, t, kCentre + big, large);
+        for (int i = 1; i <= kSmall; ++i) {
+            const Vector3 at = Claim(i, t, kNorth, small);
+            if (ring->RingOf(hints[i]) == 0) continue;
+            ++waiting;
+            EXPECT_GE(platform::math::Magnitude(at - big), large.radius + small.radius)
+                << i << " at " << t;
+        }
+    }
+    EXPECT_GT(waiting, 0);
 }
 
 }  // namespace

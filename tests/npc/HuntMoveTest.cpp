@@ -128,6 +128,40 @@ INSTANTIATE_TEST_SUITE_P(Hunters, HuntReachTest,
                                          ReachCase{"a_nextbot", TitleNpc::nextbox, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HuntMoveWorld, an_ally_striking_an_enemy_that_goes_back_to_its_pool_hunts_another) {
+    BuildHunt();
+    // The prey's only point is where it stands; the ally strikes from further than it reaches
+    // its goal, so it is striking, not arriving, when the prey goes.
+    const Vector3 at(0, 0, 0);
+    HuntPoint(at);
+    auto* prey = Pools().InitModNpc(0, at);
+    auto* ally = Pools().InitAlly({2.6f, 0, 0});
+    Frames(1);
+    Hunt().indexs = {0};
+    Control(ally).maxAttackDis = 3.f;
+    Pools().InitNPCAttack(false);  // told to fight, as a fight command does
+    for (int i = 0; i < 20 && Control(ally).AttackTarget() != &prey->GetTransform(); ++i) Thinks(1);
+    ASSERT_EQ(Control(ally).AttackTarget(), &prey->GetTransform());
+    Thinks(2);
+    ASSERT_EQ(Control(ally).stateNPC, StateNPC::attack);
+    // The next prey, which waits where it is.
+    auto* other = Pools().InitModNpc(0, {-12, 0, 0});
+    Frames(1);
+    other->GetComponent<platform::NavMeshAgent>()->speed = 0;
+
+    prey->SetActive(false);
+    bool hunting = false;
+    for (int i = 0; i < 20 && !hunting; ++i) {
+        Thinks(1);
+        hunting = Control(ally).stateNPC == StateNPC::move &&
+                  Control(ally).AttackTarget() == &other->GetTransform();
+    }
+    EXPECT_TRUE(hunting) << "stays in state " << int(Control(ally).stateNPC);
+    Thinks(10);
+    EXPECT_LT(Flat(ally->GetTransform().Position(), other->GetTransform().Position()), 12.f)
+        << "on its way to the next prey";
+}
+
 TEST_F(HuntMoveWorld, an_enemy_back_from_the_pool_gets_a_new_goal_on_enable) {
     BuildHunt();
     const Vector3 first(10, 0, 0), later(-10, 0, -10);

@@ -47,6 +47,17 @@ class FightScenario : public scenarios::ScenarioFixture {
         Frames(5);
     }
     // One of kind index of side at p, on its first frame, with all the health it needs.
+    /// count enemies of every kind in turn, in rows over the deck ahead of the player, told
+    /// to fight.
+    std::vector<NPC_Charater_Control*> EnemiesAhead(int count) {
+        std::vector<NPC_Charater_Control*> crowd;
+        for (int i = 0; i < count; ++i)
+            crowd.push_back(
+                &Place(TitleNpc::enemy, i % Kinds(TitleNpc::enemy),
+                       {-10.f + float(i % 10) * 2.f, kDeck, -20.f + float(i / 10) * 2.f}));
+        pooling->InitNPCAttack(false);
+        return crowd;
+    }
     NPC_Charater_Control& Place(TitleNpc side, int index, Vector3 p) {
         pooling->id_data = index;
         Entity* npc = side == TitleNpc::alliance ? pooling->InitAlly(p)
@@ -222,11 +233,7 @@ TEST_F(FightScenario, FortyAttackersOfThePlayerStandRoundItAndNotInOneAnother) {
     constexpr float kLongest = 3.f;  // seconds
     Entity& player = Find("Player");
     auto& hp = *player.GetComponent<Player_Hp>();
-    std::vector<NPC_Charater_Control*> crowd;
-    for (int i = 0; i < kCrowd; ++i)
-        crowd.push_back(&Place(TitleNpc::enemy, i % Kinds(TitleNpc::enemy),
-                               {-10.f + float(i % 10) * 2.f, kDeck, -20.f + float(i / 10) * 2.f}));
-    pooling->InitNPCAttack(false);
+    const std::vector<NPC_Charater_Control*> crowd = EnemiesAhead(kCrowd);
     std::vector<float> overlapFor(kCrowd * kCrowd, 0), longest(overlapFor);
     for (float t = 0; t < kSettle + kWatch; t += kFrame) {
         hp.hp = Player_Hp::kMaxHp;
@@ -250,6 +257,57 @@ TEST_F(FightScenario, FortyAttackersOfThePlayerStandRoundItAndNotInOneAnother) {
     int striking = 0;
     for (auto* npc : crowd) striking += npc->stateNPC == StateNPC::attack;
     EXPECT_GE(striking, 5);
+}
+
+TEST_F(FightScenario, ThoseWaitingBehindThePlayersAttackersGoRoundAndTakeAPlaceThatFrees) {
+    // Forty enemies come at the standing player; the first ring holds a few of them. The rest
+    // do not stand in a queue: each keeps going round, and one of them strikes soon after a
+    // striker falls.
+    constexpr int kCrowd = 40;
+    constexpr float kSettle = 5.f, kWatch = 12.f;
+    constexpr float kStill = 4.f, kProgress = 0.5f;  // as a player would see one stand
+    Entity& player = Find("Player");
+    auto& hp = *player.GetComponent<Player_Hp>();
+    const std::vector<NPC_Charater_Control*> crowd = EnemiesAhead(kCrowd);
+    std::vector<Vector3> anchor(kCrowd);
+    std::vector<float> still(kCrowd, 0);
+    for (float t = 0; t < kSettle + kWatch; t += kFrame) {
+        hp.hp = Player_Hp::kMaxHp;
+        Frames(1);
+        for (int i = 0; i < kCrowd; ++i) {
+            const Vector3 at = crowd[i]->GetTransform().Position();
+            if (t < kSettle || crowd[i]->stateNPC != StateNPC::move ||
+                Flat(at, anchor[i]) > kProgress) {
+                anchor[i] = at;
+                still[i] = 0;
+            } else if ((still[i] += kFrame) > kStill) {
+                ADD_FAILURE() << "waiting for a place, " << crowd[i]->GetEntity().Name()
+                              << " stands at " << at.x << ", " << at.z << " heading for "
+                              << crowd[i]->navMesh->Destination().x << ", "
+                              << crowd[i]->navMesh->Destination().z << " at t=" << t;
+                still[i] = -1e9f;  // once each
+            }
+        }
+    }
+    // A striker falls: within a few seconds one of those waiting strikes in its place.
+    int strikers = 0;
+    NPC_Charater_Control* fallen = nullptr;
+    for (auto* npc : crowd)
+        if (npc->stateNPC == StateNPC::attack) {
+            ++strikers;
+            fallen = npc;
+        }
+    ASSERT_TRUE(fallen);
+    ASSERT_LT(strikers, kCrowd) << "nobody waits";
+    fallen->HitHealth(1e6f, false);
+    int after = 0;
+    for (float t = 0; t < 3.f && after < strikers; t += kFrame) {
+        hp.hp = Player_Hp::kMaxHp;
+        Frames(1);
+        after = 0;
+        for (auto* npc : crowd) after += npc->stateNPC == StateNPC::attack;
+    }
+    EXPECT_GE(after, strikers) << "the freed place stays empty";
 }
 
 TEST_F(FightScenario, AnAllysSwingKeepsItsRateInGameTimeAtDoubleSpeedAndHoldsWhenPaused) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavigationSystem.h"
 
 namespace platform {
@@ -33,6 +34,16 @@ bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) const
         return false;
     }
     return system_->Mesh().CalculatePath(nextPosition_, target, NavMesh::AllAreas, path, wide_);
+}
+
+std::optional<NavMeshHit> NavMeshAgent::SamplePosition(const Vector3& target,
+                                                       float maxDistance) const {
+    if (!system_) return std::nullopt;
+    return system_->Mesh().SamplePosition(target, maxDistance, NavMesh::AllAreas, wide_);
+}
+
+bool NavMeshAgent::Straight(const Vector3& from, const Vector3& to) const {
+    return system_ && system_->Mesh().Straight(from, to, NavMesh::AllAreas, wide_);
 }
 
 bool NavMeshAgent::SetPath(const NavMeshPath& path) {

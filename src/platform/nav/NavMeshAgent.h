@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/nav/NavMeshPath.h"
@@ -41,6 +43,10 @@ class NavMeshAgent : public Component {
     /// Path from the agent to target, without following it, over the parts the agent keeps to;
     /// false when invalid.
     bool CalculatePath(const Vector3& target, NavMeshPath& path) const;
+    /// The nearest point within maxDistance of target on the parts the agent keeps to.
+    std::optional<NavMeshHit> SamplePosition(const Vector3& target, float maxDistance) const;
+    /// The agent could walk in a straight line from from to to over the parts it keeps to.
+    bool Straight(const Vector3& from, const Vector3& to) const;
     /// Follows a path made by CalculatePath on the current mesh (one that does not pass the
     /// agent's polygon is planned again to its end); false when it is invalid, from another
     /// mesh, or the agent is not on the mesh.

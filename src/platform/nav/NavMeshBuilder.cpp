@@ -407,7 +407,53 @@ class TileBaker {
         for (int i = 0; i < chf.spanCount; ++i)
             if (before[static_cast<std::size_t>(i)] != RC_NULL_AREA && chf.areas[i] == RC_NULL_AREA)
                 chf.areas[i] = kNarrowSpanArea;
+        DropWideSlivers(chf);
         return true;
+    }
+
+    // Where the wide agent fits only along a strip a cell or two across (a pinch between two
+    // solids, a sliver round a corner), it fits on paper but cannot pass another there nor
+    // round the corner: such strips are narrow too. An opening of the wide ground: what stays
+    // wide when every wide span with a neighbour that is not wide is taken away, grown back
+    // by one span.
+    static void DropWideSlivers(rcCompactHeightfield& chf) {
+        const auto wide = [&](int i) {
+            return chf.areas[i] != RC_NULL_AREA && chf.areas[i] != kNarrowSpanArea;
+        };
+        std::vector<unsigned char> core(static_cast<std::size_t>(chf.spanCount), 0);
+        auto eachNeighbour = [&](int x, int z, const rcCompactSpan& span, auto&& f) {
+            for (int dir = 0; dir < 4; ++dir) {
+                if (rcGetCon(span, dir) == RC_NOT_CONNECTED) {
+                    f(-1);
+                    continue;
+                }
+                const int nx = x + rcGetDirOffsetX(dir), nz = z + rcGetDirOffsetY(dir);
+                f(static_cast<int>(chf.cells[nx + nz * chf.width].index) + rcGetCon(span, dir));
+            }
+        };
+        for (int z = 0; z < chf.height; ++z)
+            for (int x = 0; x < chf.width; ++x) {
+                const rcCompactCell& cell = chf.cells[x + z * chf.width];
+                for (int i = int(cell.index), end = int(cell.index + cell.count); i < end; ++i) {
+                    if (!wide(i)) continue;
+                    bool inner = true;
+                    eachNeighbour(x, z, chf.spans[i],
+                                  [&](int n) { inner = inner && n >= 0 && wide(n); });
+                    core[static_cast<std::size_t>(i)] = inner;
+                }
+            }
+        for (int z = 0; z < chf.height; ++z)
+            for (int x = 0; x < chf.width; ++x) {
+                const rcCompactCell& cell = chf.cells[x + z * chf.width];
+                for (int i = int(cell.index), end = int(cell.index + cell.count); i < end; ++i) {
+                    if (!wide(i) || core[static_cast<std::size_t>(i)]) continue;
+                    bool nearCore = false;
+                    eachNeighbour(x, z, chf.spans[i], [&](int n) {
+                        nearCore = nearCore || (n >= 0 && core[static_cast<std::size_t>(n)]);
+                    });
+                    if (!nearCore) chf.areas[i] = kNarrowSpanArea;
+                }
+            }
     }
 
     static bool AddFill(rcContext& ctx, rcHeightfield& hf, int x, int z, float bottom, float top,

@@ -37,6 +37,7 @@ std::uint32_t Bits(float f) {
 }
 
 constexpr unsigned short kAllAreaFlags = kNarrowFlag - 1;
+constexpr int kStraightPolys = 64;  // polygons a straight line may cross
 
 unsigned short AreaFlags(int areaMask) {
     return static_cast<unsigned short>(areaMask & kAllAreaFlags);
@@ -443,9 +444,14 @@ bool NavMeshData::WalksWide(float radius, const Vector3& point) const {
 
 std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, float maxDistance,
                                                       int areaMask) const {
+    return SamplePosition(point, maxDistance, areaMask, false);
+}
+
+std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, float maxDistance,
+                                                      int areaMask, bool wide) const {
     if (!impl_->query || !(maxDistance >= 0) || !Finite(point)) return std::nullopt;
     std::optional<dtQueryFilter> local;
-    const dtQueryFilter& filter = FilterFor(areaMask, local);
+    const dtQueryFilter& filter = FilterFor(areaMask, local, wide);
     // A box reaching past any map, not an infinite one.
     const float reach = std::min(maxDistance, 1e5f);
     const float half[3] = {reach, reach, reach};
@@ -462,6 +468,23 @@ std::optional<NavMeshHit> NavMeshData::SamplePosition(const Vector3& point, floa
     impl_->mesh->getPolyArea(ref, &area);
     hit.mask = 1 << area;
     return hit;
+}
+
+bool NavMeshData::Straight(const Vector3& from, const Vector3& to, int areaMask, bool wide) const {
+    std::optional<dtQueryFilter> local;
+    const dtQueryFilter& filter = FilterFor(areaMask, local, wide);
+    Vector3 start;
+    const std::uint32_t startRef = impl_->NearestPolygon(from, areaMask, &start, wide);
+    if (!startRef || !Finite(to)) return false;
+    float t = 0;
+    float normal[3];
+    dtPolyRef visited[kStraightPolys];
+    int count = 0;
+    const dtStatus st = impl_->query->raycast(startRef, &start.x, &to.x, &filter, &t, normal,
+                                              visited, &count, kStraightPolys);
+    // Reaching the end, or running out of room to list what it crossed on the way, which a
+    // line over a few metres never does.
+    return dtStatusSucceed(st) && t > 1.f;
 }
 
 int NavMeshRegionGrid::ComponentAt(const Vector3& p, const Vector3& extents) const {

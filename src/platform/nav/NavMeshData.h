@@ -100,6 +100,12 @@ class NavMeshData {
     /// The nearest point of the mesh within maxDistance metres of point, over areaMask.
     std::optional<NavMeshHit> SamplePosition(const Vector3& point, float maxDistance,
                                              int areaMask) const;
+    /// SamplePosition over the parts a walker keeps to, the wide parts only when wide.
+    std::optional<NavMeshHit> SamplePosition(const Vector3& point, float maxDistance, int areaMask,
+                                             bool wide) const;
+    /// True when a walker (keeping to the wide parts when wide) goes in a straight line over
+    /// the mesh from the point nearest to from to to: no wall or edge cuts the line.
+    bool Straight(const Vector3& from, const Vector3& to, int areaMask, bool wide) const;
     /// True when a complete path joins the two points over areaMask; the same answer as
     /// CalculatePath's status, without a search (connected regions are computed once per mask,
     /// and the regions of up to 4096 recently asked points are remembered, so asking about the

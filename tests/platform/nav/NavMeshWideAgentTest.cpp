@@ -103,6 +103,27 @@ TEST(NavMeshWide, AWideWalkerNeverStartsOrEndsWhereItDoesNotFit) {
     EXPECT_LT(path.Corners().back().z, 5.f) << "not into the lane";
 }
 
+TEST(NavMeshWide, AGapAWideWalkerFitsOnlyAsASliverIsNarrow) {
+    // As TwoGaps, but the near gap is 2.4 m across: the wide walker (1 m) would fit it with a
+    // cell or two to spare, and could neither pass another there nor turn into it; 3 m is room
+    // enough.
+    for (const float gap : {2.4f, 3.f}) {
+        SCOPED_TRACE(gap);
+        NavMeshGeometry g;
+        g.AddBox({0, -1, 0}, {30, 0, 20});
+        g.AddBox({0, 0, 9.5f}, {4, 2, 10.5f});
+        g.AddBox({4 + gap, 0, 9.5f}, {24, 2, 10.5f});
+        g.AddBox({27, 0, 9.5f}, {30, 2, 10.5f});
+        auto mesh = NavMeshData::Build(g.vertices, g.triangles, Settings(1.0f));
+        ASSERT_FALSE(mesh->IsEmpty());
+        const Vector3 start(4 + gap / 2, 0, 3), goal(4 + gap / 2, 0, 17);
+        NavMeshPath path;
+        ASSERT_TRUE(mesh->CalculatePath(start, goal, NavMesh::AllAreas, path, true));
+        EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+        EXPECT_EQ(WentRound(path.Corners()), gap < 3) << "the near gap is " << gap << " m";
+    }
+}
+
 class WideAgents : public testing_support::EngineFixture {};
 
 TEST_F(WideAgents, AWideAgentWalksRoundAndKeepsItsRadiusFromTheWall) {
