@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test play bench asan fuzz web web-play web-test web-bench clean
+.PHONY: setup configure build test soak play bench asan fuzz web web-play web-test web-bench clean
 
 setup:
 	./scripts/setup
@@ -16,6 +16,11 @@ build: configure
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# The whole-map crowd check that does not hold on every map yet (not part of `make test`).
+soak: build
+	$(BUILD_DIR)/tests/scenarios/test_scenarios --gtest_also_run_disabled_tests \
+	  --gtest_filter='*WholeMapSoak.DISABLED_*'
 
 play: build
 	$(BUILD_DIR)/src/app/spawnfield
