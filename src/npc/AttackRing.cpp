@@ -18,6 +18,12 @@ float RingDistance(int ring, const AttackRing::Spread& spread) {
 }
 }  // namespace
 
+AttackRing::AttackRing() {
+    holders_.reserve(kCrowd);
+    rings_.resize(kRings);
+    for (auto& ring : rings_) ring.reserve(kCrowd);
+}
+
 float AttackRing::Turn(float from, float to) {
     float d = std::fmod(to - from, 2.f * platform::math::kPi);
     if (d > platform::math::kPi) d -= 2.f * platform::math::kPi;
@@ -68,7 +74,7 @@ bool AttackRing::Fits(int ring, float bearing, float distance, float radius, dou
 }
 
 bool AttackRing::Room(int ring, const Spread& spread, double now) const {
-    if (ring >= int(rings_.size())) return true;
+    if (ring >= int(rings_.size()) || rings_[ring].empty()) return true;
     const float width = std::max(2.f * spread.radius + spread.spacing, 0.01f);
     const int fit = int(2.f * platform::math::kPi * RingDistance(ring, spread) / width);
     int held = 0;

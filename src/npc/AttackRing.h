@@ -32,6 +32,11 @@ class AttackRing : public platform::Component {
     static constexpr double kLead = 0.5;
     /// Game seconds between two looks at whether a holder can still stand at its place.
     static constexpr double kRecheck = 0.25;
+    /// Attackers the ring keeps room for from the start, so that a gathering crowd of up to
+    /// this many claims places without growing a list.
+    static constexpr int kCrowd = 64;
+
+    AttackRing();
 
     /// How the places lie for one attacker: centre metres from this body's centre to the
     /// attacker's in the first ring, for an attacker of radius metres, spacing metres kept

@@ -14,12 +14,22 @@ Collider::~Collider() {
     if (parkedIn_) parkedIn_->DropParked(*this);
 }
 
+void Collider::Awake() {
+    if (!Enabled()) GetEngine().System<PhysicsWorld>().Prepare(*this);
+}
+
 void Collider::OnEnable() {
     GetEngine().System<PhysicsWorld>().Register(*this);
 }
 
 void Collider::OnDisable() {
-    if (world_) world_->Unregister(*this);
+    PhysicsWorld* world = world_;
+    if (!world) return;
+    world->Unregister(*this);
+    // Switched off before the world built its object (in the frame it was made): built now, so
+    // that switching it on builds nothing. A mesh is left to its first use: it costs too much
+    // to build for one that may be on its way out.
+    if (Shape() != ColliderShape::Mesh) world->Prepare(*this);
 }
 
 void Collider::SetIsTrigger(bool trigger) {

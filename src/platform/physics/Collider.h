@@ -57,6 +57,8 @@ class Collider : public Component {
     /// The world the collider is registered with, or nullptr.
     PhysicsWorld* World() const { return world_; }
 
+    /// One that starts off has its object built now and kept aside for when it comes on.
+    void Awake() override;
     /// Joins the physics world of the entity's engine.
     void OnEnable() override;
     /// Leaves the world; touching partners get their exit events at once.

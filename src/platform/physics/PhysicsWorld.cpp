@@ -169,6 +169,10 @@ void PhysicsWorld::DropParked(Collider& collider) {
 
 // --- registration ----------------------------------------------------------------------------
 
+void PhysicsWorld::Prepare(Collider& collider) {
+    impl_->Prepare(collider);
+}
+
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.world_ == this) return;
     collider.world_ = this;

@@ -93,6 +93,8 @@ class PhysicsWorld : public EngineSystem {
     // Used by the physics components (registration while active and enabled, property
     // changes, body state); not for game code. Body functions act on the body in the world.
     void Register(Collider& collider);
+    /// Builds the object of a collider that is off and keeps it aside for its first Register.
+    void Prepare(Collider& collider);
     /// Takes the collider out; with notifyPairs its touching partners get their exits now. The
     /// object of a trigger or a static collider is kept aside for the collider's return, so
     /// that switching it off and on builds nothing.

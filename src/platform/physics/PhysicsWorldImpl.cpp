@@ -276,6 +276,15 @@ void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* 
     Watch(h);
 }
 
+void PhysicsWorld::Impl::Prepare(Collider& c) {
+    if (c.world_ || c.parked_ || dynamic_cast<CharacterController*>(&c)) return;
+    Rigidbody* rb = LiveBody(c);
+    // A solid of a body, or one ignored, has no handle of its own (see Attach).
+    if (!c.IsTrigger() && rb && (c.Shape() != ColliderShape::Mesh || !rb->IsKinematic())) return;
+    MakeOwnHandle(c, c.IsTrigger() ? HandleKind::Trigger : HandleKind::Static, rb);
+    if (c.handle_) Park(*c.handle_);
+}
+
 void PhysicsWorld::Impl::ApplyBodySettings(PhysicsHandle& h) {
     Rigidbody& rb = *h.body;
     btRigidBody& body = *h.Rigid();

@@ -266,6 +266,9 @@ struct PhysicsWorld::Impl {
 
     btTransform ObjectPose(const PhysicsHandle& h) const;
     void MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* rb);
+    // Builds the handle of a collider that starts off and parks it, so that switching the
+    // collider on later (an attack's trigger in the middle of a fight) builds nothing.
+    void Prepare(Collider& c);
     void ApplyBodySettings(PhysicsHandle& h);
     void RebuildBody(Rigidbody& rb);
 
