@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "HeapCount.h"
 #include "npc/AttackRing.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -182,6 +183,20 @@ TEST_F(AttackRingTest, one_going_round_never_walks_through_a_larger_body_standin
         }
     }
     EXPECT_GT(waiting, 0);
+}
+
+// A crowd gathers at a fight's start: every attacker up to the ring's crowd gets a place
+// without a list growing in the middle of the fight.
+TEST_F(AttackRingTest, a_crowd_gathers_without_allocating) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    const std::uint64_t before = testing_support::HeapAllocations();
+    for (int i = 0; i < AttackRing::kCrowd; ++i) {
+        const float a = float(i) * 2.4f;
+        Claim(i, 0, kCentre + Vector3(std::sin(a), 0, std::cos(a)) * 10.f);
+    }
+    for (int i = 0; i < AttackRing::kCrowd; ++i) Claim(i, 0.3, kEast);
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0u);
+    EXPECT_GT(ring->RingOf(hints[AttackRing::kCrowd - 1]), 1) << "the crowd fills rings behind";
 }
 
 }  // namespace

@@ -78,4 +78,62 @@ TEST_F(PhysicsAllocations, AFightAfterWarmUpAllocatesNothing) {
     EXPECT_LT(falling.GetTransform().Position().y, 0.5f) << "the falling body came down";
 }
 
+// An attack's trigger starts off (switched off as it is made, or made off with its scene) and
+// comes on for the first time in the middle of a fight: its object was built beforehand.
+TEST_F(PhysicsAllocations, ATriggerThatStartsOffComesOnForTheFirstTimeWithoutAllocating) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    constexpr int kTriggers = 8;
+    std::vector<Collider*> warm, fresh;
+    auto trigger = [](Entity& e, bool on) -> Collider& {
+        auto& hit = e.AddComponent<SphereCollider>();
+        hit.SetIsTrigger(true);
+        hit.SetEnabled(on);
+        return hit;
+    };
+    // Made in the scene: off before it wakes.
+    engine().RegisterScene("Triggers", [&](Scene& s) {
+        for (int i = 0; i < kTriggers / 2; ++i) {
+            Entity& e = s.CreateEntity("Scene");
+            e.GetTransform().SetPosition({float(i) * 10, 0, 20});
+            fresh.push_back(&trigger(e, false));
+        }
+    });
+    ASSERT_TRUE(engine().LoadSceneNow("Triggers"));
+    // Made at run time: awake and on, then off in the same frame.
+    for (int i = 0; i < kTriggers / 2; ++i)
+        fresh.push_back(&trigger(Make("Runtime", {float(i) * 10, 0, 40}), true));
+    // As many that come and go first, so that the world's lists have met the crowd.
+    for (int i = 0; i < kTriggers; ++i)
+        warm.push_back(&trigger(Make("Warm", {float(i) * 10, 0, 0}), true));
+    for (Collider* c : fresh) c->SetEnabled(false);
+    Frames(2);
+    for (Collider* c : warm) c->SetEnabled(false);
+    Frames(2);
+
+    // Switching colliders on costs the rest of the engine a few allocations of its own (its
+    // lists of running components and of an entity's parts), so the physics' share is told by
+    // what it builds: no shape, no object. Compared with triggers that were on before, the
+    // fresh ones cost at most the engine's first listing of each.
+    auto switchOn = [&](const std::vector<Collider*>& list) {
+        const std::uint64_t before = testing_support::HeapAllocations();
+        for (Collider* c : list) c->SetEnabled(true);
+        Physics::Raycast({0, 50, 0}, {0, -1, 0}, 10);  // a query builds what is pending
+        Frames(2);
+        const std::uint64_t made = testing_support::HeapAllocations() - before;
+        for (Collider* c : list) c->SetEnabled(false);
+        Frames(2);
+        return made;
+    };
+    const std::size_t built = PhysicsWorld::Of(engine()).ObjectsBuilt();
+    const std::uint64_t again = switchOn(warm);
+    EXPECT_LE(switchOn(fresh), again + 1);
+    EXPECT_EQ(PhysicsWorld::Of(engine()).ObjectsBuilt(), built);
+    for (Collider* c : fresh) c->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(NameOf(Physics::Raycast({10, 5, 20}, {0, -1, 0}, 10, ~0u,
+                                      QueryTriggerInteraction::Collide)),
+              "Scene")
+        << "the trigger is in the world";
+}
+
 }  // namespace
