@@ -8,6 +8,7 @@
 #include "frontline/Bootstraper.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"
+#include "platform/sdk/RemoteConfig.h"
 #include "spawn/PoolingManager.h"
 
 namespace bench {
@@ -67,6 +68,18 @@ Fight MakeFight(int n) {
     pools.InitNPCAttack(false);
     for (int i = 0; i < 30; ++i) fight.engine->Step(kFrame);  // the chase begins
     return fight;
+}
+
+void SettleServices(Fight& fight) {
+    const auto& config = fight.engine->System<sdk::RemoteConfig>();
+    for (int i = 0; i < 600; ++i) {
+        if (config.FetchCalls() > 0 &&
+            config.Info().lastFetchStatus != sdk::LastFetchStatus::Pending)
+            break;
+        fight.engine->Step(kFrame);
+    }
+    // Its activation and the lines that tell of it come a frame or two later.
+    for (int i = 0; i < 30; ++i) fight.engine->Step(kFrame);
 }
 
 }  // namespace bench

@@ -24,6 +24,11 @@ struct Fight {
 
 Fight MakeFight(int n);
 
+/// Steps the fight until the services' start-up has ended: the remote-config fetch the game
+/// starts a few seconds in has come back and its outcome has been logged (at most 10 s of game
+/// time). It happens once a run and is not a frame's work: the frames measured come after it.
+void SettleServices(Fight& fight);
+
 /// Heap allocations made by this program so far, through malloc or operator new; always 0
 /// under AddressSanitizer (see kCountsAllocations).
 using testing_support::HeapAllocations;

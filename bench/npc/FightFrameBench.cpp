@@ -4,6 +4,9 @@
 //   taskset -c 0 build/release/bench/npc/bench_npc --benchmark_filter=Fight
 //   FightFrames/N     3 s of 1/60 s frames after 2 s of warm-up: the median and the worst
 //                     frame (CPU time of the thread), and the heap allocations per frame.
+//                     The warm-up also runs on until the services' start-up has ended (the
+//                     remote-config fetch and the log lines of its outcome, once a run, which
+//                     allocate): those are not frames' work.
 //                     Targets: worst within 3x the median at N = 500 and 1000; 0 allocations.
 //   FightGroundRay/N  every NPC's ground ray (0.05 m above its feet, down, its own mask)
 //                     and the ground check's sweep (a 0.2 m sphere from 0.5 m above its feet
@@ -67,6 +70,7 @@ void FightFrames(benchmark::State& state) {
     const int n = int(state.range(0));
     bench::Fight fight = bench::MakeFight(n);
     for (int i = 0; i < kWarmupFrames; ++i) fight.engine->Step(bench::kFrame);
+    bench::SettleServices(fight);
     std::vector<double> frames;
     frames.reserve(kMeasuredFrames);
     std::uint64_t allocations = 0;

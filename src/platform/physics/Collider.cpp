@@ -26,10 +26,10 @@ void Collider::OnDisable() {
     PhysicsWorld* world = world_;
     if (!world) return;
     world->Unregister(*this);
-    // Switched off before the world built its object (in the frame it was made): built now, so
-    // that switching it on builds nothing. A mesh is left to its first use: it costs too much
-    // to build for one that may be on its way out.
-    if (Shape() != ColliderShape::Mesh) world->Prepare(*this);
+    // Switched off (not with its entity) before the world built its object, in the frame it
+    // was made: built now, so that switching it on builds nothing. A mesh is left to its first
+    // use: it costs too much to build for one that may be on its way out.
+    if (Shape() != ColliderShape::Mesh && GetEntity().ActiveInHierarchy()) world->Prepare(*this);
 }
 
 void Collider::SetIsTrigger(bool trigger) {

@@ -278,7 +278,10 @@ void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* 
 
 void PhysicsWorld::Impl::Prepare(Collider& c) {
     if (c.world_ || c.parked_ || dynamic_cast<CharacterController*>(&c)) return;
-    Rigidbody* rb = LiveBody(c);
+    // Under a body that is not in the world (going with its entity), what it will be is
+    // not known yet.
+    Rigidbody* rb = c.AttachedRigidbody();
+    if (rb && !rb->world_) return;
     // A solid of a body, or one ignored, has no handle of its own (see Attach).
     if (!c.IsTrigger() && rb && (c.Shape() != ColliderShape::Mesh || !rb->IsKinematic())) return;
     MakeOwnHandle(c, c.IsTrigger() ? HandleKind::Trigger : HandleKind::Static, rb);
