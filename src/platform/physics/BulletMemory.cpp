@@ -86,6 +86,12 @@ void* Hand(unsigned char* start, std::size_t headerOffset, std::uint32_t sizeCla
     gFree[h.sizeClass] = b;
 }
 
+// Blocks of each size class set aside at the first world, from the smallest up: what the
+// pairs of a crowd of about a thousand moving bodies hold (about 3 MB in all), so that such a
+// crowd gathering in the middle of a fight takes nothing from the system.
+constexpr std::size_t kReserved[kClasses] = {4096, 2048, 2048, 1024, 1024, 1024, 128, 64};
+bool gReserved = false;
+
 // Before main, so that no Bullet block is ever freed by another allocator than its own. Under
 // AddressSanitizer Bullet keeps the system's heap, so that a block it reuses cannot hide a use
 // after free.
@@ -97,6 +103,26 @@ const bool gInstalled = [] {
 }();
 
 }  // namespace
+
+void BulletMemory::Reserve() {
+#ifndef __SANITIZE_ADDRESS__
+    std::lock_guard lock(gMutex);
+    if (gReserved) return;
+    gReserved = true;
+    for (int c = 0; c < kClasses; ++c) {
+        // One slab a class, carved into blocks that live as long as the program.
+        const std::size_t bytes = ClassBytes(c);
+        auto* slab = static_cast<unsigned char*>(std::aligned_alloc(kHeader, bytes * kReserved[c]));
+        if (!slab) continue;
+        ++gSystemBlocks;
+        for (std::size_t i = 0; i < kReserved[c]; ++i) {
+            auto* b = reinterpret_cast<FreeBlock*>(slab + i * bytes);
+            b->next = gFree[c];
+            gFree[c] = b;
+        }
+    }
+#endif
+}
 
 bool BulletMemory::Installed() {
     return gInstalled;

@@ -14,6 +14,8 @@ namespace platform::physics_detail {
 struct BulletMemory {
     // True once installed; referencing it links the allocator in.
     static bool Installed();
+    // Sets aside, once for the program, the blocks a crowd of about a thousand bodies needs.
+    static void Reserve();
     // Blocks taken from the system for Bullet so far, small and large (for tests).
     static std::size_t SystemBlocks();
 };

@@ -40,6 +40,7 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
 PhysicsWorld::Impl::Impl(Engine& e) : engine(e), dispatcher(&config, this) {
     if (!physics_detail::BulletMemory::Installed())
         Log::Error("PhysicsWorld: Bullet's block pools are not installed");
+    physics_detail::BulletMemory::Reserve();
     world.setGravity(ToBt(gravity));
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
