@@ -32,6 +32,7 @@ struct FreeBlock {
 std::mutex gMutex;
 FreeBlock* gFree[kClasses] = {};
 std::atomic<std::size_t> gSystemBlocks{0};
+std::atomic<std::size_t> gSmallBlocks{0};  // of them, blocks of a size class
 
 std::size_t ClassBytes(int c) {
     return kSmallest << c;
@@ -62,6 +63,7 @@ void* Hand(unsigned char* start, std::size_t headerOffset, std::uint32_t sizeCla
             auto* start = static_cast<unsigned char*>(std::aligned_alloc(kHeader, ClassBytes(c)));
             if (!start) return nullptr;
             ++gSystemBlocks;
+            ++gSmallBlocks;
             return Hand(start, kHeader, std::uint32_t(c));
         }
     }
@@ -130,6 +132,10 @@ bool BulletMemory::Installed() {
 
 std::size_t BulletMemory::SystemBlocks() {
     return gSystemBlocks.load();
+}
+
+std::size_t BulletMemory::SmallBlocks() {
+    return gSmallBlocks.load();
 }
 
 }  // namespace platform::physics_detail

@@ -18,6 +18,8 @@ struct BulletMemory {
     static void Reserve();
     // Blocks taken from the system for Bullet so far, small and large (for tests).
     static std::size_t SystemBlocks();
+    // Of them, small blocks taken one by one (not set aside by Reserve; for tests).
+    static std::size_t SmallBlocks();
 };
 
 }  // namespace platform::physics_detail

@@ -11,6 +11,7 @@
 
 #include "HeapCount.h"
 #include "PhysicsFixture.h"
+#include "platform/physics/BulletMemory.h"
 
 namespace {
 
@@ -134,6 +135,31 @@ TEST_F(PhysicsAllocations, ATriggerThatStartsOffComesOnForTheFirstTimeWithoutAll
                                       QueryTriggerInteraction::Collide)),
               "Scene")
         << "the trigger is in the world";
+}
+
+// A crowd that gathers for the first time in the middle of a fight: every pair it makes is new
+// to Bullet, whose small blocks for them were set aside when the world was made. (Bullet's
+// own lists, a few large blocks, still grow once to the largest crowd.)
+TEST_F(PhysicsAllocations, ACrowdThatGathersForTheFirstTimeTakesNoSmallBulletBlockFromTheSystem) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    Box("Floor", {0, -0.5f, 0}, {400, 1, 400});
+    std::vector<Entity*> crowd;
+    for (int i = 0; i < 100; ++i) {
+        Entity& e = Make("Npc", {float(i) * 3, 0.5f, 0});
+        Body(e);
+        e.AddComponent<SphereCollider>().SetRadius(0.5f);
+        crowd.push_back(&e);
+    }
+    Frames(2);
+    const std::size_t blocks = physics_detail::BulletMemory::SmallBlocks();
+    // Ten by ten, each touching its neighbours.
+    for (int i = 0; i < 100; ++i)
+        crowd[i]->GetTransform().SetPosition({float(i % 10) * 0.95f, 0.5f, float(i / 10) * 0.95f});
+    Frames(3);
+    EXPECT_EQ(physics_detail::BulletMemory::SmallBlocks(), blocks);
+    EXPECT_GT(crowd[55]->GetTransform().Position().x,
+              crowd[54]->GetTransform().Position().x + 0.96f)
+        << "the crowd pushed apart: its pairs were made";
 }
 
 }  // namespace
