@@ -412,20 +412,25 @@ bool NPC_Charater_Control::StepAside(const platform::Vector3& towards) {
         platform::Vector3 its = body->attackTartget->Position() - body->GetTransform().Position();
         if (its.x * way.x + its.z * way.z < 0) return false;
     }
-    // Beside itself, across its way: first on the side away from the body, then the other.
+    // Beside the body, across its way, where this one touches it: first on the side the body
+    // has more room on, then the other; else beside itself, as far across its way.
     const platform::Vector3 across(way.z, 0, -way.x);
-    const platform::Vector3 d = body->GetTransform().Position() - self;
+    const platform::Vector3 there = body->GetTransform().Position();
+    const platform::Vector3 d = there - self;
     const float first = d.x * across.x + d.z * across.z > 0 ? -1.f : 1.f;
-    const float step = navMesh->radius + body->navMesh->radius + kRingSpacing;
-    // Straight across, else across and a little back, else half as far.
-    for (int k = 0; k < 6; ++k) {
-        static constexpr float kBack[] = {0, 0, 0.7f, 0.7f, 0, 0};
-        static constexpr float kFar[] = {1, 1, 1, 1, 0.5f, 0.5f};
+    const float step = navMesh->radius + body->navMesh->radius + kTouching;
+    // Where neither has room (a passage one body wide), it backs away along its way.
+    for (int k = 0; k < 5; ++k) {
         const float side = k % 2 == 0 ? first : -first;
-        const platform::Vector3 to = (across * side - way * kBack[k]) * (step * kFar[k]);
-        const auto on = navMesh->SamplePosition(self + to, kOnMesh);
+        const platform::Vector3 to = k == 4  ? self - way * (2 * step)
+                                     : k < 2 ? there + across * (side * step)
+                                             : self + across * (side * step);
+        const auto on = navMesh->SamplePosition(to, kOnMesh);
         if (!on || !navMesh->Straight(self, on->position) || !CanSetDestination(on->position))
             continue;
+        // A point the mesh pulls back into the line of the body is not beside it.
+        const platform::Vector3 off = on->position - there;
+        if (k < 4 && std::abs(off.x * across.x + off.z * across.z) < step * 0.5f) continue;
         aside_ = true;
         asideFor_ = 0;
         asidePoint_ = on->position;
@@ -583,7 +588,8 @@ void NPC_Charater_Control::HuntMove() {
         if (ally) attackTartget = {};
         return;
     }
-    if (navMesh && navMesh->IsOnNavMesh()) navMesh->SetDestination(huntTaget->Position());
+    if (navMesh && navMesh->IsOnNavMesh() && !StepAside(huntTaget->Position()))
+        navMesh->SetDestination(huntTaget->Position());
     const bool reached =
         platform::math::Distance(GetTransform().Position(), huntTaget->Position()) <= kHuntReach;
     // An enemy that sees the hunting player turns to another point.
