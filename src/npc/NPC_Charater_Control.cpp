@@ -408,8 +408,11 @@ bool NPC_Charater_Control::StepAside(const platform::Vector3& towards) {
     if (length < 1e-3f) return false;
     way = way / length;
     // Two chasers meeting head-on: the earlier one gives way, the other keeps on.
-    if (body->stateNPC == StateNPC::move && body->attackTartget && body->order_ < order_) {
-        platform::Vector3 its = body->attackTartget->Position() - body->GetTransform().Position();
+    // One already making way is let go by.
+    if (body->aside_) return false;
+    if (body->stateNPC == StateNPC::move && body->order_ < order_ && body->navMesh->HasPath()) {
+        const platform::Vector3 its =
+            body->navMesh->Destination() - body->GetTransform().Position();
         if (its.x * way.x + its.z * way.z < 0) return false;
     }
     // Beside the body, across its way, where this one touches it: first on the side the body
