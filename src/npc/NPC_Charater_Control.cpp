@@ -62,7 +62,14 @@ constexpr float kOnPlace = 0.1f;      // metres from its place that count as sta
 constexpr float kClaimFrom = 3.f;     // metres beyond its place where an attacker takes or keeps it
 constexpr float kRingApproach = 1.f;  // metres beyond its place where an attacker keeps round
 constexpr float kRingStep = 0.7f;     // radians it goes round the opponent per step
-constexpr float kTurnRate = 540.f;    // degrees per second an NPC without agent turns
+// A chaser that has not moved kWayMade metres for kNoWaySeconds with a body in its way steps
+// aside: to a free point beside itself, across its way, and back to the chase once there or
+// after kAsideSeconds.
+constexpr float kWayMade = 0.5f;
+constexpr float kNoWaySeconds = 1.5f;
+constexpr float kAsideSeconds = 1.5f;
+constexpr float kTouching = 0.3f;   // metres between two surfaces that count as touching
+constexpr float kTurnRate = 540.f;  // degrees per second an NPC without agent turns
 // An opponent off the mesh (on a roof, in the air) is chased to the nearest reachable point
 // under it: the mesh is searched ever deeper and wider below it, up to kBelowDeepest metres.
 constexpr float kBelowFirst = 2.f;
@@ -270,6 +277,7 @@ void NPC_Charater_Control::ChaseOpponent() {
     const platform::Vector3 at = attackTartget->Position();
     platform::Vector3 goal = at;
     if (!IsPathValid(GetTransform().Position(), at) && !ReachableBelow(at, goal)) return;
+    if (StepAside(goal)) return;
     const float strike = StrikeDistance();
     const platform::Vector3 self = GetTransform().Position();
     platform::Vector3 flat = self - at;
@@ -322,6 +330,118 @@ void NPC_Charater_Control::ChaseOpponent() {
     if (!CanSetDestination(goal)) return;
     navMesh->stoppingDistance = strike;
     navMesh->SetDestination(goal);
+}
+
+NPC_Charater_Control* NPC_Charater_Control::BodyInTheWay(const platform::Vector3& towards) const {
+    if (!PoolingManager::ins || !navMesh) return nullptr;
+    PoolingManager& pools = *PoolingManager::ins.Raw();
+    const platform::Vector3 self = GetTransform().Position();
+    NPC_Charater_Control* nearest = nullptr;
+    float best = 1e30f;
+    for (const PoolingManager::EntityList* list :
+         {&pools.npcpool, &pools.nextboxpool, &pools.allypool})
+        for (const platform::Ref<platform::Entity>& candidate : *list) {
+            if (!candidate || candidate.Raw() == &GetEntity() || !candidate->ActiveInHierarchy())
+                continue;
+            auto* other = candidate->GetComponent<NPC_Charater_Control>();
+            if (!other || other->stateNPC == StateNPC::die || !other->navMesh) continue;
+            const platform::Vector3 d = other->GetTransform().Position() - self;
+            const float apart = std::hypot(d.x, d.z);
+            if (std::abs(d.y) < 1.f &&
+                apart < navMesh->radius + other->navMesh->radius + kTouching &&
+                d.x * (towards.x - self.x) + d.z * (towards.z - self.z) > 0 && apart < best) {
+                best = apart;
+                nearest = other;
+            }
+        }
+    return nearest;
+}
+
+bool NPC_Charater_Control::StepAside(const platform::Vector3& towards) {
+    const platform::Vector3 self = GetTransform().Position();
+    if (stateNPC != StateNPC::move || !navMesh || !navMesh->IsOnNavMesh()) {
+        aside_ = false;
+        wayFrom_ = self;
+        noWayFor_ = 0;
+        return false;
+    }
+    if (aside_) {
+        asideFor_ += kThinkEvery;
+        platform::Vector3 left = asidePoint_ - self;
+        left.y = 0;
+        if (platform::math::Magnitude(left) > kOnPlace + kTouching && asideFor_ < kAsideSeconds)
+            return true;
+        aside_ = false;
+        wayFrom_ = self;
+        noWayFor_ = 0;
+        return false;
+    }
+    if (platform::math::Distance(self, wayFrom_) > kWayMade) {
+        wayFrom_ = self;
+        noWayFor_ = 0;
+        return false;
+    }
+    if ((noWayFor_ += kThinkEvery) < kNoWaySeconds) return false;
+    // Its way: towards the first turn of its path, which need not point at what it chases.
+    platform::Vector3 next = towards;
+    if (navMesh->CalculatePath(towards, path_))
+        for (const platform::Vector3& corner : path_.Corners())
+            if (std::hypot(corner.x - self.x, corner.z - self.z) > kOnPlace) {
+                next = corner;
+                break;
+            }
+    NPC_Charater_Control* body = BodyInTheWay(next);
+    if (!body) {
+        // Nothing in its way, yet it stands: held at a place round the opponent that does not
+        // come nearer, it goes straight for the opponent for a while.
+        if (!CanSetDestination(towards)) return false;
+        aside_ = true;
+        asideFor_ = 0;
+        asidePoint_ = towards;
+        navMesh->stoppingDistance = StrikeDistance();
+        navMesh->SetDestination(towards);
+        return true;
+    }
+    platform::Vector3 way = next - self;
+    way.y = 0;
+    const float length = platform::math::Magnitude(way);
+    if (length < 1e-3f) return false;
+    way = way / length;
+    // Two chasers meeting head-on: the earlier one gives way, the other keeps on.
+    // One already making way is let go by.
+    if (body->aside_) return false;
+    if (body->stateNPC == StateNPC::move && body->order_ < order_ && body->navMesh->HasPath()) {
+        const platform::Vector3 its =
+            body->navMesh->Destination() - body->GetTransform().Position();
+        if (its.x * way.x + its.z * way.z < 0) return false;
+    }
+    // Beside the body, across its way, where this one touches it: first on the side the body
+    // has more room on, then the other; else beside itself, as far across its way.
+    const platform::Vector3 across(way.z, 0, -way.x);
+    const platform::Vector3 there = body->GetTransform().Position();
+    const platform::Vector3 d = there - self;
+    const float first = d.x * across.x + d.z * across.z > 0 ? -1.f : 1.f;
+    const float step = navMesh->radius + body->navMesh->radius + kTouching;
+    // Where neither has room (a passage one body wide), it backs away along its way.
+    for (int k = 0; k < 5; ++k) {
+        const float side = k % 2 == 0 ? first : -first;
+        const platform::Vector3 to = k == 4  ? self - way * (2 * step)
+                                     : k < 2 ? there + across * (side * step)
+                                             : self + across * (side * step);
+        const auto on = navMesh->SamplePosition(to, kOnMesh);
+        if (!on || !navMesh->Straight(self, on->position) || !CanSetDestination(on->position))
+            continue;
+        // A point the mesh pulls back into the line of the body is not beside it.
+        const platform::Vector3 off = on->position - there;
+        if (k < 4 && std::abs(off.x * across.x + off.z * across.z) < step * 0.5f) continue;
+        aside_ = true;
+        asideFor_ = 0;
+        asidePoint_ = on->position;
+        navMesh->stoppingDistance = kOnPlace;
+        navMesh->SetDestination(on->position);
+        return true;
+    }
+    return false;
 }
 
 bool NPC_Charater_Control::ReachableBelow(const platform::Vector3& at, platform::Vector3& below) {
@@ -471,7 +591,8 @@ void NPC_Charater_Control::HuntMove() {
         if (ally) attackTartget = {};
         return;
     }
-    if (navMesh && navMesh->IsOnNavMesh()) navMesh->SetDestination(huntTaget->Position());
+    if (navMesh && navMesh->IsOnNavMesh() && !StepAside(huntTaget->Position()))
+        navMesh->SetDestination(huntTaget->Position());
     const bool reached =
         platform::math::Distance(GetTransform().Position(), huntTaget->Position()) <= kHuntReach;
     // An enemy that sees the hunting player turns to another point.

@@ -170,6 +170,11 @@ class NPC_Charater_Control : public platform::Component {
     void SetGravity(bool on);
     bool OpponentGone() const;
     void ChaseOpponent();
+    /// A chaser that has made no way for a while with a body in its way steps aside of it to a
+    /// free point it can stand on, and takes up the chase from there; true while it does.
+    bool StepAside(const platform::Vector3& towards);
+    /// The nearest living NPC touching this one on the side of towards, if any.
+    NPC_Charater_Control* BodyInTheWay(const platform::Vector3& towards) const;
     /// While striking, every frame: turns to the opponent and stays out of its body.
     void HoldOpponent(float dt);
     void MeetOpponent();
@@ -201,6 +206,19 @@ class NPC_Charater_Control : public platform::Component {
     float metRadius_ = 0;
     int slot_ = -1;
     float placeOut_ = 0;  ///< metres from the opponent to the place held, 0 for none
+    // Making way: where the chase last made progress, the seconds since, and the point beside
+    // the body in its way it steps to (for at most kAsideSeconds).
+    platform::Vector3 wayFrom_{0};
+    float noWayFor_ = 0;
+    bool aside_ = false;
+    float asideFor_ = 0;
+    platform::Vector3 asidePoint_{0};
+    /// Order of creation: of two chasers that meet head-on, the earlier one gives way.
+    std::uint32_t order_ = NextOrder();
+    static std::uint32_t NextOrder() {
+        static std::uint32_t made = 0;
+        return ++made;
+    }
     platform::RoutineHandle standup_;
     platform::RoutineHandle ground_;
     std::uint32_t life_ = 0;

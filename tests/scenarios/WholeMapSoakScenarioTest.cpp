@@ -273,8 +273,8 @@ TEST_P(WholeMapSoak, NoNpcFallsOutOfTheWorld) {
     EXPECT_EQ(r.fellOut, 0) << Lines(r.fellReport);
 }
 
-// Not yet true on every map: a few chasers in the densest crowds (round the player, at the foot
-// of a ramp) still stand behind others for seconds. `make soak` runs it.
+// Not yet true on every map: a few wide nextbots (on the wall tops of Game_4, in Game_2's and
+// Game_3's crowds) still stand for seconds, some inside one another. `make soak` runs it.
 TEST_P(WholeMapSoak, DISABLED_NoNpcOverlapsForLongOrStandsStillChasingAReachableTarget) {
     SoakResult r;
     ASSERT_NO_FATAL_FAILURE(Soak(r));
