@@ -191,6 +191,11 @@ platform::Vector3 AttackRing::Claim(const void* who, int& hint, double now,
     }
     Holder& seated = holders_[hint];
     seated.who = who;
-    seated.last = seated.tried = seated.checked = now;
+    seated.last = now;
+    // A crowd seated in one think would look again all in one think, a few times a second,
+    // and make that frame long: each entry looks at its own phase of the period instead.
+    const double phase = double(hint % kPhases) / kPhases;
+    seated.checked = now - kRecheck * phase;
+    seated.tried = now - kHold * phase;
     return Along(BearingAt(seated, now), seated.distance);
 }

@@ -32,6 +32,9 @@ class AttackRing : public platform::Component {
     static constexpr double kLead = 0.5;
     /// Game seconds between two looks at whether a holder can still stand at its place.
     static constexpr double kRecheck = 0.25;
+    /// Phases those looks (and the tries a ring further in) are spread over, one per think of
+    /// the period, so that a crowd seated together does not look again all at once.
+    static constexpr int kPhases = 3;
     /// Attackers the ring keeps room for from the start, so that a gathering crowd of up to
     /// this many claims places without growing a list.
     static constexpr int kCrowd = 64;

@@ -3,6 +3,7 @@
 // place where the caller cannot stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -72,6 +73,40 @@ TEST_F(AttackRingTest, the_first_faces_its_side_and_each_newcomer_takes_the_near
     EXPECT_EQ(Claim(0, 0.1, kNorth).x, first.x);
     hints[2] = -1;
     EXPECT_EQ(Claim(2, 0.1, kNorth).x, beside.x);
+}
+
+// A crowd that arrives in one think must not look at its places again all in one think: that
+// frame would be long every time. Each still looks at least once a period.
+TEST_F(AttackRingTest, a_crowd_seated_together_looks_at_its_places_spread_over_the_thinks) {
+    struct Looks {
+        int asking = -1;
+        std::vector<int> looked;  // holders of the first ring that looked in this think
+    } looks;
+    const AttackRing::Open open{[](const void* context, const Vector3&) {
+                                    auto& l = *static_cast<Looks*>(const_cast<void*>(context));
+                                    if (l.asking >= 0 && std::find(l.looked.begin(), l.looked.end(),
+                                                                   l.asking) == l.looked.end())
+                                        l.looked.push_back(l.asking);
+                                    return true;
+                                },
+                                &looks};
+    const int n = FillFirstRing(64, open);  // the first ring full, all in the same think
+    ASSERT_GE(n, 6);
+    std::vector<double> last(std::size_t(n), 0.0);
+    std::size_t most = 0;
+    for (int tick = 1; tick <= 12; ++tick) {
+        const double now = 0.1 * tick;
+        looks.looked.clear();
+        for (looks.asking = 0; looks.asking < n; ++looks.asking)
+            Claim(looks.asking, now, kEast, kSpread, open);
+        looks.asking = -1;
+        most = std::max(most, looks.looked.size());
+        for (int i : looks.looked) last[std::size_t(i)] = now;
+        for (int i = 0; i < n; ++i)
+            EXPECT_LE(now - last[std::size_t(i)], 0.3 + 1e-9) << "holder " << i << " at " << now;
+    }
+    EXPECT_LE(most, std::size_t((n + AttackRing::kPhases - 1) / AttackRing::kPhases))
+        << "of " << n << " holders seated together";
 }
 
 TEST_F(AttackRingTest, a_place_is_kept_for_its_hold_and_free_just_after) {
