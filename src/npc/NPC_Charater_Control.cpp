@@ -76,6 +76,15 @@ constexpr float kBelowFirst = 2.f;
 constexpr float kBelowDeepest = 32.f;
 constexpr float kBelowMoved = 0.5f;  // metres the opponent moves before the search is redone
 
+// The controller of entry i of a side list: the one kept beside the list, unless that entry
+// is stale, then looked up on the entity.
+NPC_Charater_Control* ControlAt(const PoolingManager::ControlList& controls, std::size_t i,
+                                platform::Entity& entity) {
+    if (i < controls.size() && controls[i] && &controls[i].Raw()->GetEntity() == &entity)
+        return controls[i].Raw();
+    return entity.GetComponent<NPC_Charater_Control>();
+}
+
 bool IsActive(const platform::Ref<platform::Transform>& t) {
     return t && t->GetEntity().ActiveInHierarchy();
 }
@@ -208,11 +217,7 @@ platform::Ref<platform::Transform> NPC_Charater_Control::EmemyTarget() {
             const float distance = platform::math::Distance(from, at);
             // Strictly nearer only: of two at the same distance the earlier one stays.
             if (!(distance < best) || !entity.ActiveInHierarchy()) continue;
-            NPC_Charater_Control* control = nullptr;
-            if (i < controls.size() && controls[i] && &controls[i].Raw()->GetEntity() == &entity)
-                control = controls[i].Raw();
-            else
-                control = entity.GetComponent<NPC_Charater_Control>();
+            NPC_Charater_Control* control = ControlAt(controls, i, entity);
             if (!control || control->stateNPC == StateNPC::die || !IsPathValid(from, at)) continue;
             best = distance;
             bestControl = control;
@@ -339,21 +344,27 @@ NPC_Charater_Control* NPC_Charater_Control::BodyInTheWay(const platform::Vector3
     NPC_Charater_Control* nearest = nullptr;
     float best = 1e30f;
     for (const PoolingManager::EntityList* list :
-         {&pools.npcpool, &pools.nextboxpool, &pools.allypool})
-        for (const platform::Ref<platform::Entity>& candidate : *list) {
-            if (!candidate || candidate.Raw() == &GetEntity() || !candidate->ActiveInHierarchy())
-                continue;
-            auto* other = candidate->GetComponent<NPC_Charater_Control>();
-            if (!other || other->stateNPC == StateNPC::die || !other->navMesh) continue;
-            const platform::Vector3 d = other->GetTransform().Position() - self;
+         {&pools.npcpool, &pools.nextboxpool, &pools.allypool}) {
+        const PoolingManager::ControlList& controls = pools.SideControls(*list);
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const platform::Ref<platform::Entity>& candidate = (*list)[i];
+            if (!candidate || candidate.Raw() == &GetEntity()) continue;
+            platform::Entity& entity = *candidate.Raw();
+            const platform::Vector3 d = entity.GetTransform().Position() - self;
             const float apart = std::hypot(d.x, d.z);
-            if (std::abs(d.y) < 1.f &&
-                apart < navMesh->radius + other->navMesh->radius + kTouching &&
-                d.x * (towards.x - self.x) + d.z * (towards.z - self.z) > 0 && apart < best) {
+            // The cheap tests first: most of the crowd is nowhere near.
+            if (std::abs(d.y) >= 1.f || apart >= best ||
+                d.x * (towards.x - self.x) + d.z * (towards.z - self.z) <= 0 ||
+                !entity.ActiveInHierarchy())
+                continue;
+            NPC_Charater_Control* other = ControlAt(controls, i, entity);
+            if (!other || other->stateNPC == StateNPC::die || !other->navMesh) continue;
+            if (apart < navMesh->radius + other->navMesh->radius + kTouching) {
                 best = apart;
                 nearest = other;
             }
         }
+    }
     return nearest;
 }
 
