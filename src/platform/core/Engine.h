@@ -277,6 +277,7 @@ class Engine {
     bool runningDirty_ = false;
     int walkDepth_ = 0;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> startSpare_;  // storage the start queue trades with
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroy_;
     int buildDepth_ = 0;

@@ -116,7 +116,10 @@ void Engine::DeactivateHierarchy(Entity& root) {
 
 void Engine::StartPending() {
     while (!startQueue_.empty()) {
+        // The queue's storage is handed back and forth with a spare, so that starting
+        // components every frame takes no new storage.
         std::vector<Component*> queue;
+        queue.swap(startSpare_);
         queue.swap(startQueue_);
         for (Component* c : queue) c->startQueued_ = false;
         for (Component* c : queue) {
@@ -124,6 +127,8 @@ void Engine::StartPending() {
             c->started_ = true;
             SafeCall(*c, "Start", [c] { c->Start(); });
         }
+        queue.clear();
+        startSpare_.swap(queue);
     }
 }
 
