@@ -46,9 +46,10 @@ IGameService& ServiceLocator::GetByKey(const std::string& key) {
     return *services.at(key).service;
 }
 
-IGameService* ServiceLocator::FindByKey(const std::string& key, const std::string& caller) {
+IGameService* ServiceLocator::FindByKey(const std::string& key, const std::type_info& caller) {
     if (HasKey(key)) return services.at(key).service;
-    if (reported_.emplace(key, caller).second) Log::kill(MissingMessage(key));
+    // The caller's name is worked out only when something is missing.
+    if (reported_.emplace(key, SimpleName(caller)).second) Log::kill(MissingMessage(key));
     return nullptr;
 }
 

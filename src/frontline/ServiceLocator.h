@@ -42,7 +42,7 @@ class ServiceLocator {
     /// the key makes a later loss news again.
     template <class T, class Caller>
     T* Find(const Caller& caller) {
-        IGameService* service = FindByKey(KeyOf<T>(), SimpleName(typeid(caller)));
+        IGameService* service = FindByKey(KeyOf<T>(), typeid(caller));
         return service ? dynamic_cast<T*>(service) : nullptr;
     }
     /// Registers service as T; the caller keeps it alive (components: their entity). A second
@@ -66,8 +66,9 @@ class ServiceLocator {
 
     /// The key of T: its class name without namespaces.
     template <class T>
-    static std::string KeyOf() {
-        return SimpleName(typeid(T));
+    static const std::string& KeyOf() {
+        static const std::string key = SimpleName(typeid(T));  // demangled once per type
+        return key;
     }
 
   private:
@@ -78,7 +79,7 @@ class ServiceLocator {
 
     static std::string SimpleName(const std::type_info& type);
     IGameService& GetByKey(const std::string& key);
-    IGameService* FindByKey(const std::string& key, const std::string& caller);
+    IGameService* FindByKey(const std::string& key, const std::type_info& caller);
     static std::string MissingMessage(const std::string& key);
     void RegisterByKey(const std::string& key, IGameService& service,
                        std::unique_ptr<IGameService> owned);
