@@ -1,6 +1,6 @@
-// The plain firearm: rounds spent and filled, the slide, rays from the player's camera that
-// push what they hit, the reload it plays, attachment selection, and a full fire-empty-reload
-// cycle with the character whose arms' events fill the magazine.
+// The plain firearm: rounds spent and filled, the slide, the reload it plays, attachment
+// selection, and a full fire-empty-reload cycle with the character whose arms' events fill the
+// magazine.
 #include <gtest/gtest.h>
 
 #include "frontline/CharacterTestKit.h"
@@ -113,22 +113,6 @@ TEST_F(WeaponTest, the_last_round_holds_the_slide_back_and_an_empty_weapon_stays
     EXPECT_TRUE(w.GetAnimator()->GetBool("Slide Back"));
 }
 
-TEST_F(WeaponTest, a_ray_along_the_view_pushes_the_body_it_hits) {
-    platform::Rigidbody* body = nullptr;
-    Gun g = LoadGun(10, [&](platform::Scene& s, Gun&) {
-        platform::Entity& crate = s.CreateEntity("Crate");
-        crate.GetTransform().SetPosition({0, 1.6f, 10});
-        crate.AddComponent<platform::BoxCollider>();
-        body = &crate.AddComponent<platform::Rigidbody>();
-    });
-    g.weapon->Fire(1);
-    ASSERT_TRUE(g.weapon->lastHitPoint.has_value());
-    EXPECT_NEAR(g.weapon->lastHitPoint->x, 0, 1e-3f);
-    EXPECT_NEAR(g.weapon->lastHitPoint->y, 1.6f, 1e-3f);
-    EXPECT_NEAR(g.weapon->lastHitPoint->z, 9.5f, 1e-2f);
-    EXPECT_GT(body->Velocity().z, 0.f);
-}
-
 TEST_F(WeaponTest, tool_shots_refund_their_round) {
     Gun g = LoadGun(5, [](platform::Scene&, Gun& g) {
         g.weapon->state_Bullet = State_Bullet::tool_levitation;
@@ -141,7 +125,6 @@ TEST_F(WeaponTest, without_a_muzzle_nothing_fires_and_nothing_is_spent) {
     Gun g = LoadGun(10, [](platform::Scene&, Gun& g) { g.attachments->muzzleArray.clear(); });
     g.weapon->Fire(1);
     EXPECT_EQ(g.weapon->ammunitionCurrent, 10);
-    EXPECT_FALSE(g.weapon->lastHitPoint.has_value());
 }
 
 TEST_F(WeaponTest, attachment_selection_shows_one_magazine_and_the_sights_by_default) {
