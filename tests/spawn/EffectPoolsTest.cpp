@@ -234,6 +234,29 @@ TEST_F(PickupReloadTest, a_reload_pickup_reloads_and_on_a_full_weapon_is_used_up
     }
 }
 
+TEST_F(PickupReloadTest, thrown_grenades_come_from_the_pool_and_are_reused) {
+    using namespace character_test;
+    Player p = LoadPlayer(engine(), 1);
+    Entity& holder = engine().ActiveScene().CreateEntity("Pools");
+    Pooling_Fx_Bullet& pools = holder.AddComponent<Pooling_Fx_Bullet>();
+    const auto grenade = std::make_shared<platform::Template>("Grenade", [](Entity&) {});
+    pools.data_throwGrenade._shotGun = grenade;
+    p.character->grenadePrefab = *grenade;
+    p.character->grenadesUnlimited = true;
+    Frames(1);
+    p.character->Grenade();
+    ASSERT_EQ(pools.data_throwGrenade.shotGun_List.size(), 1u);
+    Entity* first = pools.data_throwGrenade.shotGun_List[0].Get();
+    const Transform& camera = p.camera->GetTransform();
+    EXPECT_EQ(first->GetTransform().Rotation(), camera.Rotation()) << "facing the view";
+    first->SetActive(false);  // it went off
+    p.character->Grenade();
+    EXPECT_EQ(pools.data_throwGrenade.shotGun_List.size(), 1u) << "the same grenade again";
+    EXPECT_TRUE(first->ActiveSelf());
+    p.character->Grenade();
+    EXPECT_EQ(pools.data_throwGrenade.shotGun_List.size(), 2u) << "two in the air at once";
+}
+
 // --- the blast sphere -------------------------------------------------------------------------
 
 TEST_F(EffectPoolsTest, the_blast_sphere_grows_from_half_a_metre_to_four_in_a_quarter_second) {
