@@ -4,6 +4,7 @@
 #include "audio/SFXManager.h"
 #include "content/records/NpcKinds.h"
 #include "content/scenes/HuntSetup.h"
+#include "content/scenes/MapPools.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
@@ -428,6 +429,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
         }
 
     EnsureServices(scene);
+    BuildMapPools(scene);
     parts.pooling = &BuildPooling(scene);
     BuildSpawnButtons(parts, *parts.pooling);
     BuildModeManager(scene, setup.mode, parts);

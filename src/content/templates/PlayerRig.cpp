@@ -8,6 +8,7 @@
 #include "content/records/PlayerArmsController.h"
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/Projectiles.h"
 #include "content/worlds/Worlds.h"
 #include "core/vocabulary/Layers.h"
 #include "frontline/CameraHeight.h"
@@ -190,6 +191,7 @@ void BuildRifle(Entity& pivot, Entity& sight, PlayerRigParts& parts) {
     rifle.controller = records::PlayerArmsController(pivot.GetEngine().GetAssets());
     rifle.automatic = true;
     rifle.roundsPerMinutes = 600;
+    rifle.dameAttack = 25;
     rifle.socketEjection = Ref<Transform>(parts.weapon->GetTransform());
     Assets& assets = pivot.GetEngine().GetAssets();
     content::RegisterGameSounds(assets);  // made once; the loading scene usually did it
@@ -305,6 +307,7 @@ void WireCharacter(PlayerRigParts& parts) {
     c.clipNoShot = assets.Get<AudioClip>(content::sound::names::kFireEmpty);
     c.audioClipsMelee = {assets.Get<AudioClip>(content::sound::names::kMeleeKnife)};
     c.audioClipsGrenadeThrow = {assets.Get<AudioClip>(content::sound::names::kGrenadeThrow)};
+    c.grenadePrefab = *ThrownGrenadeTemplate();
 
     // Footsteps and the jetpack's roar, on a source of their own at the feet.
     auto& steps = parts.root->AddComponent<FootstepPlayer>();

@@ -1,0 +1,208 @@
+#include "content/templates/Projectiles.h"
+
+#include "content/sound/GameSounds.h"
+#include "content/sound/SoundNames.h"
+#include "content/worlds/Worlds.h"
+#include "core/vocabulary/Layers.h"
+#include "frontline/Grenade_Control.h"
+#include "frontline/ThrownGrenade.h"
+#include "frontline/legacy/Projectile.h"
+#include "frontline/legacy/ProjectileScript.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Template.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "spawn/ReturnObjectPool.h"
+
+namespace content::templates {
+
+using namespace platform;
+
+namespace {
+constexpr std::uint32_t kNpcBodies = 1u << GameLayer::enemyBody;
+constexpr std::uint32_t kAllyBodies = 1u << GameLayer::convertedAlly;
+constexpr std::uint32_t kWorld = 1u << worlds::kGroundLayer;
+constexpr std::uint32_t kPlayerBody = 1u << GameLayer::player;
+// Loose bodies a grenade pushes: props on the default layer.
+constexpr std::uint32_t kLooseBodies = 1u << 0;
+
+constexpr float kBulletRadius = 0.03f;  // metres
+constexpr float kBulletMass = 0.05f;    // kilograms: a push, not a wrecking ball
+constexpr float kBulletLifetime = 2.f;  // seconds before one that met nothing goes back
+constexpr float kRocketRadius = 0.12f;
+constexpr float kRocketMass = 50.f;  // heavy enough that the launch push is a nudge
+constexpr float kRocketLifetime = 6.f;
+constexpr float kBeamGrenadeRadius = 0.1f;
+constexpr float kBeamGrenadeLifetime = 12.f;  // one that never lands
+constexpr float kGrenadeRadius = 0.07f;
+constexpr float kGrenadeMass = 0.4f;
+
+std::shared_ptr<Material> Glow(const char* name, Color color, Color emission) {
+    auto m = std::make_shared<Material>(name, color);
+    m->emissionColor = emission;
+    return m;
+}
+
+Entity& Model(Entity& root, PrimitiveType shape, Vector3 scale, std::shared_ptr<Material> m,
+              Vector3 offset = Vector3(0)) {
+    Entity& look = root.CreateChild("Model");
+    look.GetTransform().SetLocalPosition(offset);
+    look.GetTransform().SetLocalScale(scale);
+    look.AddComponent<MeshRenderer>(Mesh::Primitive(shape), std::move(m));
+    return look;
+}
+
+Rigidbody& FastBody(Entity& root, float radius, float mass, bool gravity) {
+    root.SetLayer(kProjectileLayer);
+    root.AddComponent<SphereCollider>().SetRadius(radius);
+    auto& body = root.AddComponent<Rigidbody>();
+    body.SetMass(mass);
+    body.SetUseGravity(gravity);
+    body.SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    return body;
+}
+
+void ReturnAfter(Entity& root, float seconds) {
+    root.AddComponent<ReturnObjectPool>().timeDelay = seconds;
+}
+
+ParticleSystem& Trail(Entity& root, const char* name, Color color, float size, float rate) {
+    Entity& e = root.CreateChild(name);
+    e.GetTransform().SetLocalRotation(math::Euler({0, 180, 0}));  // out of the tail
+    auto& p = e.AddComponent<ParticleSystem>();
+    p.looping = true;
+    p.startLifetime = 0.6f;
+    p.startSpeed = 1.5f;
+    p.startSize = size;
+    p.startColor = color;
+    p.emissionRate = rate;
+    p.shapeAngle = 12;
+    p.maxParticles = 64;
+    return p;
+}
+}  // namespace
+
+void BulletLook(Entity& root) {
+    static const auto tracer = Glow("Tracer", Color{1, 0.85f, 0.4f, 1}, Color{1, 0.7f, 0.2f, 1});
+    Model(root, PrimitiveType::Cube, {0.025f, 0.025f, 0.9f}, tracer, {0, 0, -0.45f});
+}
+
+void RocketLook(Entity& root) {
+    static const auto body = Glow("Rocket", Color{0.35f, 0.4f, 0.3f, 1}, Color::Black());
+    static const auto tip = Glow("Rocket Tip", Color{0.8f, 0.2f, 0.1f, 1}, Color::Black());
+    Model(root, PrimitiveType::Cylinder, {0.12f, 0.3f, 0.12f}, body)
+        .GetTransform()
+        .SetLocalRotation(math::Euler({90, 0, 0}));
+    Model(root, PrimitiveType::Sphere, Vector3(0.13f), tip, {0, 0, 0.3f});
+}
+
+void BeamGrenadeLook(Entity& root) {
+    static const auto shell =
+        Glow("Beam Grenade", Color{0.2f, 0.6f, 1, 1}, Color{0.1f, 0.3f, 0.6f, 1});
+    Model(root, PrimitiveType::Sphere, Vector3(kBeamGrenadeRadius * 2), shell);
+}
+
+void ThrownGrenadeLook(Entity& root) {
+    static const auto shell = Glow("Grenade", Color{0.3f, 0.36f, 0.2f, 1}, Color::Black());
+    static const auto lever = Glow("Grenade Lever", Color{0.6f, 0.6f, 0.55f, 1}, Color::Black());
+    Model(root, PrimitiveType::Sphere, Vector3(kGrenadeRadius * 2), shell);
+    Model(root, PrimitiveType::Cube, {0.02f, 0.05f, 0.06f}, lever, {0, kGrenadeRadius, 0});
+}
+
+std::shared_ptr<const Template> BulletTemplate() {
+    static const auto t = std::make_shared<const Template>("Bullet", [](Entity& root) {
+        auto& shot = root.AddComponent<Solvane::Frontline::Legacy::Projectile>();
+        shot.rb = &FastBody(root, kBulletRadius, kBulletMass, false);
+        shot.layerNPC = kNpcBodies;
+        shot.layerDefault = kWorld;
+        shot.layerAlly = kAllyBodies;
+        ReturnAfter(root, kBulletLifetime);
+        BulletLook(root);
+    });
+    return t;
+}
+
+std::shared_ptr<const Template> RocketTemplate() {
+    static const auto t = std::make_shared<const Template>("Rocket", [](Entity& root) {
+        auto& rocket = root.AddComponent<Solvane::Frontline::Legacy::ProjectileScript>();
+        rocket.rb = &FastBody(root, kRocketRadius, kRocketMass, false);
+        rocket.layerNpc = kNpcBodies | kAllyBodies;
+        rocket.layerDefault = kWorld;
+        rocket.dameattack = 200;
+        rocket.usesParticles = true;
+        rocket.smokeParticles =
+            &Trail(root, "Smoke", Color{0.75f, 0.75f, 0.75f, 0.8f}, 0.35f, 40).GetTransform();
+        rocket.flameParticles =
+            &Trail(root, "Flame", Color{1, 0.6f, 0.15f, 1}, 0.18f, 60).GetTransform();
+        ReturnAfter(root, kRocketLifetime);
+        RocketLook(root);
+    });
+    return t;
+}
+
+std::shared_ptr<const Template> BeamGrenadeTemplate() {
+    static const auto t = std::make_shared<const Template>("Beam Grenade", [](Entity& root) {
+        auto& grenade = root.AddComponent<Grenade_Control>();
+        grenade.rigidbody = &FastBody(root, kBeamGrenadeRadius, 1, true);
+        grenade.collider = root.GetComponent<SphereCollider>();
+        grenade.size_dame = 1.5f;
+        grenade.high_dame = 30;
+        grenade.layerDefault = kWorld;
+        grenade.layerNpc = kNpcBodies | kAllyBodies;
+        grenade.layerPlayer = kPlayerBody;
+        auto& beam = root.AddComponent<LineRenderer>();
+        beam.startWidth = 0.9f;
+        beam.endWidth = 0.5f;
+        beam.startColor = Color{0.6f, 0.9f, 1, 1};
+        beam.endColor = Color{0.2f, 0.6f, 1, 0.3f};
+        grenade.lineRenderer = &beam;
+        Entity& charge = root.CreateChild("Charge");
+        charge.GetTransform().SetLocalRotation(math::Euler({-90, 0, 0}));
+        auto& glow = charge.AddComponent<ParticleSystem>();
+        glow.startLifetime = 0.5f;
+        glow.startSpeed = 2;
+        glow.startSize = 0.2f;
+        glow.startColor = Color{0.4f, 0.8f, 1, 1};
+        glow.emissionRate = 50;
+        glow.shapeAngle = 35;
+        glow.maxParticles = 48;
+        grenade.laserfx = &charge;
+        Assets& assets = root.GetEngine().GetAssets();
+        RegisterGameSounds(assets);
+        auto& hum = root.AddComponent<AudioSource>();
+        hum.SetClip(assets.Get<AudioClip>(sound::names::kBeamLoop));
+        hum.SetLoop(true);
+        hum.SetPlayOnAwake(false);
+        hum.SetSpatialBlend(1);
+        grenade.audioSource = &hum;
+        ReturnAfter(root, kBeamGrenadeLifetime);
+        BeamGrenadeLook(root);
+    });
+    return t;
+}
+
+std::shared_ptr<const Template> ThrownGrenadeTemplate() {
+    static const auto t = std::make_shared<const Template>("Grenade", [](Entity& root) {
+        auto& grenade = root.AddComponent<Solvane::Frontline::ThrownGrenade>();
+        Rigidbody& body = FastBody(root, kGrenadeRadius, kGrenadeMass, true);
+        body.SetDrag(0.1f);
+        body.SetAngularDrag(0.5f);
+        grenade.rb = &body;
+        grenade.layerNpc = kNpcBodies;
+        grenade.layerPlayer = kPlayerBody;
+        grenade.layerBodies = kLooseBodies | kNpcBodies;
+        ThrownGrenadeLook(root);
+    });
+    return t;
+}
+
+}  // namespace content::templates
