@@ -4,6 +4,7 @@
 
 #include "content/templates/Effects.h"
 #include "content/templates/Projectiles.h"
+#include "content/worlds/Worlds.h"
 #include "core/vocabulary/Layers.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -40,12 +41,14 @@ void BuildMapPools(Scene& scene) {
     items.data_item_reload = {t::ReloadPickupTemplate(), {}, parent("Reload Pickups")};
 
     // Projectiles fly through each other and out of the player's own body; blasts shove bodies
-    // but not projectiles, nor the player.
+    // but not projectiles, nor the player, nor the map (a blast sphere sunk in the map's mesh
+    // would cost a deep-contact search against each of its triangles every step).
     Physics::IgnoreLayerCollision(t::kProjectileLayer, t::kProjectileLayer);
     Physics::IgnoreLayerCollision(t::kProjectileLayer, GameLayer::player);
     Physics::IgnoreLayerCollision(t::kBlastLayer, t::kProjectileLayer);
     Physics::IgnoreLayerCollision(t::kBlastLayer, GameLayer::player);
     Physics::IgnoreLayerCollision(t::kBlastLayer, t::kBlastLayer);
+    Physics::IgnoreLayerCollision(t::kBlastLayer, worlds::kGroundLayer);
 }
 
 }  // namespace content::scenes

@@ -30,7 +30,8 @@ using namespace platform;
 namespace {
 constexpr std::uint32_t kNpcBodies = 1u << GameLayer::enemyBody;
 constexpr std::uint32_t kAllyBodies = 1u << GameLayer::convertedAlly;
-constexpr std::uint32_t kWorld = 1u << worlds::kGroundLayer;
+// What stops a shot as the world does: the map, and loose props on the default layer.
+constexpr std::uint32_t kWorld = (1u << worlds::kGroundLayer) | (1u << 0);
 constexpr std::uint32_t kPlayerBody = 1u << GameLayer::player;
 // Loose bodies a grenade pushes: props on the default layer.
 constexpr std::uint32_t kLooseBodies = 1u << 0;

@@ -81,6 +81,14 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
 
+bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a,
+                                                    const btCollisionObject* b) {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    const PhysicsHandle* ha = HandleOf(a);
+    const PhysicsHandle* hb = HandleOf(b);
+    return ha && hb && impl->LayersCollide(ha->Layer(), hb->Layer()) && KindsInteract(ha, hb);
+}
+
 void PhysicsHandle::PoseMayHaveChanged() {
     if (!writing && world) world->Queue(*this);
 }

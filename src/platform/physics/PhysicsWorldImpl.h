@@ -203,6 +203,9 @@ struct PhysicsWorld::Impl {
         Impl* impl;
         Dispatcher(btCollisionConfiguration* config, Impl* owner)
             : btCollisionDispatcher(config), impl(owner) {}
+        /// Also asked by the continuous sweeps of fast bodies: they must pass what the layer
+        /// matrix and the kinds of the two sides say never touches, as contacts do.
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
