@@ -6,6 +6,7 @@
 #include "ScenarioFixture.h"
 #include "core/flow/Player_Hp.h"
 #include "frontline/Character.h"
+#include "frontline/WeaponBehaviour.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
