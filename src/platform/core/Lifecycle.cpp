@@ -9,22 +9,6 @@
 namespace platform {
 namespace {
 
-// Entities of root's subtree that are active in the hierarchy, parents first.
-std::vector<Entity*> ActiveSubtree(Entity& root) {
-    std::vector<Entity*> out;
-    std::vector<Transform*> stack{&root.GetTransform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        Entity& e = t->GetEntity();
-        if (!e.ActiveSelf() && &e != &root) continue;
-        out.push_back(&e);
-        const auto& kids = t->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
-    }
-    return out;
-}
-
 std::vector<Entity*> WholeSubtree(Entity& root) {
     std::vector<Entity*> out;
     std::vector<Transform*> stack{&root.GetTransform()};
@@ -78,13 +62,61 @@ void Engine::ComponentDisabled(Component& c) {
     SafeCall(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
+namespace {
+
+// A list lent from one of the engine's spares for as long as it lives, then given back empty.
+template <class T>
+class Lent {
+  public:
+    explicit Lent(std::vector<std::vector<T>>& spares) : spares_(spares) {
+        if (spares_.empty()) return;
+        list_ = std::move(spares_.back());
+        spares_.pop_back();
+    }
+    ~Lent() {
+        list_.clear();
+        spares_.push_back(std::move(list_));
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    std::vector<T>& operator*() { return list_; }
+    std::vector<T>* operator->() { return &list_; }
+
+  private:
+    std::vector<std::vector<T>>& spares_;
+    std::vector<T> list_;
+};
+
+// Appends the entities of root's subtree that are active in the hierarchy to out, parents
+// first, walking with stack.
+void CollectActiveSubtree(Entity& root, std::vector<Ref<Entity>>& out,
+                          std::vector<Transform*>& stack) {
+    stack.push_back(&root.GetTransform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        Entity& e = t->GetEntity();
+        if (!e.ActiveSelf() && &e != &root) continue;
+        out.emplace_back(e);
+        const auto& kids = t->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+void CollectComponents(const Entity& e, std::vector<Ref<Component>>& out) {
+    for (const auto& c : e.Components()) out.emplace_back(c.get());
+}
+
+}  // namespace
+
 void Engine::WakeEntity(Entity& e) {
-    auto comps = ComponentRefs(e);
-    for (auto& r : comps) {
+    Lent<Ref<Component>> comps(componentLists_);
+    CollectComponents(e, *comps);
+    for (auto& r : *comps) {
         if (!e.ActiveInHierarchy()) return;
         if (Component* c = r.Get(); c && !c->destroyQueued_) AwakeComponent(*c);
     }
-    for (auto& r : comps) {
+    for (auto& r : *comps) {
         if (!e.ActiveInHierarchy()) return;
         if (Component* c = r.Get(); c && c->enabled_ && c->awoken_ && !c->destroyQueued_)
             ComponentEnabled(*c);
@@ -93,19 +125,27 @@ void Engine::WakeEntity(Entity& e) {
 
 void Engine::WakeHierarchy(Entity& root) {
     if (!root.ActiveInHierarchy()) return;
-    std::vector<Ref<Entity>> order;
-    for (Entity* e : ActiveSubtree(root)) order.emplace_back(e);
-    for (auto& r : order)
+    Lent<Ref<Entity>> order(entityLists_);
+    {
+        Lent<Transform*> stack(walkStacks_);
+        CollectActiveSubtree(root, *order, *stack);
+    }
+    for (auto& r : *order)
         if (Entity* e = r.Get(); e && !e->destroyQueued_ && e->ActiveInHierarchy()) WakeEntity(*e);
 }
 
 void Engine::DeactivateHierarchy(Entity& root) {
-    std::vector<Ref<Entity>> order;
-    for (Entity* e : ActiveSubtree(root)) order.emplace_back(e);
-    for (auto& r : order) {
+    Lent<Ref<Entity>> order(entityLists_);
+    {
+        Lent<Transform*> stack(walkStacks_);
+        CollectActiveSubtree(root, *order, *stack);
+    }
+    for (auto& r : *order) {
         Entity* e = r.Get();
         if (!e) continue;
-        for (auto& cr : ComponentRefs(*e)) {
+        Lent<Ref<Component>> comps(componentLists_);
+        CollectComponents(*e, *comps);
+        for (auto& cr : *comps) {
             Component* c = cr.Get();
             if (!c) continue;
             if (c->live_) ComponentDisabled(*c);
