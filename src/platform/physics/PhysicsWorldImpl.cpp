@@ -361,8 +361,10 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     const btTransform bodyPose = ToBt(h.lastPosition, h.lastRotation);
     const btTransform toBody = bodyPose.inverse();
 
-    std::vector<std::pair<Collider*, btTransform>> solids;
-    for (Collider* c : rb.GetEntity().GetComponentsInChildren<Collider>(false)) {
+    std::vector<std::pair<Collider*, btTransform>>& solids = solidsScratch;
+    solids.clear();
+    std::vector<Collider*> below = CollidersBelow(rb.GetEntity());
+    for (Collider* c : below) {
         if (c->world_ != owner || c->IsTrigger() || c->Shape() == ColliderShape::Mesh ||
             dynamic_cast<CharacterController*>(c) || LiveBody(*c) != &rb)
             continue;
@@ -373,6 +375,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
             toBody * ToBt(p, q) * btTransform(btQuaternion::getIdentity(), ToBt(ScaledCenter(*c)));
         solids.emplace_back(c, local);
     }
+    GiveBack(colliderLists, below);
     const bool direct = solids.size() == 1 && solids[0].second.getOrigin().length2() < 1e-12f &&
                         std::abs(std::abs(solids[0].second.getRotation().w()) - 1) < 1e-6f;
     if (direct) {
@@ -435,6 +438,24 @@ void PhysicsWorld::Impl::Attach(Collider& c) {
     } else {
         MakeOwnHandle(c, HandleKind::Static, rb);
     }
+}
+
+std::vector<Collider*> PhysicsWorld::Impl::CollidersBelow(const Entity& root) {
+    std::vector<Collider*> out = Borrow(colliderLists);
+    if (!root.ActiveInHierarchy()) return out;
+    walkStack.clear();
+    walkStack.push_back(&root.GetTransform());
+    while (!walkStack.empty()) {
+        const Transform* t = walkStack.back();
+        walkStack.pop_back();
+        const Entity& e = t->GetEntity();
+        if (!e.ActiveSelf()) continue;
+        for (const auto& c : e.Components())
+            if (auto* collider = dynamic_cast<Collider*>(c.get())) out.push_back(collider);
+        const auto& kids = t->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) walkStack.push_back(*it);
+    }
+    return out;
 }
 
 void PhysicsWorld::Impl::Flush() {

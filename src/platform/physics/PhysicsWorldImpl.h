@@ -289,9 +289,15 @@ struct PhysicsWorld::Impl {
         dirtyBodies.push_back(&rb);
     }
     void MarkHierarchy(Rigidbody& rb) {
-        for (Collider* c : rb.GetEntity().GetComponentsInChildren<Collider>(false))
+        std::vector<Collider*> below = CollidersBelow(rb.GetEntity());
+        for (Collider* c : below)
             if (c->world_) MarkCollider(*c);
+        GiveBack(colliderLists, below);
     }
+    /// The colliders of root and of its descendants that are active in the hierarchy, depth
+    /// first (as GetComponentsInChildren), in a list borrowed from colliderLists: give it back.
+    /// Bodies join and leave the world many times a second; this walk takes no new storage.
+    std::vector<Collider*> CollidersBelow(const Entity& root);
 
     void Flush();
 
@@ -403,6 +409,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::vector<ContactPoint>> contactLists;         // of collision events
     std::vector<std::vector<Ref<Component>>> recipientLists;
     std::vector<std::vector<Collider*>> colliderLists;
+    std::vector<const Transform*> walkStack;  // of CollidersBelow, which never nests
+    std::vector<std::pair<Collider*, btTransform>> solidsScratch;  // of RebuildBody
     std::vector<std::vector<Rigidbody*>> bodyLists;
     std::vector<std::vector<Joint*>> jointLists;
 
