@@ -24,7 +24,8 @@ constexpr float kChestHeight = 1.f;  // where they aim at an NPC
 
 Vector3 Barrage::Target() {
     if (PoolingManager* pools = PoolingManager::ins.Get()) {
-        const auto& side = Random::Range(0, 2) == 0 ? pools->npcpool : pools->allypool;
+        // The player's side fires at the enemies (its bullets do not stop at allies).
+        const auto& side = pools->npcpool;
         if (!side.empty()) {
             const Entity* npc = side[std::size_t(Random::Range(0, int(side.size())))].Get();
             if (npc && npc->ActiveInHierarchy())

@@ -1,9 +1,9 @@
 #pragma once
 // A battle's worth of fire without anyone holding the guns: bullets launched from the
-// projectile pool at a steady rate from shooters around a centre, each at a random NPC of the
-// map (or at the ground when there is none), and explosions from the effect pool at a steady
-// rate at random NPCs or ground points. It shows the effects in the weapons demo and loads the
-// frames the weapons benchmark measures. Every draw comes from the engine's Random.
+// projectile pool at a steady rate from shooters around a centre, each at a random enemy of
+// the map (or at the ground when there is none), and explosions from the effect pool at a
+// steady rate at random enemies or ground points. It shows the effects in the weapons demo and
+// loads the frames the weapons benchmark measures. Every draw comes from the engine's Random.
 #include <vector>
 
 #include "platform/core/Component.h"
