@@ -38,7 +38,7 @@ constexpr std::uint32_t kLooseBodies = 1u << 0;
 
 constexpr float kBulletRadius = 0.03f;  // metres
 constexpr float kBulletMass = 0.05f;    // kilograms: a push, not a wrecking ball
-constexpr float kBulletLifetime = 2.f;  // seconds before one that met nothing goes back
+constexpr float kBulletLifetime = 1.f;  // seconds (400 m) before one that met nothing goes back
 constexpr float kRocketRadius = 0.12f;
 constexpr float kRocketMass = 50.f;  // heavy enough that the launch push is a nudge
 constexpr float kRocketLifetime = 6.f;
