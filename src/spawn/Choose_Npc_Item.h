@@ -22,19 +22,19 @@ class Choose_Npc_Item : public platform::Component {
     /// weapons of the player's inventory.
     static constexpr std::int32_t kFirstToolGunIndex = 19;
 
-    platform::Ref<Popup_Choose_Npc> popup;  ///< its grid
-    std::int32_t index = 0;                 ///< place in the grid, set at fill
-    std::shared_ptr<platform::Sprite> popupAds;            ///< background of a locked item
-    std::shared_ptr<platform::Sprite> popupDefault;        ///< background of a free item
-    std::shared_ptr<platform::Sprite> lightframeAds;       ///< highlight of a locked item
-    std::shared_ptr<platform::Sprite> lightframeDefault;   ///< highlight of a free item
-    platform::Ref<platform::Image> icon;                   ///< picture of what it places
-    platform::Ref<platform::Image> lightframe;             ///< shown on the chosen item only
-    platform::Ref<platform::Image> bgPopup;                ///< background
-    platform::Ref<platform::Entity> select;                ///< shown on a free item
-    platform::Ref<platform::Entity> ads;                   ///< the ad marker of a locked item
-    bool isads = false;                                    ///< locked behind a rewarded ad
-    bool isTool = false;                                   ///< an item of the tool tab
+    platform::Ref<Popup_Choose_Npc> popup;                ///< its grid
+    std::int32_t index = 0;                               ///< place in the grid, set at fill
+    std::shared_ptr<platform::Sprite> popupAds;           ///< background of a locked item
+    std::shared_ptr<platform::Sprite> popupDefault;       ///< background of a free item
+    std::shared_ptr<platform::Sprite> lightframeAds;      ///< highlight of a locked item
+    std::shared_ptr<platform::Sprite> lightframeDefault;  ///< highlight of a free item
+    platform::Ref<platform::Image> icon;                  ///< picture of what it places
+    platform::Ref<platform::Image> lightframe;            ///< shown on the chosen item only
+    platform::Ref<platform::Image> bgPopup;               ///< background
+    platform::Ref<platform::Entity> select;               ///< shown on a free item
+    platform::Ref<platform::Entity> ads;                  ///< the ad marker of a locked item
+    bool isads = false;                                   ///< locked behind a rewarded ad
+    bool isTool = false;                                  ///< an item of the tool tab
 
     /// Fills the item as grid place _index showing sprite, locked or free; unhighlighted.
     void Init(std::int32_t _index, std::shared_ptr<const platform::Sprite> sprite, bool locked);

@@ -14,7 +14,7 @@ class TitleUiButton;
 
 class ListTitleUi : public platform::Component {
   public:
-    std::vector<platform::Ref<TitleUiButton>> buttons;     ///< one per tab
+    std::vector<platform::Ref<TitleUiButton>> buttons;       ///< one per tab
     std::vector<platform::Ref<platform::Entity>> popupList;  ///< the tabs' grids, same order
 
     /// With the UI tap; the ally and nextbot tabs are reported ("EDITOR_ALLY",

@@ -44,7 +44,7 @@ class PoolingManager : public platform::Component {
     EntityList allypool;  ///< every ally, plus NPCs the virus tool turned to the player's side
     platform::Ref<platform::Transform> parentAlly;  ///< held for the scene; unused
     std::vector<std::shared_ptr<const platform::Sprite>> sprite_Tool_Gun;  ///< tool menu icons
-    std::vector<bool> ads_Tool_Gun;                    ///< tools offered behind a rewarded ad
+    std::vector<bool> ads_Tool_Gun;  ///< tools offered behind a rewarded ad
     /// The spawn menu's tabs: enemies, nextbots, allies, objects, tools.
     platform::Ref<Popup_Choose_Npc> popup, popup_nextBox, popup_ally, popup_object, popup_ToolGun;
     StateSpawn stateSpawn = StateSpawn::npc;           ///< what the spawn button places

@@ -41,9 +41,8 @@ void Popup_Choose_Npc::InitObject(const std::vector<Data_Object>& data_Objects) 
 void Popup_Choose_Npc::InitToolGun(
     const std::vector<std::shared_ptr<const platform::Sprite>>& sprites,
     const std::vector<bool>& isads) {
-    FillItems(sprites.size(), [&](std::size_t i) {
-        return std::pair(sprites[i], i < isads.size() && isads[i]);
-    });
+    FillItems(sprites.size(),
+              [&](std::size_t i) { return std::pair(sprites[i], i < isads.size() && isads[i]); });
 }
 
 void Popup_Choose_Npc::Open_Popup_Npc() {

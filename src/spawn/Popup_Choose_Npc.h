@@ -18,7 +18,7 @@ class Choose_Npc_Item;
 
 class Popup_Choose_Npc : public platform::Component {
   public:
-    platform::Ref<platform::Entity> on_choose_npc;        ///< shown while the grid is open
+    platform::Ref<platform::Entity> on_choose_npc;      ///< shown while the grid is open
     std::vector<platform::Ref<Choose_Npc_Item>> items;  ///< grid order; item i shows entry i
 
     /// Item i shows kind i: locked when its record is offered behind an ad, with its icon.
