@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/art/PropIcons.h"
+#include "content/ui/BannerSafeArea.h"
 #include "content/templates/Props.h"
 #include "content/ui/GameCanvas.h"
 #include "content/ui/KeyShortcut.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "spawn/Choose_Npc_Item.h"
 #include "spawn/ListTitleUi.h"
 #include "spawn/PoolingManager.h"
@@ -35,16 +37,17 @@ using namespace platform;
 
 namespace {
 
-constexpr Vector2 kCardSize{1760, 960};
+constexpr Vector2 kCardSize{1760, 940};
 constexpr Vector2 kTabSize{300, 100};
 constexpr float kTabStep = 320;
-constexpr float kTabsTop = -190;  ///< from the card's top edge
+constexpr float kTabsTop = -180;  ///< from the card's top edge
 constexpr Vector2 kGridSize{1600, 610};
-constexpr float kGridTop = -320;
+constexpr float kGridTop = -305;
 constexpr Vector2 kCellSize{290, 290};
 constexpr Vector2 kCellStep{327.5f, 320};
 constexpr int kColumns = 5;
-constexpr int kFrameWidth = 10;  ///< pixels of the highlight and cursor frames
+constexpr int kFrameWidth = 10;        ///< pixels of the highlight and cursor frames
+constexpr float kCursorMargin = 14.f;  ///< the cursor frame's reach beyond the item
 
 // The tool tab's items, in the order of the tool guns' bullets from the orbital strike: label
 // and whether a rewarded ad unlocks it.
@@ -118,7 +121,7 @@ Choose_Npc_Item& BuildItem(Entity& grid, Popup_Choose_Npc& popup, int i, std::st
     Entity& icon = e.CreateChild("Icon");
     Place(icon, Vector2(0.5f, 1), Vector2(0, -28), Vector2(128), Vector2(0.5f, 1));
     Image& iconImage = AddImage(icon, nullptr, Color::White());
-    icon.GetTransform().SetLocalScale(Vector3(1.35f, 1.35f, 1));
+    icon.GetTransform().SetLocalScale(Vector3(1.3f, 1.3f, 1));
 
     Entity& name = e.CreateChild("Name");
     Place(name, Vector2(0.5f, 0), Vector2(0, 14), Vector2(270, 58), Vector2(0.5f, 0));
@@ -283,7 +286,12 @@ SpawnMenu& BuildSpawnMenu(const GameCanvasParts& canvas, PoolingManager& pooling
         canvas.deathView.root->GetTransform().GetSiblingIndex());
     panels->spawnNpcPopup = Ref<Entity>(*popup.root);
     popup.root->SetActive(false);
+    // The card keeps clear of the banner, as the HUD does; the dimmed backdrop covers it all.
+    Entity& clear = popup.root->CreateChild("Safe Area");
+    clear.AddComponent<RectTransform>();
+    clear.AddComponent<BannerSafeArea>();
     Entity& card = *popup.card;
+    card.GetTransform().SetParent(&clear.GetTransform(), false);
 
     ButtonLook closeLook;
     closeLook.icon = Icon::Close;
@@ -357,8 +365,9 @@ SpawnMenu& BuildSpawnMenu(const GameCanvasParts& canvas, PoolingManager& pooling
     pooling.popup_object = menu.grids[kObjectsTab];
     pooling.popup_ToolGun = menu.grids[kToolsTab];
 
+    // The cursor frames the item from outside, so the chosen item's highlight shows within it.
     Entity& cursor = card.CreateChild("Key Cursor");
-    Fill(cursor);
+    Fill(cursor).sizeDelta = Vector2(2 * kCursorMargin);
     AddImage(cursor, Frame(assets, "frame/cursor", palette::kBlue), Color::White());
     cursor.SetActive(false);
     menu.cursor = Ref<Entity>(cursor);
