@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,14 @@ class SpawnFightScenario : public scenarios::ScenarioFixture {
         Frames(5);  // the player settles on the deck
     }
 
-    // Chooses item (1-based) of tab through the spawn menu, as a player taps it, and closes
-    // the menu again.
-    void Choose(int tab, int item) {
+    // Chooses the kind through the spawn menu's tab, as a player taps them, and closes the
+    // menu again.
+    void Choose(int tab, const DataPooling& kind) {
+        std::string label = kind.Name;
+        for (char& ch : label) ch = char(std::toupper(static_cast<unsigned char>(ch)));
         Tap(kSpawnMenuButton);
         Tap(kSpawnMenuTabs[std::size_t(tab)]);
-        Tap("Item " + std::to_string(item));
+        Tap(content::ui::kSpawnMenuItem + label);
         Tap(kSpawnMenuClose);
     }
     // A point on the deck ahead of the player, right metres to its side.
@@ -92,12 +95,12 @@ TEST_F(SpawnFightScenario, ThreeEnemiesAndTwoAlliesFightAMinuteByTheRulesOfASand
     ASSERT_NE(pooling->dataPoolings[2].npc_data->stateAds, StateAds::ads);
     ASSERT_NE(pooling->dataPoolings[3].npc_data->stateAds, StateAds::ads);
     ASSERT_NE(pooling->dataPoolingAlly[0].npc_data->stateAds, StateAds::ads);
-    Choose(0, 3);
+    Choose(0, pooling->dataPoolings[2]);
     EXPECT_EQ(pooling->id_data, 2);
     pooling->Init(Ahead(9, -3));
-    Choose(0, 4);
+    Choose(0, pooling->dataPoolings[3]);
     pooling->Init(Ahead(9, 3));
-    Choose(2, 1);
+    Choose(2, pooling->dataPoolingAlly[0]);
     EXPECT_EQ(pooling->stateSpawn, StateSpawn::ally);
     EXPECT_EQ(pooling->id_data, 0);
     pooling->Init(Ahead(4, -1.5f));

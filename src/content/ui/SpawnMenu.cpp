@@ -110,7 +110,7 @@ Entity& Badge(Entity& item, const std::string& name, Color color, Icon icon,
 
 Choose_Npc_Item& BuildItem(Entity& grid, Popup_Choose_Npc& popup, int i, std::string_view label,
                            bool isTool, const ItemLooks& looks) {
-    Entity& e = grid.CreateChild("Item " + std::to_string(i + 1));
+    Entity& e = grid.CreateChild(kSpawnMenuItem + std::string(label));
     const int column = i % kColumns, row = i / kColumns;
     Place(e, Vector2(0, 1), Vector2(float(column) * kCellStep.x, -float(row) * kCellStep.y),
           kCellSize, Vector2(0, 1));

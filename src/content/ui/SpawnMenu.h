@@ -33,6 +33,8 @@ inline constexpr const char* kSpawnMenu = "Spawn Menu";
 inline constexpr std::array<const char*, 5> kSpawnMenuTabs{
     "Tab Enemies", "Tab Nextbots", "Tab Allies", "Tab Objects", "Tab Tools"};
 inline constexpr const char* kSpawnMenuClose = "Spawn Menu Close";
+/// An item is named this followed by its label: "Item TROOPER", "Item CRATE", "Item ORBITAL".
+inline constexpr const char* kSpawnMenuItem = "Item ";
 
 /// The keyboard's way through the open menu, and the open button's place on the HUD: shown
 /// except in survival, whose rounds bring their own NPCs.
