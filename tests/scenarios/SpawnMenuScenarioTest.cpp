@@ -174,6 +174,7 @@ TEST_F(SpawnMenuScenario, a_locked_enemy_asks_for_a_rewarded_ad_and_is_free_unti
     sdk::AdOverlay::Current().Close();
     Frames(2);
     EXPECT_TRUE(Shown(kSpawnMenu));
+    EXPECT_EQ(Time::TimeScale(), 0.f) << "the menu still holds the game once the ad is gone";
 
     // Unlocked for the rest of this map: chosen again without an ad.
     Tap(std::string(kSpawnMenuItem) + "TROOPER");
