@@ -39,7 +39,7 @@ const Vector2 kCentre{0.5f, 0.5f};
 constexpr Color kCrosshairWhite{1, 1, 1, 0.95f};
 constexpr Color kCrosshairRed{0.98f, 0.22f, 0.16f, 1};
 constexpr Color kOutline{0, 0, 0, 0.45f};
-constexpr float kLineLength = 16, kLineWidth = 4, kDotSize = 7, kOutlineWidth = 2;
+constexpr float kLineLength = 18, kLineWidth = 5, kDotSize = 8, kOutlineWidth = 2;
 
 // Size the crosshair adds, canvas units, for the shots of a burst: quick at first, then
 // levelling off so a long burst stays within the size limit.
