@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourCase{"grenades_two_thirds", Counter::grenades, 2, 3, kWhite},
                     ColourCase{"grenades_a_third_is_halfway", Counter::grenades, 1, 3, kHalf},
                     ColourCase{"grenades_none", Counter::grenades, 0, 3, kRed}),
-    [](const testing::TestParamInfo<ColourCase>& i) { return std::string(i.param.name); });
+    CaseName<ColourCase>);
 
 TEST_F(HudFixture, TheColourStaysWhenItsUpdateIsOff) {
     MakePlayer();
@@ -129,9 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, RoundsByMode,
                                          ModeCase{"spawn_gun", State_Gun::spawnGun, false},
                                          ModeCase{"tool_gun", State_Gun::toolGun, false},
                                          ModeCase{"no_gun_modes", std::nullopt, true}),
-                         [](const testing::TestParamInfo<ModeCase>& i) {
-                             return std::string(i.param.name);
-                         });
+                         CaseName<ModeCase>);
 
 TEST_F(HudFixture, TheDisplayFadesWhileTheCursorIsFreeAndComesBack) {
     MakePlayer();

@@ -55,17 +55,6 @@ void PrintTo(const TargetCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-PlayerState Aiming() {
-    PlayerState s;
-    s.aiming = s.running = s.crouching = true;
-    return s;
-}
-PlayerState With(void (*set)(PlayerState&)) {
-    PlayerState s;
-    set(s);
-    return s;
-}
-
 class CrosshairTargets : public CrosshairFixture, public testing::WithParamInterface<TargetCase> {};
 
 TEST_P(CrosshairTargets, FollowThePlayersState) {
@@ -100,85 +89,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TargetCase{"at_rest", {}, {50, 1, 1, 1}},
         TargetCase{"aiming_fades_everything_and_shrinks_even_running_and_crouched",
-                   Aiming(),
+                   {.aiming = true, .running = true, .crouching = true},
                    {50, 0, 0, 0}},
-        TargetCase{"holstered_keeps_only_the_dot",
-                   With([](PlayerState& s) { s.holstered = true; }),
-                   {50, 0, 1, 0}},
-        TargetCase{"holstered_and_crouched",
-                   With([](PlayerState& s) { s.holstered = s.crouching = true; }),
-                   {30, 0, 1, 0}},
-        TargetCase{"running_on_the_ground",
-                   With([](PlayerState& s) { s.running = true; }),
-                   {65, 0.6f, 1, 1}},
+        TargetCase{"holstered_keeps_only_the_dot", {.holstered = true}, {50, 0, 1, 0}},
+        TargetCase{"holstered_and_crouched", {.holstered = true, .crouching = true}, {30, 0, 1, 0}},
+        TargetCase{"running_on_the_ground", {.running = true}, {65, 0.6f, 1, 1}},
         TargetCase{"running_while_falling",
-                   With([](PlayerState& s) {
-                       s.running = true;
-                       s.grounded = false;
-                       s.vertical = -2;
-                   }),
+                   {.running = true, .grounded = false, .vertical = -2},
                    {115, 0.6f, 1, 1}},
         TargetCase{"running_while_rising_slowly",
-                   With([](PlayerState& s) {
-                       s.running = true;
-                       s.grounded = false;
-                       s.vertical = 0.5f;
-                   }),
+                   {.running = true, .grounded = false, .vertical = 0.5f},
                    {90, 0.6f, 1, 1}},
-        TargetCase{"walking_forward",
-                   With([](PlayerState& s) { s.input = Vector2(0, 1); }),
-                   {75, 1, 1, 1}},
+        TargetCase{"walking_forward", {.input = Vector2(0, 1)}, {75, 1, 1, 1}},
         TargetCase{"walking_half_diagonally_counts_the_squares",
-                   With([](PlayerState& s) { s.input = Vector2(0.5f, 0.5f); }),
+                   {.input = Vector2(0.5f, 0.5f)},
                    {62.5f, 1, 1, 1}},
         TargetCase{"falling_slowly_adds_the_whole_jump",
-                   With([](PlayerState& s) {
-                       s.grounded = false;
-                       s.vertical = -0.05f;
-                   }),
+                   {.grounded = false, .vertical = -0.05f},
                    {100, 1, 1, 1}},
         TargetCase{"rising_adds_the_jump_in_proportion",
-                   With([](PlayerState& s) {
-                       s.grounded = false;
-                       s.vertical = 0.4f;
-                   }),
+                   {.grounded = false, .vertical = 0.4f},
                    {70, 1, 1, 1}},
         TargetCase{"rising_fast_adds_no_more_than_the_jump",
-                   With([](PlayerState& s) {
-                       s.grounded = false;
-                       s.vertical = 3;
-                   }),
+                   {.grounded = false, .vertical = 3},
                    {100, 1, 1, 1}},
-        TargetCase{"at_the_top_of_a_jump_nothing_is_added",
-                   With([](PlayerState& s) { s.grounded = false; }),
-                   {50, 1, 1, 1}},
+        TargetCase{"at_the_top_of_a_jump_nothing_is_added", {.grounded = false}, {50, 1, 1, 1}},
         TargetCase{"in_the_air_the_movement_input_counts_not",
-                   With([](PlayerState& s) {
-                       s.grounded = false;
-                       s.vertical = -1;
-                       s.input = Vector2(1, 0);
-                   }),
+                   {.grounded = false, .vertical = -1, .input = Vector2(1, 0)},
                    {100, 1, 1, 1}},
-        TargetCase{"crouched", With([](PlayerState& s) { s.crouching = true; }), {30, 1, 1, 1}},
-        TargetCase{"crouch_walking",
-                   With([](PlayerState& s) {
-                       s.crouching = true;
-                       s.input = Vector2(1, 0);
-                   }),
-                   {55, 1, 1, 1}},
-        TargetCase{
-            "four_shots_of_a_burst", With([](PlayerState& s) { s.shots = 4; }), {90, 1, 1, 1}},
-        TargetCase{"reloading", With([](PlayerState& s) { s.reloading = true; }), {50, 0.6f, 1, 1}},
-        TargetCase{
-            "inspecting", With([](PlayerState& s) { s.inspecting = true; }), {50, 0.6f, 1, 1}},
-        TargetCase{
-            "knife_attack", With([](PlayerState& s) { s.meleeing = true; }), {50, 0.6f, 1, 1}},
-        TargetCase{"throwing_a_grenade",
-                   With([](PlayerState& s) { s.throwing = true; }),
-                   {50, 0.6f, 1, 1}},
-        TargetCase{
-            "weapon_lowered", With([](PlayerState& s) { s.lowered = true; }), {50, 0.6f, 1, 1}}),
-    [](const testing::TestParamInfo<TargetCase>& i) { return std::string(i.param.name); });
+        TargetCase{"crouched", {.crouching = true}, {30, 1, 1, 1}},
+        TargetCase{"crouch_walking", {.crouching = true, .input = Vector2(1, 0)}, {55, 1, 1, 1}},
+        TargetCase{"four_shots_of_a_burst", {.shots = 4}, {90, 1, 1, 1}},
+        TargetCase{"reloading", {.reloading = true}, {50, 0.6f, 1, 1}},
+        TargetCase{"inspecting", {.inspecting = true}, {50, 0.6f, 1, 1}},
+        TargetCase{"knife_attack", {.meleeing = true}, {50, 0.6f, 1, 1}},
+        TargetCase{"throwing_a_grenade", {.throwing = true}, {50, 0.6f, 1, 1}},
+        TargetCase{"weapon_lowered", {.lowered = true}, {50, 0.6f, 1, 1}}),
+    CaseName<TargetCase>);
 
 // A tick eases by the delta time of its own frame only: at 1/16 s frames the scale moves
 // 7/16 of the way (14/16 at time scale 2), the dot (rate 50) all the way.
@@ -224,9 +171,7 @@ TEST_P(CrosshairEasing, EachTickEasesByOneFramesDeltaTime) {
 INSTANTIATE_TEST_SUITE_P(Scales, CrosshairEasing,
                          testing::Values(EaseCase{"scale_1", 1.f, 4, 7.f / 16.f},
                                          EaseCase{"scale_2", 2.f, 2, 14.f / 16.f}),
-                         [](const testing::TestParamInfo<EaseCase>& i) {
-                             return std::string(i.param.name);
-                         });
+                         CaseName<EaseCase>);
 
 TEST_F(CrosshairFixture, StandsStillWhileTimeDoes) {
     Crosshair& crosshair = MakeCrosshair();

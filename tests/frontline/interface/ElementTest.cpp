@@ -55,9 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, ElementTick,
                                          TickCase{"scale_2", 2.f, 2},     // 0.125 then 0.25
                                          TickCase{"scale_half", 0.5f, 7}  // 0.1875 then 0.21875
                                          ),
-                         [](const testing::TestParamInfo<TickCase>& i) {
-                             return std::string(i.param.name);
-                         });
+                         CaseName<TickCase>);
 
 TEST_F(ElementTick, NeverTicksWhileTimeStandsStill) {
     MakePlayer();

@@ -3,6 +3,8 @@
 // a movement with a settable velocity, and an inventory of weapons with pictures and
 // attachments. The player is built in the live scene before the element under test, since an
 // element takes the player when it is created.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -90,6 +92,12 @@ class HudAttachments : public WeaponAttachmentManagerBehaviour {
     LaserBehaviour* GetEquippedLaser() override { return laser.Get(); }
     GripBehaviour* GetEquippedGrip() override { return grip.Get(); }
 };
+
+/// A table case's test name: its `name`.
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 /// A named one-pixel sprite.
 inline std::shared_ptr<platform::Sprite> Picture(const std::string& name) {

@@ -145,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"nothing_in_hand_hides_everything",
                                 Kit::noWeapon,
                                 {"-", "-", "-", "-", "-", "-", "-"}}),
-    [](const testing::TestParamInfo<PictureCase>& i) { return std::string(i.param.name); });
+    CaseName<PictureCase>);
 
 }  // namespace

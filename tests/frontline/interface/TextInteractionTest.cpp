@@ -69,15 +69,15 @@ TEST_P(Prompt, FollowsWhatTheInteractorSees) {
     EXPECT_EQ(label->GetText(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Looks, Prompt,
-    testing::Values(PromptCase{"an_interactable_shows_its_text_in_capitals", true, true, true, true,
-                               "OPEN THE HATCH"},
-                    PromptCase{"nothing_to_interact_with_hides_it", true, true, false, false,
-                               "PREVIOUS"},
-                    PromptCase{"an_interactor_that_cannot_interact_leaves_it", true, false, false,
-                               true, "PREVIOUS"},
-                    PromptCase{"no_interactor_leaves_it", false, false, false, true, "PREVIOUS"}),
-    [](const testing::TestParamInfo<PromptCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Looks, Prompt,
+                         testing::Values(PromptCase{"an_interactable_shows_its_text_in_capitals",
+                                                    true, true, true, true, "OPEN THE HATCH"},
+                                         PromptCase{"nothing_to_interact_with_hides_it", true, true,
+                                                    false, false, "PREVIOUS"},
+                                         PromptCase{"an_interactor_that_cannot_interact_leaves_it",
+                                                    true, false, false, true, "PREVIOUS"},
+                                         PromptCase{"no_interactor_leaves_it", false, false, false,
+                                                    true, "PREVIOUS"}),
+                         CaseName<PromptCase>);
 
 }  // namespace
