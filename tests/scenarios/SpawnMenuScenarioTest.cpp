@@ -96,6 +96,12 @@ TEST_F(SpawnMenuScenario, keys_open_the_menu_pick_tab_and_item_and_close_it_agai
     Key(KeyCode::Tab);
     EXPECT_EQ(pooling->stateSpawn, StateSpawn::toolGun);
     EXPECT_EQ(Menu().CursorIndex(), 0) << "a new tab starts on its first item";
+    // A free tool is equipped through the map's weapon switch, menu open and game stopped.
+    ASSERT_TRUE(pooling->default_change_gun);
+    Key(KeyCode::RightArrow);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Lit(Item("LEVITATE")));
+    EXPECT_TRUE(Shown(kSpawnMenu));
     const auto tabs = AnalyticsEvents().size();
     Key(KeyCode::Alpha2);
     EXPECT_EQ(pooling->stateSpawn, StateSpawn::nextbox);
