@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "content/art/PropIcons.h"
-#include "content/ui/BannerSafeArea.h"
 #include "content/templates/Props.h"
+#include "content/ui/BannerSafeArea.h"
 #include "content/ui/GameCanvas.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/Painter.h"
