@@ -38,11 +38,7 @@ constexpr int kNpcs = 100;
 constexpr int kWarmupFrames = 360;
 constexpr int kMeasuredFrames = 180;
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using bench::ThreadSeconds;
 
 template <class List>
 int Active(const List& list) {

@@ -2,6 +2,7 @@
 
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/LookKit.h"
 #include "core/vocabulary/Layers.h"
 #include "frontline/legacy/ExplosionScript.h"
 #include "platform/audio/AudioClip.h"
@@ -47,25 +48,6 @@ ParticleSystem& Burst(Entity& root, Color color, float size, float speed, int co
     p.shapeAngle = angle;
     p.maxParticles = count;
     return p;
-}
-
-void ReturnAfter(Entity& root, float seconds) {
-    root.AddComponent<ReturnObjectPool>().timeDelay = seconds;
-}
-
-std::shared_ptr<Material> Glow(const char* name, Color color, Color emission) {
-    auto m = std::make_shared<Material>(name, color);
-    m->emissionColor = emission;
-    return m;
-}
-
-Entity& Model(Entity& root, PrimitiveType shape, Vector3 scale, std::shared_ptr<Material> m,
-              Vector3 offset = Vector3(0)) {
-    Entity& look = root.CreateChild("Model");
-    look.GetTransform().SetLocalPosition(offset);
-    look.GetTransform().SetLocalScale(scale);
-    look.AddComponent<MeshRenderer>(Mesh::Primitive(shape), std::move(m));
-    return look;
 }
 
 std::shared_ptr<const Template> Pickup(const char* name, Title_Item title, void (*look)(Entity&)) {

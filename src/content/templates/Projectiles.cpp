@@ -2,6 +2,7 @@
 
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/LookKit.h"
 #include "content/worlds/Worlds.h"
 #include "core/vocabulary/Layers.h"
 #include "frontline/Grenade_Control.h"
@@ -47,21 +48,6 @@ constexpr float kBeamGrenadeLifetime = 12.f;  // one that never lands
 constexpr float kGrenadeRadius = 0.07f;
 constexpr float kGrenadeMass = 0.4f;
 
-std::shared_ptr<Material> Glow(const char* name, Color color, Color emission) {
-    auto m = std::make_shared<Material>(name, color);
-    m->emissionColor = emission;
-    return m;
-}
-
-Entity& Model(Entity& root, PrimitiveType shape, Vector3 scale, std::shared_ptr<Material> m,
-              Vector3 offset = Vector3(0)) {
-    Entity& look = root.CreateChild("Model");
-    look.GetTransform().SetLocalPosition(offset);
-    look.GetTransform().SetLocalScale(scale);
-    look.AddComponent<MeshRenderer>(Mesh::Primitive(shape), std::move(m));
-    return look;
-}
-
 Rigidbody& FastBody(Entity& root, float radius, float mass, bool gravity) {
     root.SetLayer(kProjectileLayer);
     root.AddComponent<SphereCollider>().SetRadius(radius);
@@ -70,10 +56,6 @@ Rigidbody& FastBody(Entity& root, float radius, float mass, bool gravity) {
     body.SetUseGravity(gravity);
     body.SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
     return body;
-}
-
-void ReturnAfter(Entity& root, float seconds) {
-    root.AddComponent<ReturnObjectPool>().timeDelay = seconds;
 }
 
 ParticleSystem& Trail(Entity& root, const char* name, Color color, float size, float rate) {
