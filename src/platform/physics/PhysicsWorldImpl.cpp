@@ -101,7 +101,37 @@ void PhysicsWorld::Impl::DestroyHandle(PhysicsHandle& h) {
         if (c->handle_ == &h) c->handle_ = nullptr;
     if (h.collider && h.collider->handle_ == &h) h.collider->handle_ = nullptr;
     if (h.kind == HandleKind::Body && h.body->handle_ == &h) h.body->handle_ = nullptr;
-    TakeOut(handles, h);  // and it goes
+    std::unique_ptr<PhysicsHandle> owned = TakeOut(handles, h);
+    if (owned->kind == HandleKind::Body) Recycle(std::move(owned));
+    // any other kind goes
+}
+
+void PhysicsWorld::Impl::Recycle(std::unique_ptr<PhysicsHandle> h) {
+    // Bullet's objects go; the handle is left as a fresh one is, its lists kept empty.
+    h->object.reset();
+    h->shape.reset();
+    h->childShapes.clear();
+    h->meshArray.reset();
+    h->meshVertices.clear();
+    h->meshIndices.clear();
+    h->children.clear();
+    h->kind = HandleKind::Static;
+    h->collider = nullptr;
+    h->body = nullptr;
+    h->entity = nullptr;
+    h->offset = btTransform::getIdentity();
+    h->lastPosition = h->previousPosition = Vector3(0);
+    h->lastRotation = h->previousRotation = Quaternion(1, 0, 0, 0);
+    h->lastScale = Vector3(1);
+    h->stepStartVelocity = Vector3(0);
+    h->hasMoveTarget = false;
+    h->moveTarget = btTransform::getIdentity();
+    h->slot = 0;
+    h->world = nullptr;
+    h->queued = false;
+    h->writing = false;
+    h->shapeVersion = 0;
+    spareBodyHandles.push_back(std::move(h));
 }
 
 std::unique_ptr<PhysicsHandle> PhysicsWorld::Impl::TakeOut(

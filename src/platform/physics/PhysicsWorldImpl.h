@@ -222,7 +222,13 @@ struct PhysicsWorld::Impl {
     // --- handles --------------------------------------------------------------------------
 
     PhysicsHandle& NewHandle(HandleKind kind) {
-        auto h = std::make_unique<PhysicsHandle>();
+        std::unique_ptr<PhysicsHandle> h;
+        if (kind == HandleKind::Body && !spareBodyHandles.empty()) {
+            h = std::move(spareBodyHandles.back());
+            spareBodyHandles.pop_back();
+        } else {
+            h = std::make_unique<PhysicsHandle>();
+        }
         h->kind = kind;
         h->slot = handles.size();
         handles.push_back(std::move(h));
@@ -245,6 +251,9 @@ struct PhysicsWorld::Impl {
     // Brings back the kept handle of c when it still fits; false when there is none that does.
     bool Unpark(Collider& c, HandleKind kind, Rigidbody* rb);
     void DestroyParked(PhysicsHandle& h);
+    // Empties a body handle that left the world into spareBodyHandles. Every field of
+    // PhysicsHandle is set back here: a new field must be too.
+    void Recycle(std::unique_ptr<PhysicsHandle> h);
     // Takes h out of list (handles or parked), whose last entry fills its slot.
     static std::unique_ptr<PhysicsHandle> TakeOut(std::vector<std::unique_ptr<PhysicsHandle>>& list,
                                                   PhysicsHandle& h);
@@ -426,6 +435,10 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, 32> ignore;
     std::array<std::string, 32> layerNames;
     std::vector<std::unique_ptr<PhysicsHandle>> handles;
+    // Body handles that left the world, emptied but keeping their lists' storage: bodies join
+    // and leave many times a second (pooled projectiles), and a fresh handle each time would
+    // allocate.
+    std::vector<std::unique_ptr<PhysicsHandle>> spareBodyHandles;
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> dirtyColliders;
