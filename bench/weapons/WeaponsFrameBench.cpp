@@ -6,7 +6,7 @@
 //   taskset -c 0 build/release/bench/weapons/bench_weapons
 //   WeaponsFrames/0   the fight alone; /1 the fight under fire; /2 and /3 under the bullets
 //                     alone and the explosions alone, to tell their costs apart. After the
-//                     services' start-up and 6 s of warm-up (so the pools have grown to what
+//                     services' start-up and 15 s of warm-up (so the pools have grown to what
 //                     the fire needs), 3 s of 1/60 s frames: the median and the worst frame
 //                     (CPU time of the thread), the heap allocations per frame, and the bullets
 //                     in flight and explosions alive at the end.
@@ -35,7 +35,7 @@ using namespace platform;
 namespace {
 
 constexpr int kNpcs = 100;
-constexpr int kWarmupFrames = 360;
+constexpr int kWarmupFrames = 900;
 constexpr int kMeasuredFrames = 180;
 
 using bench::ThreadSeconds;
