@@ -67,6 +67,14 @@ void Star_Ship_Controller::OnShip() {
 
 void Star_Ship_Controller::EndShip() {
     isFly = false;
+    // The character steps out where its seat is, upright and facing the way the view looked;
+    // left a child of the seat it would ride along with a coasting ship and roll with it.
+    if (player && pos_player && player->GetTransform().Parent() == pos_player.Get()) {
+        platform::Transform& character = player->GetTransform();
+        const float yaw = rot_transform ? rot_transform->EulerAngles().y : 0.f;
+        character.SetParent(nullptr, true);
+        character.SetPositionAndRotation(pos_player->Position(), platform::math::Euler(0, yaw, 0));
+    }
     if (player) player->SetActive(true);
     if (uI_Play) uI_Play->SetActive(true);
     if (uI_Ship) uI_Ship->SetActive(false);

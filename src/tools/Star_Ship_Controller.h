@@ -4,7 +4,7 @@
 // flies where its camera looks: any push of the flight joystick flies at full speed along the
 // view, a released joystick leaves the ship coasting on its last velocity, drags turn the
 // camera pivot (without a pitch limit) and a held roll control rolls the body. Leaving brings
-// the character and its controls back; the character stays a child of the seat.
+// the character and its controls back, standing upright where the seat is.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -38,7 +38,7 @@ class Star_Ship_Controller : public platform::Component {
     /// Board: the character and its controls hidden, the character seated, the ship camera
     /// and controls shown.
     void OnShip();
-    /// Leave: the character and its controls shown, the ship's hidden.
+    /// Leave: the character, out of its seat, and its controls shown, the ship's hidden.
     void EndShip();
     /// Press of a roll control, with its signed rate in degrees per second.
     void OnRot(float _rot_Speed);

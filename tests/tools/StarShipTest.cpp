@@ -132,7 +132,16 @@ TEST_F(StarShipTest,
     EXPECT_TRUE(onFoot->ActiveSelf());
     EXPECT_FALSE(shipUi->ActiveSelf());
     EXPECT_FALSE(camera->GetEntity().ActiveSelf());
-    EXPECT_EQ(player->GetTransform().Parent(), seat) << "the character stays in its seat";
+    EXPECT_EQ(player->GetTransform().Parent(), nullptr) << "out of the seat";
+    ExpectNear(player->GetTransform().Position(), seat->Position());
+}
+
+TEST_F(StarShipTest, the_character_leaves_upright_facing_where_the_view_looked) {
+    ctl->OnShip();
+    ship->GetTransform().SetRotation(platform::math::Euler(0, 0, 50));  // rolled
+    pivot->SetEulerAngles({20, 70, 50});
+    ctl->EndShip();
+    ExpectNear(player->GetTransform().EulerAngles(), {0, 70, 0}, 0.01f);
 }
 
 TEST_F(StarShipTest, a_parked_ship_ignores_its_joystick) {

@@ -5,6 +5,7 @@
 #include "content/records/NpcKinds.h"
 #include "content/scenes/HuntSetup.h"
 #include "content/scenes/MapPools.h"
+#include "content/scenes/MapShip.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
@@ -420,6 +421,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.game = &BuildGameManager(scene, canvas, parts.player);
     BindCanvasComponents(canvas, parts.player);
     BuildPlayerHealth(scene, canvas, parts.controls, parts.player, parts.world);
+    BuildShipAndTeleporters(scene, parts);
 
     parts.sound = &BuildSoundFront(scene, setup);
     BindSound(*parts.sound, canvas);
