@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/joystick/FixedJoystick.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventTrigger.h"
 #include "spawn/Pooling_Fx_Bullet.h"
@@ -94,6 +95,10 @@ void BuildShipAndTeleporters(Scene& scene, MapSceneParts& parts) {
     root.GetTransform().SetPositionAndRotation(spot + Vector3(0, 1.6f, 0),
                                                math::LookRotation(Vector3(-spot.x, 0, -spot.z)));
     const templates::StarShipParts ship = templates::BuildStarShip(root);
+    // The ship camera sees the map as the player's does.
+    const Camera& eye = *parts.player.cameraWorld;
+    ship.camera->SetBackgroundColor(eye.BackgroundColor());
+    ship.camera->SetFarClipPlane(eye.FarClipPlane());
 
     ui::ShipControlsParts controls = ui::BuildShipControls(*parts.canvas.safeArea);
     EventTrigger& board = ui::BuildBoardButton(*parts.controls.root);

@@ -31,7 +31,7 @@ ShipControlsParts BuildShipControls(Entity& layer) {
     AddImage(panel, nullptr, Color(0, 0, 0, 0), true);
     parts.look = &panel.AddComponent<CameraInputHandle>();
     AddLookPanelFeed(*parts.look, "Player/Look");
-    parts.joystick = &MovementJoystick(root);
+    parts.joystick = &MovementJoystick(root, "Flight Joystick");
 
     parts.fire = RoundControl(root, "Ship Fire Button", kCorner, Vector2(-380, 250), 230,
                               Icon::Bullet, "FIRE", Color(0.9f, 0.26f, 0.24f, 0.7f), 34);

@@ -24,7 +24,7 @@ constexpr Color kRing{1, 1, 1, 0.55f};
 const Vector2 kCentre{0.5f, 0.5f};
 
 void BuildJoystick(Entity& root, TouchControlsParts& parts) {
-    parts.joystick = &MovementJoystick(root);
+    parts.joystick = &MovementJoystick(root, "Movement Joystick");
 }
 
 void BuildLookPanel(Entity& root, TouchControlsParts& parts) {
@@ -101,9 +101,9 @@ EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anch
     return &e.AddComponent<EventTrigger>();
 }
 
-FixedJoystick& MovementJoystick(Entity& root) {
+FixedJoystick& MovementJoystick(Entity& root, const std::string& name) {
     // The touch area is the lower left of the screen; the ring sits at its usual place.
-    Entity& area = root.CreateChild("Movement Joystick");
+    Entity& area = root.CreateChild(name);
     Place(area, Vector2(0, 0), Vector2(0, 0), Vector2(760, 620));
     Image& catcher = AddImage(area, nullptr, Color(0, 0, 0, 0), true);
     (void)catcher;
