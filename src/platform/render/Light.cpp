@@ -22,7 +22,7 @@ float Light::CurrentIntensity() const {
 }
 
 void Light::Step(float dt) {
-    age_ += std::max(dt, 0.f);
+    if (fadeDuration > 0.f && age_ < fadeDuration) age_ += std::max(dt, 0.f);
 }
 
 void Light::OnEnable() {

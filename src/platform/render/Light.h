@@ -11,7 +11,8 @@ namespace platform {
 /// A flash (muzzle flash, explosion) is a point or spot light that game code switches on for a
 /// moment: while it is on it is always among the lights drawn, before any steady local light.
 /// With a fade duration its intensity falls to zero over that many seconds of scaled time after
-/// each switch-on, and it then switches itself off.
+/// each switch-on (Flash, enabling it, or activating its entity, as a pool replays an effect); it
+/// then gives no light, and is drawn by no one, until it is switched on again.
 class Light : public Component {
   public:
     enum class Type { Directional, Point, Spot };
@@ -35,7 +36,7 @@ class Light : public Component {
     float CurrentIntensity() const;
     /// Seconds of scaled time since it was last switched on.
     float Age() const { return age_; }
-    /// True once a fading light has faded out (it switches off at the next step).
+    /// True once a fading light has faded out.
     bool FadedOut() const { return fadeDuration > 0.f && age_ >= fadeDuration; }
 
     /// Ages the fade by dt seconds (>= 0). RenderWorld calls it once a frame.

@@ -23,8 +23,7 @@ class RenderWorld : public EngineSystem {
 
     /// After tweens and animators, so particles follow this frame's emitter positions.
     int Order() const override { return 100; }
-    /// Steps every live particle system, light fade and decal by the frame's scaled delta time;
-    /// lights that faded out are switched off.
+    /// Steps every live particle system, light fade and decal by the frame's scaled delta time.
     void PostUpdate() override;
 
     const std::vector<Camera*>& Cameras() const { return cameras_; }
@@ -59,7 +58,6 @@ class RenderWorld : public EngineSystem {
     std::vector<LineRenderer*> lines_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Light*> lights_;
-    std::vector<Light*> faded_;  ///< lights to switch off after the walk over lights_
     DecalList decals_;
 };
 
