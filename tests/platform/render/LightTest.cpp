@@ -38,7 +38,7 @@ struct FadeCase {
 
 class FlashFade : public Lights, public ::testing::WithParamInterface<FadeCase> {};
 
-TEST_P(FlashFade, DimsLinearlyInScaledTimeAndSwitchesOffWhenFaded) {
+TEST_P(FlashFade, DimsLinearlyInScaledTimeAndGivesNoLightOnceFadedUntilSwitchedOnAgain) {
     const FadeCase& c = GetParam();
     Light& flash = Make(Light::Type::Point, {0, 0, 0});
     flash.SetEnabled(false);
@@ -60,18 +60,25 @@ TEST_P(FlashFade, DimsLinearlyInScaledTimeAndSwitchesOffWhenFaded) {
         EXPECT_FLOAT_EQ(flash.Fade(), 1.f);
         return;
     }
+    std::array<const Light*, 8> picked{};
     Frames(c.lastFrameOn - 12);
-    EXPECT_TRUE(flash.Enabled()) << "one frame before the end of the fade";
-    EXPECT_GT(flash.Fade(), 0.f);
+    EXPECT_GT(flash.Fade(), 0.f) << "one frame before the end of the fade";
+    EXPECT_EQ(SelectLights(engine().System<RenderWorld>().Lights(), {0, 0, 0}, picked), 1);
     Frames(1);
-    EXPECT_FALSE(flash.Enabled()) << "one frame after";
-    EXPECT_FALSE(Listed(flash));
+    EXPECT_TRUE(flash.FadedOut()) << "one frame after";
+    EXPECT_FLOAT_EQ(flash.CurrentIntensity(), 0.f);
+    EXPECT_EQ(SelectLights(engine().System<RenderWorld>().Lights(), {0, 0, 0}, picked), 0)
+        << "drawn by no one";
 
-    // Switched on again (a pooled effect replayed), it starts bright.
+    // Switched on again, it starts bright: by Flash, or as a pool replays its effect.
     flash.Flash();
-    EXPECT_FLOAT_EQ(flash.Fade(), 1.f);
-    Frames(3);
-    EXPECT_TRUE(flash.Enabled());
+    EXPECT_FLOAT_EQ(flash.CurrentIntensity(), 4.f);
+    Frames(c.lastFrameOn + 1);
+    EXPECT_TRUE(flash.FadedOut());
+    flash.GetEntity().SetActive(false);
+    flash.GetEntity().SetActive(true);
+    EXPECT_FLOAT_EQ(flash.CurrentIntensity(), 4.f);
+    EXPECT_TRUE(Listed(flash));
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, FlashFade,

@@ -49,7 +49,7 @@ TEST_F(GlEffects, AFlashLightsTheSurfaceBeforeNearerLampsAndGoesDarkWhenFaded) {
     EXPECT_GT(Pixel(80, 60).r, 20);
     Frames(20);
     Render();
-    EXPECT_FALSE(flash.Enabled());
+    EXPECT_TRUE(flash.FadedOut());
     ExpectPixel(80, 60, {0, 0, 0}, 1, "faded out");
 }
 
