@@ -230,7 +230,7 @@ void ExplosionLook(Entity& e, float radius) {
     ParticleSystem& fire = OneShot(e, "Fireball", 44);
     fire.blend = Blend::Additive;
     fire.texture = Puff();
-    fire.shapeAngle = 180.f;
+    fire.shapeAngle = 110.f;  // up and out: little of it below the ground it sits on
     fire.shapeRadius = 0.3f * k;
     fire.startSpeed = 5.f * k;
     fire.speedSpread = 0.6f;
@@ -245,17 +245,21 @@ void ExplosionLook(Entity& e, float radius) {
     fire.colorOverLifetime = {
         {0.f, {1, 1, 0.9f, 1}}, {0.35f, {1, 0.6f, 0.25f, 0.85f}}, {1.f, {0.5f, 0.12f, 0.04f, 0}}};
 
-    ParticleSystem& smoke = OneShot(e, "Smoke", 20, 30);
-    smoke.bursts = {{0.f, 12}, {0.12f, 8}};
+    ParticleSystem& smoke = OneShot(e, "Smoke", 28);
+    smoke.bursts = {{0.f, 18}, {0.12f, 10}};
     smoke.duration = 0.2f;
-    Puffs(smoke, 3.f * k, 180.f, 2.6f, 1.2f * k, {0.2f, 0.19f, 0.18f, 0.75f}, 3.f);
+    Puffs(smoke, 3.f * k, 120.f, 2.6f, 1.2f * k, {0.2f, 0.19f, 0.18f, 0.85f}, 3.f);
     smoke.drag = 1.6f;
     smoke.gravityModifier = -0.06f;  // the hot cloud rises
     smoke.colorOverLifetime = {
         {0.f, {0.6f, 0.6f, 0.6f, 0}}, {0.1f, {1, 1, 1, 1}}, {1.f, {1.6f, 1.6f, 1.6f, 0}}};
 
-    Sparks(OneShot(e, "Sparks", 40), 15.f * k, 180.f, 0.8f, {1, 0.8f, 0.45f, 1});
-    FlashLightLook(e.CreateChild("Flash Light"), {1, 0.62f, 0.3f, 1}, 6.f, 3.5f * radius, 0.6f);
+    Sparks(OneShot(e, "Sparks", 40), 15.f * k, 120.f, 0.8f, {1, 0.8f, 0.45f, 1});
+    // The explosion's own turn is not set by whoever sets it off: its parts point up.
+    for (const char* part : {"Fireball", "Smoke", "Sparks"})
+        if (Transform* t = e.GetTransform().Find(part))
+            t->SetLocalRotation(math::Euler({-90, 0, 0}));
+    FlashLightLook(e.CreateChild("Flash Light"), {1, 0.5f, 0.22f, 1}, 2.2f, 3.5f * radius, 0.6f);
     auto& mark = e.AddComponent<ImpactDecal>();
     mark.downward = true;
     mark.reach = radius;

@@ -156,7 +156,7 @@ TEST_F(EffectLooks, AnExplosionScorchesTheGroundBelowAndItsFlashFadesWithinSixTe
     Light* flash = fx.GetComponentInChildren<Light>();
     ASSERT_NE(flash, nullptr);
     EXPECT_TRUE(flash->flash);
-    EXPECT_GT(flash->CurrentIntensity(), 5.f);
+    EXPECT_GT(flash->CurrentIntensity(), 0.9f * flash->intensity);
     Frames(34);  // 0.58 s
     EXPECT_GT(flash->CurrentIntensity(), 0.f);
     Frames(2);  // 0.61 s
