@@ -510,10 +510,12 @@ struct GlRenderer::Impl {
 
         if (auto* world = engine.FindSystem<RenderWorld>()) {
             const SceneRenderSettings& settings = RenderSettings::Of(engine.ActiveScene());
+            // By depth, keeping the order of equal ones; by insertion, since std::stable_sort
+            // takes a buffer every frame and there are only ever a few cameras.
             cameras.assign(world->Cameras().begin(), world->Cameras().end());
-            std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-                return a->Depth() < b->Depth();
-            });
+            for (std::size_t i = 1; i < cameras.size(); ++i)
+                for (std::size_t j = i; j > 0 && cameras[j]->Depth() < cameras[j - 1]->Depth(); --j)
+                    std::swap(cameras[j], cameras[j - 1]);
             for (const Camera* cam : cameras)
                 RenderCamera(engine, *world, *cam, settings, width, height);
         }

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "GlPixels.h"
-#include "HeapCount.h"
 #include "platform/core/Texture.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
