@@ -65,11 +65,13 @@ void EffectsDrawer::DrawDecals(const RenderWorld& world, const Camera& camera) {
     glDepthMask(GL_FALSE);
     for (const DecalList::Decal& d : decals.Slots()) {
         if (!d.live) continue;
-        const Vector3 right = d.tangent * (d.size * 0.5f);
-        const Vector3 up = glm::cross(d.normal, d.tangent) * (d.size * 0.5f);
+        const float half = d.style.size * 0.5f;
+        const Vector3 right = d.tangent * half;
+        const Vector3 up = glm::cross(d.normal, d.tangent) * half;
         const Vector3 at = d.position + d.normal * kDecalLift;
         const Vector3 c[4] = {at - right - up, at + right - up, at + right + up, at - right + up};
-        batch_.Quad(textures_.Get(d.texture ? d.texture : hole_), c, kUv, d.CurrentColor());
+        const auto& picture = d.style.texture ? d.style.texture : hole_;
+        batch_.Quad(textures_.Get(picture), c, kUv, d.CurrentColor());
     }
     batch_.Flush();
     glDisable(GL_POLYGON_OFFSET_FILL);

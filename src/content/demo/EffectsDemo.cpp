@@ -31,8 +31,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace content {
@@ -221,16 +219,7 @@ void RegisterEffectsDemo(Engine& engine) {
         Entity& crate = Solid(scene, "Crate", {-2.f, 0.4f, 1.2f}, Vector3(0.8f),
                               Plain("Crate", {0.62f, 0.45f, 0.25f, 1}));
 
-        Entity& canvasRoot = scene.CreateEntity("Canvas");
-        Canvas& canvas = canvasRoot.AddComponent<Canvas>();
-        canvas.scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
-        canvas.referenceResolution = Vector2(1280, 720);
-        Entity& title = canvasRoot.CreateChild("Title");
-        RectTransform& rect = title.AddComponent<RectTransform>();
-        rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-        rect.anchoredPosition = {0, -40};
-        rect.sizeDelta = {1200, 50};
-        Text& label = AddText(title, "", 32);
+        Text& label = AddTitleCanvas(scene, "", 32).title;
 
         auto& show = scene.CreateEntity("Showcase").AddComponent<EffectsShowcase>();
         show.label = Ref<Text>(label);

@@ -8,9 +8,10 @@
 namespace platform {
 
 Color DecalList::Decal::CurrentColor() const {
-    Color c = color;
-    const float left = lifetime - age;
-    if (fadeTime > 0.f && left < fadeTime) c.a *= std::clamp(left / fadeTime, 0.f, 1.f);
+    Color c = style.color;
+    const float left = style.lifetime - age;
+    if (style.fadeTime > 0.f && left < style.fadeTime)
+        c.a *= std::clamp(left / style.fadeTime, 0.f, 1.f);
     return c;
 }
 
@@ -23,7 +24,7 @@ void DecalList::SetCapacity(int capacity) {
 void DecalList::Clear() {
     for (Decal& d : decals_) {
         d.live = false;
-        d.texture.reset();
+        d.style.texture.reset();
     }
     next_ = 0;
     live_ = 0;
@@ -44,11 +45,7 @@ DecalList::Decal& DecalList::Place(const Vector3& point, const Vector3& normal, 
     d.position = point;
     d.normal = n;
     d.tangent = right * std::cos(a) + up * std::sin(a);
-    d.size = style.size;
-    d.color = style.color;
-    d.texture = style.texture;
-    d.lifetime = style.lifetime;
-    d.fadeTime = style.fadeTime;
+    d.style = style;
     d.age = 0.f;
     d.live = true;
     return d;
@@ -60,7 +57,7 @@ void DecalList::Step(float dt) {
     for (Decal& d : decals_) {
         if (!d.live) continue;
         d.age += dt;
-        if (d.age >= d.lifetime) {
+        if (d.age >= d.style.lifetime) {
             d.live = false;
             --live_;
         }

@@ -15,30 +15,26 @@ class Texture;
 /// with scaled time; renderers draw the live ones.
 class DecalList {
   public:
-    /// One mark. Sizes in metres, times in seconds.
-    struct Decal {
-        Vector3 position{0};
-        Vector3 normal{0, 1, 0};   ///< unit, out of the surface
-        Vector3 tangent{1, 0, 0};  ///< unit, along the surface: the picture's right
-        float size = 0.1f;         ///< metres across
+    /// How a decal looks and how long it stays. Sizes in metres, times in seconds.
+    struct Style {
+        float size = 0.1f;  ///< metres across
         Color color = Color::White();
         std::shared_ptr<Texture> texture;  ///< null: a round dark hole
         float lifetime = 10.f;             ///< seconds it lives in all, fade included
         float fadeTime = 2.f;              ///< seconds of fading out at the end of its life
+    };
+
+    /// One mark: a style laid somewhere.
+    struct Decal {
+        Vector3 position{0};
+        Vector3 normal{0, 1, 0};   ///< unit, out of the surface
+        Vector3 tangent{1, 0, 0};  ///< unit, along the surface: the picture's right
+        Style style;
         float age = 0.f;
         bool live = false;
 
         /// Colour with alpha scaled by the fade at the end of its life.
         Color CurrentColor() const;
-    };
-
-    /// How a new decal looks; Place fills in where it goes.
-    struct Style {
-        float size = 0.1f;
-        Color color = Color::White();
-        std::shared_ptr<Texture> texture;
-        float lifetime = 10.f;
-        float fadeTime = 2.f;
     };
 
     static constexpr int kDefaultCapacity = 128;
