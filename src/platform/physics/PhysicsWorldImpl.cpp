@@ -136,6 +136,7 @@ bool PhysicsWorld::Impl::Unpark(Collider& c, HandleKind kind, Rigidbody* rb) {
     h.object->setWorldTransform(ObjectPose(h));
     world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter);
+    EnteredWorld(h);
     c.handle_ = &h;
     Watch(h);
     return true;
@@ -273,6 +274,7 @@ void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* 
     h.object->setWorldTransform(ObjectPose(h));
     world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter);
+    EnteredWorld(h);
     c.handle_ = &h;
     Watch(h);
 }
@@ -393,6 +395,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     Watch(h);
     ApplyBodySettings(h);
     world.addRigidBody(h.Rigid());
+    EnteredWorld(h);
     if (!rb.IsKinematic()) {
         h.Rigid()->setLinearVelocity(ToBt(v));
         h.Rigid()->setAngularVelocity(ToBt(w));
@@ -492,6 +495,7 @@ void PhysicsWorld::Impl::SyncHandle(PhysicsHandle& h) {
     h.lastRotation = q;
     h.object->setWorldTransform(ObjectPose(h));
     world.updateSingleAabb(h.object.get());
+    if (h.fixedLeaf) MovedInWorld(h);
 }
 
 void PhysicsWorld::Impl::Sync() {
