@@ -110,6 +110,8 @@ void NPC_Charater_Control::Start() {
     // later ones keep the phase.
     nextUpdate =
         std::min(platform::Random::Range(0.f, kThinkEvery), std::nextafter(kThinkEvery, 0.f));
+    // The path the brain asks with is made ready here, at its spawn, not at its first chase.
+    platform::NavMesh::Current().ReservePath(path_);
     Init();
     StartGroundCheck();
     if (Mode::Survival() && audioSource)

@@ -143,6 +143,17 @@ class PairTable {
     bool Contains(const PairKey& key) const {
         return !slots_.empty() && const_cast<PairTable*>(this)->Find(key).used;
     }
+    // Room for count entries, so that filling it with as many grows nothing.
+    void Reserve(std::size_t count) {
+        std::size_t slots = 64;
+        while (slots < 2 * count) slots *= 2;
+        if (slots <= slots_.size()) return;
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(slots, Slot{});
+        size_ = 0;
+        for (const Slot& s : old)
+            if (s.used) TryEmplace(s.key, s.value);
+    }
     void Clear() {
         if (size_ == 0) return;
         for (Slot& s : slots_) s.used = false;
@@ -160,13 +171,7 @@ class PairTable {
         for (std::size_t i = PairKeyHash()(key) & mask;; i = (i + 1) & mask)
             if (!slots_[i].used || slots_[i].key == key) return slots_[i];
     }
-    void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
-        size_ = 0;
-        for (const Slot& s : old)
-            if (s.used) TryEmplace(s.key, s.value);
-    }
+    void Grow() { Reserve(std::max<std::size_t>(32, slots_.size())); }
     std::vector<Slot> slots_;  // a power of two long, at most half used
     std::size_t size_ = 0;
 };
