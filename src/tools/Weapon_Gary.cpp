@@ -1,0 +1,3 @@
+#include "tools/Weapon_Gary.h"
+
+void Weapon_Gary::Fire(float) {}
