@@ -33,6 +33,15 @@ class FixedWorld : public PhysicsFixture {
     using PhysicsFixture::Frames;
     using PhysicsFixture::Make;
 
+    // A small slab on the ground layer over (-10, 0); settled tells it to sit through a frame.
+    platform::Entity& Slab(const char* name = "slab", bool settled = true) {
+        platform::Entity& slab = Box(name, Vector3(-10, 2, 0), Vector3(2, 0.2f, 2), kGround);
+        if (settled) Frames(1);
+        return slab;
+    }
+    // A slab moved by its transform from over (-10, 0) to over (-10, 10).
+    void MoveSlab() { Slab().GetTransform().SetPosition(Vector3(-10, 2, 10)); }
+
     // What a downward query from 5 m above (x, z) hits first.
     std::string Below(float x, float z, std::uint32_t mask,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore) {
@@ -94,30 +103,15 @@ void PrintTo(const Change& c, std::ostream* os) {
 
 const Change kChanges[] = {
     {"a_fixed_piece_moved_by_its_transform_is_found_at_its_new_place",
-     [](FixedWorld& t) {
-         auto& slab = t.Box("slab", Vector3(-10, 2, 0), Vector3(2, 0.2f, 2), kGround);
-         t.Frames(1);
-         slab.GetTransform().SetPosition(Vector3(-10, 2, 10));
-     },
-     Vector3(-10, 0, 10), "slab"},
-    {"and_no_longer_at_its_old_one",
-     [](FixedWorld& t) {
-         auto& slab = t.Box("slab", Vector3(-10, 2, 0), Vector3(2, 0.2f, 2), kGround);
-         t.Frames(1);
-         slab.GetTransform().SetPosition(Vector3(-10, 2, 10));
-     },
-     Vector3(-10, 0, 0), "floor"},
+     [](FixedWorld& t) { t.MoveSlab(); }, Vector3(-10, 0, 10), "slab"},
+    {"and_no_longer_at_its_old_one", [](FixedWorld& t) { t.MoveSlab(); }, Vector3(-10, 0, 0),
+     "floor"},
     {"a_fixed_piece_switched_off_is_not_found",
-     [](FixedWorld& t) {
-         auto& slab = t.Box("slab", Vector3(-10, 2, 0), Vector3(2, 0.2f, 2), kGround);
-         t.Frames(1);
-         slab.GetComponent<platform::BoxCollider>()->SetEnabled(false);
-     },
+     [](FixedWorld& t) { t.Slab().GetComponent<platform::BoxCollider>()->SetEnabled(false); },
      Vector3(-10, 0, 0), "floor"},
     {"nor_its_entity_deactivated_then_found_again_once_back",
      [](FixedWorld& t) {
-         auto& slab = t.Box("slab", Vector3(-10, 2, 0), Vector3(2, 0.2f, 2), kGround);
-         t.Frames(1);
+         auto& slab = t.Slab();
          slab.SetActive(false);
          (void)t.Below(-10, 0, kGroundMask);
          slab.SetActive(true);
@@ -126,7 +120,7 @@ const Change kChanges[] = {
     {"a_piece_made_since_the_last_query_is_found",
      [](FixedWorld& t) {
          (void)t.Below(-10, 0, kGroundMask);
-         t.Box("slab", Vector3(-10, 2, 0), Vector3(2, 0.2f, 2), kGround);
+         t.Slab("slab", false);
      },
      Vector3(-10, 0, 0), "slab"},
     {"a_body_that_takes_the_masks_layer_is_found",
@@ -150,14 +144,12 @@ const Change kChanges[] = {
      Vector3(-10, 0, 10), "deck"},
     {"a_trigger_on_the_masks_layer_is_found_by_a_query_that_takes_triggers",
      [](FixedWorld& t) {
-         auto& zone = t.Box("zone", Vector3(-10, 2, 0), Vector3(2, 0.2f, 2), kGround);
-         zone.GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
+         t.Slab("zone", false).GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
      },
      Vector3(-10, 0, 0), "zone", QueryTriggerInteraction::Collide},
     {"and_not_by_one_that_ignores_them",
      [](FixedWorld& t) {
-         auto& zone = t.Box("zone", Vector3(-10, 2, 0), Vector3(2, 0.2f, 2), kGround);
-         zone.GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
+         t.Slab("zone", false).GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
      },
      Vector3(-10, 0, 0), "floor"},
 };
