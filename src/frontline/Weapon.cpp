@@ -156,7 +156,15 @@ void Weapon::SetSlideBack(std::int32_t back) {
 
 void Weapon::EjectCasing() {
     if (!prefabCasing.Valid() || !socketEjection) return;
-    platform::Instantiate(prefabCasing, socketEjection->Position(), socketEjection->Rotation());
+    const platform::Vector3 position = socketEjection->Position();
+    const platform::Quaternion rotation = socketEjection->Rotation();
+    for (const platform::Ref<platform::Entity>& casing : casings)
+        if (casing && !casing->ActiveSelf()) {
+            casing->GetTransform().SetPositionAndRotation(position, rotation);
+            casing->SetActive(true);
+            return;
+        }
+    casings.emplace_back(platform::Instantiate(prefabCasing, position, rotation));
 }
 
 }  // namespace Solvane::Frontline

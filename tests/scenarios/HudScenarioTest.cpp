@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "content/templates/ArsenalKit.h"
 #include "content/scenes/MapScene.h"
 #include "core/flow/Player_Hp.h"
 #include "frontline/Character.h"
@@ -108,6 +109,7 @@ TEST_P(Revival, TheWeaponComesBackLoadedAndReloadsOnlyWhenItNeedsTo) {
     Settings::Current().SetBool("services.ads.autoClose", true);
     ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
     RunFor(1.5f);
+    ASSERT_NO_FATAL_FAILURE(Equip(content::templates::arsenal::ArsenalIndex("Assault Rifle")));
     using Solvane::Frontline::Character;
     Character& character = *Character::ins;
     ASSERT_TRUE(character.equippedWeapon);

@@ -3,7 +3,7 @@
 // overlay layer of shots, the holster layer, the actions layer (reloads, inspect) and the two
 // arm layers of the grenade throw and the knife. Every action state ends with the event that
 // tells the character the action is over; the reloads fill the weapon at the frame the new
-// magazine seats.
+// magazine seats, a cycled reload one round per insert until the weapon is full.
 #include <memory>
 
 namespace platform {
@@ -20,6 +20,15 @@ inline constexpr const char* kPlayerArmsController = "Player Arms";
 inline constexpr float kReloadFillTime = 0.62f;    ///< the new magazine seats
 inline constexpr float kReloadEndTime = 0.94f;     ///< the arms are back at rest
 inline constexpr float kGrenadeReleaseTime = 0.45f;
+inline constexpr float kInsertFillTime = 0.6f;  ///< a cycled reload's round goes in
+/// Lengths in seconds of the reload states, which the weapons' own animators match.
+inline constexpr float kReloadSeconds = 2.1f;
+inline constexpr float kReloadEmptySeconds = 2.5f;
+inline constexpr float kReloadEmptyFillTime = 0.55f;
+inline constexpr float kReloadOpenSeconds = 0.45f;
+inline constexpr float kReloadInsertSeconds = 0.55f;
+inline constexpr float kReloadCloseSeconds = 0.6f;
+inline constexpr float kBoltSeconds = 0.6f;
 
 /// The controller, made once per engine and kept in assets under kPlayerArmsController.
 std::shared_ptr<platform::AnimatorController> PlayerArmsController(platform::Assets& assets);

@@ -16,7 +16,6 @@ inline constexpr const char* kBob = "Bob";
 inline constexpr const char* kKick = "Bob/Kick";
 inline constexpr const char* kLower = "Bob/Kick/Lower";
 inline constexpr const char* kPivot = "Bob/Kick/Lower/Pivot";
-inline constexpr const char* kMagazine = "Bob/Kick/Lower/Pivot/Weapon/Magazine";
 inline constexpr const char* kLeftUpper = "Bob/Kick/Lower/Pivot/Left Upper Arm";
 inline constexpr const char* kLeftFore = "Bob/Kick/Lower/Pivot/Left Upper Arm/Left Forearm";
 inline constexpr const char* kLeftHand =
@@ -34,7 +33,7 @@ inline const ArmPose kRightArmRest{
     {0.3f, -0.5f, 0.0f}, {0.28f, -0.42f, 0.24f}, {0.16f, -0.31f, 0.46f}, {-0.25f, 0.45f, 1}};
 inline const ArmPose kLeftArmRest{
     {-0.28f, -0.55f, 0.1f}, {-0.06f, -0.42f, 0.5f}, {0.11f, -0.27f, 0.8f}, {0.5f, 0.3f, 0.5f}};
-/// The rifle's place and its magazine's rest place inside it.
+/// Where the held weapon sits (its grip in the right hand), and its magazine's rest place.
 inline const platform::Vector3 kWeaponRest{0.16f, -0.18f, 0.6f};
 inline const platform::Vector3 kMagazineRest{0, -0.06f, 0.07f};
 
