@@ -31,8 +31,7 @@ void LowerWeapon::Update() {
 void LowerWeapon::Lower(const platform::InputActionContext& context) {
     if (!IsActiveAndEnabled() || !context.performed() || !characterBehaviour) return;
     CharacterBehaviour& c = *characterBehaviour;
-    if (!c.IsCursorLocked() || c.IsAiming() || c.IsInspecting() || c.IsRunning() ||
-        c.IsHolstered())
+    if (!c.IsCursorLocked() || c.IsAiming() || c.IsInspecting() || c.IsRunning() || c.IsHolstered())
         return;
     loweredPressed = !loweredPressed;
 }

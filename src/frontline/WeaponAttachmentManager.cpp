@@ -1,7 +1,7 @@
 #include "frontline/WeaponAttachmentManager.h"
 
-#include "platform/core/Entity.h"
 #include "frontline/UtilitiesWeapons.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Random.h"
 
 namespace Solvane::Frontline {
@@ -26,12 +26,12 @@ void WeaponAttachmentManager::Awake() {
         scopeBehaviour = scopeDefaultBehaviour;
         if (scopeDefaultBehaviour) scopeDefaultBehaviour->GetEntity().SetActive(scopeDefaultShow);
     }
-    muzzleBehaviour =
-        UtilitiesWeapons::SelectAndSetActive(muzzleArray, PickIndex(muzzleArray, muzzleIndexRandom, 0, muzzleIndex));
-    laserBehaviour =
-        UtilitiesWeapons::SelectAndSetActive(laserArray, PickIndex(laserArray, laserIndexRandom, 0, laserIndex));
-    gripBehaviour =
-        UtilitiesWeapons::SelectAndSetActive(gripArray, PickIndex(gripArray, gripIndexRandom, 0, gripIndex));
+    muzzleBehaviour = UtilitiesWeapons::SelectAndSetActive(
+        muzzleArray, PickIndex(muzzleArray, muzzleIndexRandom, 0, muzzleIndex));
+    laserBehaviour = UtilitiesWeapons::SelectAndSetActive(
+        laserArray, PickIndex(laserArray, laserIndexRandom, 0, laserIndex));
+    gripBehaviour = UtilitiesWeapons::SelectAndSetActive(
+        gripArray, PickIndex(gripArray, gripIndexRandom, 0, gripIndex));
     magazineBehaviour = UtilitiesWeapons::SelectAndSetActive(
         magazineArray, PickIndex(magazineArray, magazineIndexRandom, 0, magazineIndex));
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "content/templates/ArsenalKit.h"
 #include "content/scenes/MapScene.h"
+#include "content/templates/ArsenalKit.h"
 #include "core/flow/Player_Hp.h"
 #include "frontline/Character.h"
 #include "frontline/Weapon.h"

@@ -9,8 +9,8 @@
 
 #include "ScenarioFixture.h"
 #include "app/InputBindings.h"
-#include "content/templates/ArsenalKit.h"
 #include "content/scenes/MapScene.h"
+#include "content/templates/ArsenalKit.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "frontline/WeaponBehaviour.h"

@@ -166,11 +166,15 @@ Clip ShellClip(const std::string& name, float length, float share, bool push) {
     Clip c = NewClip(name, length);
     const Vector3 roll(-4, -6, 18), lift(-0.03f, 0.03f, -0.02f);
     const bool opens = name == "Reload Open";
-    if (push || !opens) TurnRifle(*c, 0, roll, lift);
-    else Still(*c, path::kPivot, 0);
+    if (push || !opens)
+        TurnRifle(*c, 0, roll, lift);
+    else
+        Still(*c, path::kPivot, 0);
     TurnRifle(*c, share * length * 0.5f, roll, lift);
-    if (push || opens) TurnRifle(*c, length, roll, lift);
-    else Still(*c, path::kPivot, length);
+    if (push || opens)
+        TurnRifle(*c, length, roll, lift);
+    else
+        Still(*c, path::kPivot, length);
     if (!push) return c;
     const ArmPose& rest = templates::kLeftArmRest;
     const ArmPose atPort = LeftArmAt(Vector3(-0.08f, -0.45f, 0.4f), Vector3(0.08f, -0.32f, 0.62f),
@@ -370,8 +374,7 @@ void ReloadState(AnimatorControllerBuilder& b, const char* name, Sound sound) {
 // pushes a round in per "Reload Insert", which repeats while the character still reloads (it
 // clears "Reloading" once the weapon is full), and "Reload Close" racks it and ends the reload.
 void CycledReload(AnimatorControllerBuilder& b) {
-    b.State("Reload Open", kReloadOpen)
-        .Clip(ShellClip("Reload Open", kReloadOpen, 0.4f, false));
+    b.State("Reload Open", kReloadOpen).Clip(ShellClip("Reload Open", kReloadOpen, 0.4f, false));
     WithSound(b, Sound::ReloadOpen);
     b.State("Reload Insert", kReloadInsert)
         .Clip(ShellClip("Reload Insert", kReloadInsert, 1.f, true));

@@ -17,8 +17,8 @@ namespace content::records {
 inline constexpr const char* kPlayerArmsController = "Player Arms";
 
 /// Normalised times of the events the reload and throw states send (also what tests check).
-inline constexpr float kReloadFillTime = 0.62f;    ///< the new magazine seats
-inline constexpr float kReloadEndTime = 0.94f;     ///< the arms are back at rest
+inline constexpr float kReloadFillTime = 0.62f;  ///< the new magazine seats
+inline constexpr float kReloadEndTime = 0.94f;   ///< the arms are back at rest
 inline constexpr float kGrenadeReleaseTime = 0.45f;
 inline constexpr float kInsertFillTime = 0.6f;  ///< a cycled reload's round goes in
 /// Lengths in seconds of the reload states, which the weapons' own animators match.

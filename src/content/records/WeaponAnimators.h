@@ -25,12 +25,12 @@ inline constexpr const char* kShell = "Shell";
 
 /// How one weapon's parts move, in the model's metres and degrees.
 struct WeaponMotion {
-    float slideTravel = 0.03f;           ///< the slide's way back on a shot
-    platform::Vector3 slideTurn{0};      ///< and its turn (a hammer cocks, a bolt lifts)
-    platform::Vector3 magazineRest{0};   ///< the magazine's place at rest
+    float slideTravel = 0.03f;          ///< the slide's way back on a shot
+    platform::Vector3 slideTurn{0};     ///< and its turn (a hammer cocks, a bolt lifts)
+    platform::Vector3 magazineRest{0};  ///< the magazine's place at rest
     platform::Vector3 magazineOut{0, -0.4f, 0.05f};  ///< where a reload takes it, from rest
-    platform::Vector3 shellRest{0};      ///< the loading port a cycled round goes into
-    bool bolt = false;                   ///< works its bolt after each shot
+    platform::Vector3 shellRest{0};                  ///< the loading port a cycled round goes into
+    bool bolt = false;                               ///< works its bolt after each shot
 };
 
 /// The weapon's controller "Weapon <name>", made once per engine and kept in assets.

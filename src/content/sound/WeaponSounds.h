@@ -15,11 +15,11 @@ namespace content::sound {
 /// How a weapon sounds.
 struct WeaponVoice {
     const char* fire = nullptr;  ///< recipe of the shot (SoundNames.h: kFirePistol ...)
-    int take = 0;             ///< which take of that recipe
-    float pitch = 1.f;        ///< of the shot: small calibres crack higher
-    float mechanism = 1.f;    ///< of the mechanical sounds: small parts click higher
-    float weight = 0.f;       ///< 0..1: the low thump a heavy weapon adds under its shot
-    float room = 0.f;         ///< 0..1: extra echo of a loud weapon off the walls
+    int take = 0;                ///< which take of that recipe
+    float pitch = 1.f;           ///< of the shot: small calibres crack higher
+    float mechanism = 1.f;       ///< of the mechanical sounds: small parts click higher
+    float weight = 0.f;          ///< 0..1: the low thump a heavy weapon adds under its shot
+    float room = 0.f;            ///< 0..1: extra echo of a loud weapon off the walls
 };
 
 /// The clips of one weapon, each registered in the engine's assets as

@@ -18,7 +18,7 @@ struct Frame {
     float gripTilt = 16.f;
     float barrelOut = 0.f;  ///< barrel beyond the slide's front
     bool compensator = false;
-    bool rail = false;      ///< a rail under the frame, for a laser
+    bool rail = false;  ///< a rail under the frame, for a laser
     bool longMagazine = false;
 };
 
@@ -30,8 +30,8 @@ WeaponModel SlideHandgun(const Frame& f, Color accent) {
     const float back = -0.15f, front = back + f.slideLength;
     const float mid = (back + front) / 2;
     m.body = {
-        Box(Vector3(0, -0.045f, mid + 0.01f), Vector3(f.width - 0.004f, 0.03f, f.slideLength - 0.02f),
-            Tone::Polymer),
+        Box(Vector3(0, -0.045f, mid + 0.01f),
+            Vector3(f.width - 0.004f, 0.03f, f.slideLength - 0.02f), Tone::Polymer),
         Box(Vector3(0, -0.1f, -0.115f), Vector3(f.width, 0.11f, 0.048f), Tone::Polymer,
             Vector3(-f.gripTilt, 0, 0)),
         Box(Vector3(0, -0.1f, -0.09f), Vector3(f.width + 0.002f, 0.08f, 0.006f), Tone::Accent,
@@ -40,11 +40,10 @@ WeaponModel SlideHandgun(const Frame& f, Color accent) {
         Box(Vector3(0, -0.055f, -0.055f), Vector3(0.006f, 0.022f, 0.008f), Tone::Dark,
             Vector3(15, 0, 0)),
     };
-    if (f.barrelOut > 0)
-        m.body.push_back(Tube(0, -0.005f, front, f.barrelOut, 0.009f, Tone::Dark));
+    if (f.barrelOut > 0) m.body.push_back(Tube(0, -0.005f, front, f.barrelOut, 0.009f, Tone::Dark));
     if (f.rail)
-        m.body.push_back(Box(Vector3(0, -0.065f, front - 0.05f), Vector3(0.02f, 0.01f, 0.06f),
-                             Tone::Dark));
+        m.body.push_back(
+            Box(Vector3(0, -0.065f, front - 0.05f), Vector3(0.02f, 0.01f, 0.06f), Tone::Dark));
     float tip = front + f.barrelOut;
     if (f.compensator) {
         m.body.push_back(Box(Vector3(0, -0.005f, tip + 0.02f),
@@ -54,9 +53,8 @@ WeaponModel SlideHandgun(const Frame& f, Color accent) {
     m.slide = {
         Box(Vector3(0, -0.005f, mid), Vector3(f.width, f.slideHeight, f.slideLength), Tone::Dark),
         Box(Vector3(f.width / 2, 0.002f, mid - 0.01f), Vector3(0.002f, 0.014f, 0.035f), Tone::Mid),
-        Box(Vector3(0, -0.005f, back + 0.02f), Vector3(f.width + 0.002f, f.slideHeight - 0.008f,
-                                                        0.025f),
-            Tone::Mid),
+        Box(Vector3(0, -0.005f, back + 0.02f),
+            Vector3(f.width + 0.002f, f.slideHeight - 0.008f, 0.025f), Tone::Mid),
     };
     m.sights = {
         Box(Vector3(0, f.slideHeight / 2 + 0.002f, front - 0.012f), Vector3(0.005f, 0.008f, 0.008f),
@@ -107,8 +105,11 @@ WeaponSpec HeavyPistol() {
     s.dameAttack = 42.f;
     s.rounds = 7;
     s.projectileImpulse = 450.f;
-    s.model = SlideHandgun({.slideLength = 0.24f, .slideHeight = 0.046f, .width = 0.036f,
-                            .gripTilt = 12.f, .compensator = true},
+    s.model = SlideHandgun({.slideLength = 0.24f,
+                            .slideHeight = 0.046f,
+                            .width = 0.036f,
+                            .gripTilt = 12.f,
+                            .compensator = true},
                            Color(0.75f, 0.6f, 0.2f));
     s.motion.slideTravel = 0.045f;
     s.voice = Voice(names::kFirePistol, 2, 0.8f, 0.9f, 0.5f, 0.3f);
@@ -127,9 +128,9 @@ WeaponSpec MachinePistol() {
     s.dameAttack = 11.f;
     s.rounds = 20;
     s.movement = 1.05f;
-    s.model = SlideHandgun({.slideLength = 0.19f, .gripTilt = 8.f, .barrelOut = 0.03f,
-                            .longMagazine = true},
-                           Color(0.8f, 0.3f, 0.2f));
+    s.model = SlideHandgun(
+        {.slideLength = 0.19f, .gripTilt = 8.f, .barrelOut = 0.03f, .longMagazine = true},
+        Color(0.8f, 0.3f, 0.2f));
     s.motion.slideTravel = 0.025f;
     s.voice = Voice(names::kFirePistol, 1, 1.2f, 1.25f);
     s.casing = Casing::Pistol;

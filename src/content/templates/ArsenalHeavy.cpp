@@ -34,15 +34,14 @@ WeaponModel BeltFed(float length, float barrel, float box, Color accent, bool sh
         Box(Vector3(-0.02f, -0.07f, length / 2 + barrel - 0.05f), Vector3(0.008f, 0.13f, 0.008f),
             Tone::Dark, Vector3(-30, 0, 0)),
     };
-    if (shroud)
-        m.body.push_back(Tube(0, 0.01f, length / 2, barrel * 0.6f, 0.028f, Tone::Mid));
+    if (shroud) m.body.push_back(Tube(0, 0.01f, length / 2, barrel * 0.6f, 0.028f, Tone::Mid));
     GripAndGuard(m.body, Tone::Polymer);
     m.slide = {Box(Vector3(0, 0.058f, 0.0f), Vector3(0.07f, 0.016f, length * 0.55f), Tone::Mid),
                Box(Vector3(0.045f, 0.0f, 0.08f), Vector3(0.015f, 0.02f, 0.03f), Tone::Accent)};
-    m.sights = {Box(Vector3(0, 0.085f, -length / 2 + 0.03f), Vector3(0.03f, 0.03f, 0.02f),
-                    Tone::Dark),
-                Box(Vector3(0, 0.05f, length / 2 + barrel - 0.04f), Vector3(0.006f, 0.04f, 0.01f),
-                    Tone::Dark)};
+    m.sights = {
+        Box(Vector3(0, 0.085f, -length / 2 + 0.03f), Vector3(0.03f, 0.03f, 0.02f), Tone::Dark),
+        Box(Vector3(0, 0.05f, length / 2 + barrel - 0.04f), Vector3(0.006f, 0.04f, 0.01f),
+            Tone::Dark)};
     m.magazineAt = Vector3(-0.01f, -0.05f, 0.08f);
     m.magazine = {Box(Vector3(-0.01f, -box / 2, 0), Vector3(0.09f, box, 0.11f), Tone::Accent),
                   Box(Vector3(0.03f, 0.01f, 0), Vector3(0.02f, 0.03f, 0.04f), Tone::Brass)};
@@ -187,7 +186,8 @@ WeaponSpec DoubleBarrel() {
     m.body = {
         Box(Vector3(0, -0.005f, 0), Vector3(0.058f, 0.07f, 0.12f), Tone::Light),
         Box(Vector3(0, -0.03f, 0.18f), Vector3(0.05f, 0.035f, 0.2f), Tone::Wood),
-        Box(Vector3(0, -0.03f, -0.22f), Vector3(0.048f, 0.09f, 0.3f), Tone::Wood, Vector3(-8, 0, 0)),
+        Box(Vector3(0, -0.03f, -0.22f), Vector3(0.048f, 0.09f, 0.3f), Tone::Wood,
+            Vector3(-8, 0, 0)),
         Box(Vector3(0, -0.045f, -0.375f), Vector3(0.052f, 0.12f, 0.02f), Tone::Dark,
             Vector3(-8, 0, 0)),
     };

@@ -54,15 +54,24 @@ std::shared_ptr<Material> SharedMaterial(Assets& assets, const std::string& key,
 
 Color ToneColor(Tone tone, const WeaponModel& model) {
     switch (tone) {
-        case Tone::Dark: return Color(0.16f, 0.17f, 0.19f);
-        case Tone::Mid: return Color(0.36f, 0.37f, 0.4f);
-        case Tone::Light: return Color(0.7f, 0.71f, 0.74f);
-        case Tone::Wood: return Color(0.52f, 0.32f, 0.18f);
-        case Tone::Polymer: return Color(0.27f, 0.25f, 0.21f);
-        case Tone::Accent: return model.accent;
-        case Tone::Glow: return model.glow;
-        case Tone::Brass: return Color(0.85f, 0.66f, 0.3f);
-        case Tone::Lens: return Color(0.25f, 0.5f, 0.6f);
+        case Tone::Dark:
+            return Color(0.16f, 0.17f, 0.19f);
+        case Tone::Mid:
+            return Color(0.36f, 0.37f, 0.4f);
+        case Tone::Light:
+            return Color(0.7f, 0.71f, 0.74f);
+        case Tone::Wood:
+            return Color(0.52f, 0.32f, 0.18f);
+        case Tone::Polymer:
+            return Color(0.27f, 0.25f, 0.21f);
+        case Tone::Accent:
+            return model.accent;
+        case Tone::Glow:
+            return model.glow;
+        case Tone::Brass:
+            return Color(0.85f, 0.66f, 0.3f);
+        case Tone::Lens:
+            return Color(0.25f, 0.5f, 0.6f);
     }
     return Color::White();
 }
@@ -169,7 +178,8 @@ fl::Scope& MagnifiedScope(Entity& weapon, const WeaponSpec& spec) {
     scope.fieldOfViewMultiplierAim = spec.fieldOfViewAim;
     scope.fieldOfViewMultiplierAimWeapon = spec.fieldOfViewAimWeapon;
     scope.materialIndex = 0;
-    scope.materialHidden = SharedMaterial(assets, "arsenal/lens hidden", Color(0.05f, 0.06f, 0.07f));
+    scope.materialHidden =
+        SharedMaterial(assets, "arsenal/lens hidden", Color(0.05f, 0.06f, 0.07f));
     return scope;
 }
 
@@ -273,9 +283,10 @@ Template CasingTemplate(Casing casing) {
         Color color;
         float mass;
     };
-    const Look look = casing == Casing::Shell    ? Look{{0.018f, 0.03f, 0.018f}, {0.75f, 0.12f, 0.1f}, 0.03f}
-                      : casing == Casing::Pistol ? Look{{0.01f, 0.01f, 0.01f}, {0.85f, 0.66f, 0.3f}, 0.008f}
-                                                 : Look{{0.009f, 0.022f, 0.009f}, {0.85f, 0.66f, 0.3f}, 0.012f};
+    const Look look =
+        casing == Casing::Shell    ? Look{{0.018f, 0.03f, 0.018f}, {0.75f, 0.12f, 0.1f}, 0.03f}
+        : casing == Casing::Pistol ? Look{{0.01f, 0.01f, 0.01f}, {0.85f, 0.66f, 0.3f}, 0.008f}
+                                   : Look{{0.009f, 0.022f, 0.009f}, {0.85f, 0.66f, 0.3f}, 0.012f};
     const std::string name = "arsenal/casing " + std::to_string(int(casing));
     return Template(name, [look, name](Entity& root) {
         root.SetLayer(kCasingLayer);
@@ -375,11 +386,11 @@ fl::Weapon& BuildArsenalWeapon(Entity& holder, const WeaponSpec& spec) {
     AddPieces(Node(weapon, records::weapon_path::kSlide, Vector3(0)), m.slide, spec);
     Entity& magazineNode = Node(weapon, records::weapon_path::kMagazine, m.magazineAt);
     AddPieces(magazineNode, m.magazine, spec);
-    if (!m.shell.empty()) {
-        Entity& shell = Node(weapon, records::weapon_path::kShell, m.shellAt);
-        shell.GetTransform().SetLocalScale(Vector3(0));  // shown only while it goes in
-        AddPieces(shell, m.shell, spec);
-    }
+    // The round of a cycled reload (an empty node on the others: every weapon animator has
+    // the cycled states), shown only while it goes in.
+    Entity& shell = Node(weapon, records::weapon_path::kShell, m.shellAt);
+    shell.GetTransform().SetLocalScale(Vector3(0));
+    AddPieces(shell, m.shell, spec);
     Entity& muzzleNode = Node(weapon, "Muzzle", m.muzzle);
     Entity& ejection = Node(weapon, "Ejection", m.ejection);
 

@@ -68,7 +68,7 @@ struct WeaponModel {
     Pieces sights;    ///< the built-in sights (the default scope), in model space
     platform::Vector3 magazineAt{0};
     platform::Vector3 shellAt{0};
-    platform::Vector3 muzzle{0, 0, 0.3f};    ///< the barrel's tip
+    platform::Vector3 muzzle{0, 0, 0.3f};     ///< the barrel's tip
     platform::Vector3 ejection{0, 0.03f, 0};  ///< where casings leave, thrown to the right
     /// A magnified scope on the rail (its lens swaps with aiming), the scopes a random draw
     /// may put on instead of the built-in sights, a laser and grips under the barrel.
@@ -76,7 +76,7 @@ struct WeaponModel {
     bool redDot = false;
     bool laser = false;
     bool grips = false;
-    platform::Vector3 railAt{0, 0.07f, 0};     ///< the scope's or red dot's place
+    platform::Vector3 railAt{0, 0.07f, 0};  ///< the scope's or red dot's place
     platform::Vector3 laserAt{0, -0.02f, 0.3f};
     platform::Vector3 gripAt{0, -0.06f, 0.28f};
     platform::Color accent{0.5f, 0.5f, 0.5f};

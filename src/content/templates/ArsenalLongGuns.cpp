@@ -40,8 +40,8 @@ WeaponModel Rifle(const Build& b, Color accent) {
         Box(Vector3(0, 0, 0), Vector3(0.065f, b.height, b.receiver), Tone::Dark),
         Box(Vector3(0, b.height / 2 + 0.007f, 0.02f), Vector3(0.04f, 0.015f, b.receiver - 0.04f),
             Tone::Mid),
-        Box(Vector3(0, -0.005f, front + b.handguard / 2), Vector3(0.072f, b.height * 0.8f, b.handguard),
-            b.furniture),
+        Box(Vector3(0, -0.005f, front + b.handguard / 2),
+            Vector3(0.072f, b.height * 0.8f, b.handguard), b.furniture),
         Box(Vector3(0.037f, -0.005f, front + b.handguard / 2),
             Vector3(0.004f, 0.02f, b.handguard * 0.7f), Tone::Accent),
         Tube(0, 0.012f, guardEnd, b.barrel, b.bore, Tone::Dark),
@@ -51,8 +51,8 @@ WeaponModel Rifle(const Build& b, Color accent) {
     };
     float tip = guardEnd + b.barrel;
     if (b.brake) {
-        m.body.push_back(Box(Vector3(0, 0.012f, tip + 0.03f), Vector3(0.04f, 0.035f, 0.06f),
-                             Tone::Mid));
+        m.body.push_back(
+            Box(Vector3(0, 0.012f, tip + 0.03f), Vector3(0.04f, 0.035f, 0.06f), Tone::Mid));
         tip += 0.06f;
     } else {
         m.body.push_back(Tube(0, 0.012f, tip - 0.02f, 0.05f, b.bore * 1.4f, Tone::Dark));
@@ -60,18 +60,18 @@ WeaponModel Rifle(const Build& b, Color accent) {
     }
     switch (b.stock) {
         case Stock::Fixed:
-            m.body.push_back(Box(Vector3(0, -0.015f, back - 0.1f), Vector3(0.055f, 0.085f, 0.2f),
-                                 b.furniture));
-            m.body.push_back(Box(Vector3(0, -0.02f, back - 0.205f),
-                                 Vector3(0.06f, 0.11f, 0.02f), Tone::Dark));
+            m.body.push_back(
+                Box(Vector3(0, -0.015f, back - 0.1f), Vector3(0.055f, 0.085f, 0.2f), b.furniture));
+            m.body.push_back(
+                Box(Vector3(0, -0.02f, back - 0.205f), Vector3(0.06f, 0.11f, 0.02f), Tone::Dark));
             break;
         case Stock::Skeleton:
-            m.body.push_back(Box(Vector3(0, 0.02f, back - 0.1f), Vector3(0.02f, 0.015f, 0.2f),
-                                 Tone::Mid));
+            m.body.push_back(
+                Box(Vector3(0, 0.02f, back - 0.1f), Vector3(0.02f, 0.015f, 0.2f), Tone::Mid));
             m.body.push_back(Box(Vector3(0, -0.04f, back - 0.1f), Vector3(0.02f, 0.015f, 0.2f),
                                  Tone::Mid, Vector3(-12, 0, 0)));
-            m.body.push_back(Box(Vector3(0, -0.02f, back - 0.2f), Vector3(0.045f, 0.1f, 0.02f),
-                                 Tone::Dark));
+            m.body.push_back(
+                Box(Vector3(0, -0.02f, back - 0.2f), Vector3(0.045f, 0.1f, 0.02f), Tone::Dark));
             break;
         case Stock::Folded:
             m.body.push_back(Box(Vector3(0.04f, -0.01f, back + 0.08f),
@@ -82,10 +82,10 @@ WeaponModel Rifle(const Build& b, Color accent) {
                                  Tone::Wood, Vector3(-6, 0, 0)));
             break;
         case Stock::Thumbhole:
-            m.body.push_back(Box(Vector3(0, -0.02f, back - 0.13f), Vector3(0.05f, 0.12f, 0.26f),
-                                 b.furniture));
-            m.body.push_back(Box(Vector3(0, 0.035f, back - 0.08f), Vector3(0.04f, 0.025f, 0.1f),
-                                 Tone::Accent));
+            m.body.push_back(
+                Box(Vector3(0, -0.02f, back - 0.13f), Vector3(0.05f, 0.12f, 0.26f), b.furniture));
+            m.body.push_back(
+                Box(Vector3(0, 0.035f, back - 0.08f), Vector3(0.04f, 0.025f, 0.1f), Tone::Accent));
             break;
     }
     if (b.carryHandle)
@@ -145,8 +145,13 @@ WeaponSpec SubmachineGun() {
     s.dameAttack = 15.f;
     s.rounds = 30;
     s.movement = 1.0f;
-    s.model = Rifle({.receiver = 0.26f, .height = 0.085f, .handguard = 0.12f, .barrel = 0.06f,
-                     .bore = 0.012f, .stock = Stock::Folded, .magazine = Mag::Straight,
+    s.model = Rifle({.receiver = 0.26f,
+                     .height = 0.085f,
+                     .handguard = 0.12f,
+                     .barrel = 0.06f,
+                     .bore = 0.012f,
+                     .stock = Stock::Folded,
+                     .magazine = Mag::Straight,
                      .magazineLength = 0.17f},
                     Color(0.3f, 0.6f, 0.35f));
     s.model.grips = true;
@@ -166,8 +171,13 @@ WeaponSpec DefenceWeapon() {
     s.spread = 0.9f;
     s.dameAttack = 12.f;
     s.rounds = 50;
-    s.model = Rifle({.receiver = 0.3f, .height = 0.11f, .handguard = 0.1f, .barrel = 0.05f,
-                     .bore = 0.011f, .stock = Stock::Thumbhole, .magazine = Mag::Top,
+    s.model = Rifle({.receiver = 0.3f,
+                     .height = 0.11f,
+                     .handguard = 0.1f,
+                     .barrel = 0.05f,
+                     .bore = 0.011f,
+                     .stock = Stock::Thumbhole,
+                     .magazine = Mag::Top,
                      .furniture = Tone::Accent},
                     Color(0.78f, 0.72f, 0.58f));
     s.model.laser = true;
@@ -204,9 +214,13 @@ WeaponSpec Carbine() {
     s.spread = 0.7f;
     s.dameAttack = 21.f;
     s.rounds = 30;
-    s.model = Rifle({.receiver = 0.3f, .handguard = 0.18f, .barrel = 0.12f,
-                     .stock = Stock::Skeleton, .magazine = Mag::Straight,
-                     .magazineLength = 0.14f, .carryHandle = true},
+    s.model = Rifle({.receiver = 0.3f,
+                     .handguard = 0.18f,
+                     .barrel = 0.12f,
+                     .stock = Stock::Skeleton,
+                     .magazine = Mag::Straight,
+                     .magazineLength = 0.14f,
+                     .carryHandle = true},
                     Color(0.3f, 0.45f, 0.75f));
     s.model.grips = true;
     s.voice = Voice(names::kFireRifle, 1, 1.1f, 1.05f);
@@ -222,9 +236,16 @@ WeaponSpec BattleRifle() {
     s.dameAttack = 38.f;
     s.rounds = 20;
     s.movement = 0.92f;
-    s.model = Rifle({.receiver = 0.36f, .height = 0.1f, .handguard = 0.26f, .barrel = 0.22f,
-                     .bore = 0.016f, .stock = Stock::Wooden, .magazine = Mag::Straight,
-                     .magazineLength = 0.11f, .brake = true, .furniture = Tone::Wood},
+    s.model = Rifle({.receiver = 0.36f,
+                     .height = 0.1f,
+                     .handguard = 0.26f,
+                     .barrel = 0.22f,
+                     .bore = 0.016f,
+                     .stock = Stock::Wooden,
+                     .magazine = Mag::Straight,
+                     .magazineLength = 0.11f,
+                     .brake = true,
+                     .furniture = Tone::Wood},
                     Color(0.6f, 0.2f, 0.2f));
     s.voice = Voice(names::kFireRifle, 2, 0.85f, 0.95f, 0.3f, 0.3f);
     s.flash = 1.2f;
@@ -245,9 +266,13 @@ WeaponSpec MarksmanRifle() {
     s.aimSensitivity = 0.6f;
     s.aimSpread = 0.05f;
     s.aimOffset = Vector3(0, -0.012f, 0.02f);
-    s.model = Rifle({.receiver = 0.34f, .handguard = 0.3f, .barrel = 0.28f,
-                     .stock = Stock::Thumbhole, .magazine = Mag::Straight,
-                     .magazineLength = 0.09f, .bipod = true},
+    s.model = Rifle({.receiver = 0.34f,
+                     .handguard = 0.3f,
+                     .barrel = 0.28f,
+                     .stock = Stock::Thumbhole,
+                     .magazine = Mag::Straight,
+                     .magazineLength = 0.09f,
+                     .bipod = true},
                     Color(0.45f, 0.5f, 0.3f));
     s.model.scope = true;
     s.voice = Voice(names::kFireRifle, 1, 0.9f, 0.95f, 0.2f, 0.4f);
@@ -274,9 +299,15 @@ WeaponSpec BoltRifle() {
     s.aimSpread = 0.02f;
     s.aimOffset = Vector3(0, -0.02f, 0.03f);
     s.projectileImpulse = 600.f;
-    s.model = Rifle({.receiver = 0.3f, .height = 0.08f, .handguard = 0.3f, .barrel = 0.34f,
-                     .bore = 0.013f, .stock = Stock::Wooden, .magazine = Mag::Straight,
-                     .magazineLength = 0.05f, .furniture = Tone::Wood},
+    s.model = Rifle({.receiver = 0.3f,
+                     .height = 0.08f,
+                     .handguard = 0.3f,
+                     .barrel = 0.34f,
+                     .bore = 0.013f,
+                     .stock = Stock::Wooden,
+                     .magazine = Mag::Straight,
+                     .magazineLength = 0.05f,
+                     .furniture = Tone::Wood},
                     Color(0.35f, 0.25f, 0.2f));
     s.model.scope = true;
     // The bolt handle sticks out to the right; the cycle lifts and pulls it.
@@ -308,9 +339,16 @@ WeaponSpec AntiMaterielRifle() {
     s.aimSpread = 0.03f;
     s.aimOffset = Vector3(0, -0.025f, 0.02f);
     s.projectileImpulse = 700.f;
-    s.model = Rifle({.receiver = 0.42f, .height = 0.12f, .handguard = 0.28f, .barrel = 0.4f,
-                     .bore = 0.02f, .stock = Stock::Skeleton, .magazine = Mag::Straight,
-                     .magazineLength = 0.1f, .brake = true, .bipod = true},
+    s.model = Rifle({.receiver = 0.42f,
+                     .height = 0.12f,
+                     .handguard = 0.28f,
+                     .barrel = 0.4f,
+                     .bore = 0.02f,
+                     .stock = Stock::Skeleton,
+                     .magazine = Mag::Straight,
+                     .magazineLength = 0.1f,
+                     .brake = true,
+                     .bipod = true},
                     Color(0.4f, 0.42f, 0.46f));
     s.model.scope = true;
     s.motion.slideTravel = 0.06f;

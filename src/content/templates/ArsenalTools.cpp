@@ -53,8 +53,8 @@ Pieces Dish() {
 Pieces Rings() {
     Pieces p;
     for (int i = 0; i < 3; ++i)
-        p.push_back(Disc(Vector3(0, 0.005f, kEmitter + 0.025f * float(i)), 0.04f - 0.004f * float(i),
-                         0.006f, Tone::Glow, Vector3(90, 0, 0)));
+        p.push_back(Disc(Vector3(0, 0.005f, kEmitter + 0.025f * float(i)),
+                         0.04f - 0.004f * float(i), 0.006f, Tone::Glow, Vector3(90, 0, 0)));
     p.push_back(Tube(0, 0.005f, kEmitter, 0.06f, 0.006f, Tone::Light));
     return p;
 }
@@ -78,8 +78,8 @@ Pieces Cross() {
 
 Pieces Spiked() {
     Pieces p = {Ball(Vector3(0, 0.005f, kEmitter + 0.03f), Vector3(0.05f), Tone::Glow)};
-    const Vector3 spikes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1},
-                              {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {0.7f, -0.7f, 0}};
+    const Vector3 spikes[] = {{1, 0, 0}, {-1, 0, 0},      {0, 1, 0},        {0, -1, 0},
+                              {0, 0, 1}, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {0.7f, -0.7f, 0}};
     for (const Vector3& d : spikes)
         p.push_back(Box(Vector3(0, 0.005f, kEmitter + 0.03f) + d * 0.03f, Vector3(0.012f),
                         Tone::Accent, Vector3(45, 45, 0)));
@@ -87,18 +87,18 @@ Pieces Spiked() {
 }
 
 Pieces TiltedCube() {
-    return {Box(Vector3(0, 0.005f, kEmitter + 0.03f), Vector3(0.045f), Tone::Glow,
-                Vector3(35, 45, 0)),
-            Tube(0, 0.005f, kEmitter - 0.01f, 0.02f, 0.01f, Tone::Mid)};
+    return {
+        Box(Vector3(0, 0.005f, kEmitter + 0.03f), Vector3(0.045f), Tone::Glow, Vector3(35, 45, 0)),
+        Tube(0, 0.005f, kEmitter - 0.01f, 0.02f, 0.01f, Tone::Mid)};
 }
 
 Pieces Halo() {
     Pieces p = {Ball(Vector3(0, 0.005f, kEmitter + 0.02f), Vector3(0.02f), Tone::Light)};
     for (int i = 0; i < 8; ++i) {
         const float a = float(i) * 0.785398f;
-        p.push_back(Ball(Vector3(std::cos(a) * 0.04f, 0.005f + std::sin(a) * 0.04f,
-                                 kEmitter + 0.02f),
-                         Vector3(0.018f), Tone::Glow));
+        p.push_back(
+            Ball(Vector3(std::cos(a) * 0.04f, 0.005f + std::sin(a) * 0.04f, kEmitter + 0.02f),
+                 Vector3(0.018f), Tone::Glow));
     }
     return p;
 }
@@ -121,10 +121,12 @@ struct ToolLook {
 const ToolLook kTools[] = {
     {"Orbital Strike Gun", "tool_orbital", {0.35f, 0.75f, 1}, {0.2f, 0.3f, 0.55f}, Dish},
     {"Levitation Gun", "tool_levitation", {0.75f, 0.45f, 1}, {0.4f, 0.25f, 0.6f}, Rings},
-    {"Shrink Gun", "tool_minus_scale", {0.3f, 1, 0.95f}, {0.15f, 0.45f, 0.5f},
+    {"Shrink Gun",
+     "tool_minus_scale",
+     {0.3f, 1, 0.95f},
+     {0.15f, 0.45f, 0.5f},
      [] { return Cone(false); }},
-    {"Grow Gun", "tool_plus_scale", {1, 0.6f, 0.2f}, {0.6f, 0.3f, 0.1f},
-     [] { return Cone(true); }},
+    {"Grow Gun", "tool_plus_scale", {1, 0.6f, 0.2f}, {0.6f, 0.3f, 0.1f}, [] { return Cone(true); }},
     {"Revive Gun", "tool_resurection", {0.35f, 1, 0.4f}, {0.15f, 0.5f, 0.2f}, Cross},
     {"Virus Gun", "tool_virus", {0.75f, 1, 0.1f}, {0.35f, 0.45f, 0.1f}, Spiked},
     {"Remover Gun", "tool_removed", {1, 0.25f, 0.2f}, {0.55f, 0.15f, 0.12f}, TiltedCube},

@@ -54,7 +54,7 @@ struct PlayerRigParts {
     platform::Entity* muzzle = nullptr;    ///< its barrel's tip, forward along +z
     Solvane::Frontline::LowerWeapon* lowerWeapon = nullptr;
     Solvane::Frontline::LaserToggleInput* laserToggle = nullptr;
-    platform::Entity* knife = nullptr;   ///< in the left hand; hidden until a knife attack
+    platform::Entity* knife = nullptr;  ///< in the left hand; hidden until a knife attack
     std::array<platform::Transform*, 3> armLeft{};   ///< upper arm, forearm, hand
     std::array<platform::Transform*, 3> armRight{};  ///< upper arm, forearm, hand
 };

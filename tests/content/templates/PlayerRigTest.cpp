@@ -164,7 +164,8 @@ TEST_F(PlayerRig, EveryActionEndsWithItsEventOnceAndReloadsFillBeforeTheyEnd) {
         EXPECT_EQ(endings, 1);
         EXPECT_GT(end, 0.5f);
         EXPECT_LE(end, 1.f);
-        if (std::string(a.ending) == "OnAnimationEndedReload" && std::string(a.state) != "Reload Close") {
+        if (std::string(a.ending) == "OnAnimationEndedReload" &&
+            std::string(a.state) != "Reload Close") {
             EXPECT_GT(fill, 0.f);
             EXPECT_LT(fill, end);
         }
