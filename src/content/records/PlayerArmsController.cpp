@@ -382,17 +382,7 @@ void CycledReload(AnimatorControllerBuilder& b) {
     b.State("Reload Close", kReloadClose)
         .Clip(ShellClip("Reload Close", kReloadClose, 0.4f, false));
     WithSound(b, Sound::ReloadClose).Event(0.9f, "OnAnimationEndedReload");
-    b.Transition("Reload Open", "Reload Insert")
-        .ExitTime(1.f)
-        .Duration(0.05f)
-        .Transition("Reload Insert", "Reload Insert")
-        .If("Reloading")
-        .ExitTime(1.f)
-        .CanTransitionToSelf()
-        .Transition("Reload Insert", "Reload Close")
-        .IfNot("Reloading")
-        .ExitTime(1.f)
-        .Duration(0.05f);
+    CycledReloadTransitions(b);
 }
 
 // The left hand pulls the magazine, brings the new one and seats it; an empty weapon also has
@@ -454,6 +444,20 @@ void ArmLayers(AnimatorControllerBuilder& b) {
 }
 
 }  // namespace
+
+void CycledReloadTransitions(AnimatorControllerBuilder& b) {
+    b.Transition("Reload Open", "Reload Insert")
+        .ExitTime(1.f)
+        .Duration(0.05f)
+        .Transition("Reload Insert", "Reload Insert")
+        .If("Reloading")
+        .ExitTime(1.f)
+        .CanTransitionToSelf()
+        .Transition("Reload Insert", "Reload Close")
+        .IfNot("Reloading")
+        .ExitTime(1.f)
+        .Duration(0.05f);
+}
 
 std::shared_ptr<AnimatorController> PlayerArmsController(Assets& assets) {
     if (auto made = assets.Get<AnimatorController>(kPlayerArmsController)) return made;

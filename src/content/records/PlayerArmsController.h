@@ -8,6 +8,7 @@
 
 namespace platform {
 class AnimatorController;
+class AnimatorControllerBuilder;
 class Assets;
 }  // namespace platform
 
@@ -29,6 +30,12 @@ inline constexpr float kReloadOpenSeconds = 0.45f;
 inline constexpr float kReloadInsertSeconds = 0.55f;
 inline constexpr float kReloadCloseSeconds = 0.6f;
 inline constexpr float kBoltSeconds = 0.6f;
+
+/// The transitions of a cycled reload on the builder's current layer, which holds "Reload
+/// Open", "Reload Insert" and "Reload Close": the insert repeats while "Reloading" is set (the
+/// character clears it once the weapon is full), then the port closes. The arms and every
+/// weapon model share them.
+void CycledReloadTransitions(platform::AnimatorControllerBuilder& b);
 
 /// The controller, made once per engine and kept in assets under kPlayerArmsController.
 std::shared_ptr<platform::AnimatorController> PlayerArmsController(platform::Assets& assets);

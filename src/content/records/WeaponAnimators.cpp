@@ -17,10 +17,6 @@ using Clip = std::shared_ptr<AnimationClip>;
 
 // Lengths in seconds; the reloads and the bolt match the arms' states of the same names.
 constexpr float kFire = 0.12f;
-constexpr float kBolt = kBoltSeconds;
-constexpr float kReloadOpen = kReloadOpenSeconds;
-constexpr float kReloadInsert = kReloadInsertSeconds;
-constexpr float kReloadClose = kReloadCloseSeconds;
 
 Clip NewClip(const std::string& name, float length) {
     return std::make_shared<AnimationClip>(name, length);
@@ -60,15 +56,15 @@ Clip ReloadClip(const std::string& name, float length, float fill, const WeaponM
 
 // A round comes up to the loading port and goes in (shrinking out of sight inside).
 Clip InsertClip(const std::string& name, const WeaponMotion& m) {
-    Clip c = NewClip(name + " Reload Insert", kReloadInsert);
-    const float in = kInsertFillTime * kReloadInsert;
+    Clip c = NewClip(name + " Reload Insert", kReloadInsertSeconds);
+    const float in = kInsertFillTime * kReloadInsertSeconds;
     c->Position(path::kShell, 0, m.shellRest + Vector3(0, -0.12f, 0.02f))
         .Scale(path::kShell, 0, Vector3(1))
         .Position(path::kShell, in, m.shellRest)
         .Scale(path::kShell, in, Vector3(1))
         .Position(path::kShell, in + 0.06f, m.shellRest + Vector3(0, 0, -0.04f))
         .Scale(path::kShell, in + 0.06f, Vector3(0))
-        .Scale(path::kShell, kReloadInsert, Vector3(0));
+        .Scale(path::kShell, kReloadInsertSeconds, Vector3(0));
     return c;
 }
 
@@ -87,7 +83,7 @@ Clip ShellHidden(const std::string& name, float length, float rack, const Weapon
 
 // The bolt lifts, comes back, goes home and turns down.
 Clip BoltClip(const std::string& name, const WeaponMotion& m) {
-    Clip c = NewClip(name + " Bolt Action", kBolt);
+    Clip c = NewClip(name + " Bolt Action", kBoltSeconds);
     const Vector3 up = m.slideTurn;
     Slide(*c, 0, 0, Vector3(0));
     Slide(*c, 0.12f, 0, up);
@@ -118,28 +114,17 @@ std::shared_ptr<AnimatorController> WeaponAnimator(Assets& assets, const std::st
         .Clip(ReloadClip(name + " Reload", kReloadSeconds, kReloadFillTime, m))
         .State("Reload Empty", kReloadEmptySeconds)
         .Clip(ReloadClip(name + " Reload Empty", kReloadEmptySeconds, kReloadEmptyFillTime, m))
-        .State("Reload Open", kReloadOpen)
-        .Clip(ShellHidden(name + " Reload Open", kReloadOpen, 0, m))
-        .State("Reload Insert", kReloadInsert)
+        .State("Reload Open", kReloadOpenSeconds)
+        .Clip(ShellHidden(name + " Reload Open", kReloadOpenSeconds, 0, m))
+        .State("Reload Insert", kReloadInsertSeconds)
         .Clip(InsertClip(name, m))
-        .State("Reload Close", kReloadClose)
-        .Clip(ShellHidden(name + " Reload Close", kReloadClose, m.slideTravel * 3, m))
-        .State("Bolt Action", kBolt)
+        .State("Reload Close", kReloadCloseSeconds)
+        .Clip(ShellHidden(name + " Reload Close", kReloadCloseSeconds, m.slideTravel * 3, m))
+        .State("Bolt Action", kBoltSeconds)
         .Clip(BoltClip(name, m));
     for (const char* s : {"Fire", "Reload", "Reload Empty", "Reload Close", "Bolt Action"})
         ToIdle(b, s);
-    // One round per insert while the character still reloads, then the port closes.
-    b.Transition("Reload Open", "Reload Insert")
-        .ExitTime(1.f)
-        .Duration(0.05f)
-        .Transition("Reload Insert", "Reload Insert")
-        .If("Reloading")
-        .ExitTime(1.f)
-        .CanTransitionToSelf()
-        .Transition("Reload Insert", "Reload Close")
-        .IfNot("Reloading")
-        .ExitTime(1.f)
-        .Duration(0.05f);
+    CycledReloadTransitions(b);
     b.Layer("Layer Slide")
         .State("Default", 1.f)
         .Loop()

@@ -139,17 +139,37 @@ void AddShapes(std::vector<art::PictureShape>& out, const Pieces& pieces, Vector
 
 // ---- Attachments ----------------------------------------------------------------------------
 
+// The scope component of node with its aim tuning; with hidden, the lens material it swaps
+// in while the player does not aim.
+fl::Scope& AddScope(Entity& node, Vector3 offset, float sensitivity, float spread, float fov,
+                    float fovWeapon, std::shared_ptr<Material> hidden = nullptr) {
+    auto& scope = node.AddComponent<fl::Scope>();
+    scope.offsetAimingLocation = offset;
+    scope.multiplierMouseSensitivity = sensitivity;
+    scope.multiplierSpread = spread;
+    scope.fieldOfViewMultiplierAim = fov;
+    scope.fieldOfViewMultiplierAimWeapon = fovWeapon;
+    scope.materialIndex = hidden ? 0 : -1;
+    scope.materialHidden = std::move(hidden);
+    return scope;
+}
+
+// The lens of a sight: the first renderer below it, the material its scope swaps.
+void Lens(Entity& body, PrimitiveType type, Vector3 position, Vector3 euler, Vector3 size,
+          const WeaponSpec& spec) {
+    Entity& lens = body.CreateChild("Lens");
+    lens.GetTransform().SetLocalPosition(position);
+    lens.GetTransform().SetLocalEulerAngles(euler);
+    lens.GetTransform().SetLocalScale(size);
+    lens.AddComponent<MeshRenderer>(Mesh::Primitive(type),
+                                    ToneMaterial(body.GetEngine().GetAssets(), Tone::Lens, spec));
+}
+
 fl::Scope& BuiltInSights(Entity& weapon, const WeaponSpec& spec) {
     Entity& sights = weapon.CreateChild("Sights");
     AddPieces(sights, spec.model.sights, spec);
-    auto& scope = sights.AddComponent<fl::Scope>();
-    scope.offsetAimingLocation = spec.aimOffset;
-    scope.multiplierMouseSensitivity = 0.9f;
-    scope.multiplierSpread = spec.aimSpread * 2.f;
-    scope.fieldOfViewMultiplierAim = 0.95f;
-    scope.fieldOfViewMultiplierAimWeapon = 0.85f;
-    scope.materialIndex = -1;  // open sights have no lens to swap
-    return scope;
+    // Open sights: no lens to swap.
+    return AddScope(sights, spec.aimOffset, 0.9f, spec.aimSpread * 2.f, 0.95f, 0.85f);
 }
 
 // A scope tube with its lens in front: the lens is the scope's own renderer, dark while the
@@ -157,12 +177,8 @@ fl::Scope& BuiltInSights(Entity& weapon, const WeaponSpec& spec) {
 fl::Scope& MagnifiedScope(Entity& weapon, const WeaponSpec& spec) {
     Assets& assets = weapon.GetEngine().GetAssets();
     Entity& body = Node(weapon, "Scope", spec.model.railAt);
-    Entity& lens = body.CreateChild("Lens");
-    lens.GetTransform().SetLocalPosition(Vector3(0, 0.035f, 0.12f));
-    lens.GetTransform().SetLocalEulerAngles(Vector3(90, 0, 0));
-    lens.GetTransform().SetLocalScale(Vector3(0.04f, 0.004f, 0.04f));
-    lens.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cylinder),
-                                    ToneMaterial(assets, Tone::Lens, spec));
+    Lens(body, PrimitiveType::Cylinder, Vector3(0, 0.035f, 0.12f), Vector3(90, 0, 0),
+         Vector3(0.04f, 0.004f, 0.04f), spec);
     AddPieces(body,
               {Tube(0, 0.035f, -0.09f, 0.16f, 0.018f, Tone::Dark),
                Tube(0, 0.035f, 0.07f, 0.05f, 0.023f, Tone::Dark),
@@ -171,42 +187,25 @@ fl::Scope& MagnifiedScope(Entity& weapon, const WeaponSpec& spec) {
                Box(Vector3(0, 0.01f, 0.04f), Vector3(0.02f, 0.025f, 0.02f), Tone::Mid),
                Disc(Vector3(0, 0.06f, -0.01f), 0.008f, 0.016f, Tone::Accent)},
               spec);
-    auto& scope = body.AddComponent<fl::Scope>();
-    scope.offsetAimingLocation = spec.aimOffset;
-    scope.multiplierMouseSensitivity = spec.aimSensitivity;
-    scope.multiplierSpread = spec.aimSpread;
-    scope.fieldOfViewMultiplierAim = spec.fieldOfViewAim;
-    scope.fieldOfViewMultiplierAimWeapon = spec.fieldOfViewAimWeapon;
-    scope.materialIndex = 0;
-    scope.materialHidden =
-        SharedMaterial(assets, "arsenal/lens hidden", Color(0.05f, 0.06f, 0.07f));
-    return scope;
+    return AddScope(body, spec.aimOffset, spec.aimSensitivity, spec.aimSpread, spec.fieldOfViewAim,
+                    spec.fieldOfViewAimWeapon,
+                    SharedMaterial(assets, "arsenal/lens hidden", Color(0.05f, 0.06f, 0.07f)));
 }
 
 fl::Scope& RedDot(Entity& weapon, const WeaponSpec& spec) {
     Assets& assets = weapon.GetEngine().GetAssets();
     Entity& body = Node(weapon, "Red Dot", spec.model.railAt);
-    // The glass first: it is the lens the scope swaps.
-    Entity& glass = body.CreateChild("Glass");
-    glass.GetTransform().SetLocalPosition(Vector3(0, 0.03f, 0.02f));
-    glass.GetTransform().SetLocalScale(Vector3(0.03f, 0.03f, 0.003f));
-    glass.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube),
-                                     ToneMaterial(assets, Tone::Lens, spec));
+    Lens(body, PrimitiveType::Cube, Vector3(0, 0.03f, 0.02f), Vector3(0),
+         Vector3(0.03f, 0.03f, 0.003f), spec);
     AddPieces(body,
               {Box(Vector3(0, 0.008f, 0), Vector3(0.03f, 0.016f, 0.06f), Tone::Dark),
                Box(Vector3(0.017f, 0.03f, 0.02f), Vector3(0.004f, 0.035f, 0.012f), Tone::Dark),
                Box(Vector3(-0.017f, 0.03f, 0.02f), Vector3(0.004f, 0.035f, 0.012f), Tone::Dark),
                Box(Vector3(0, 0.049f, 0.02f), Vector3(0.038f, 0.004f, 0.012f), Tone::Dark)},
               spec);
-    auto& scope = body.AddComponent<fl::Scope>();
-    scope.offsetAimingLocation = spec.aimOffset + Vector3(0, -0.01f, 0);
-    scope.multiplierMouseSensitivity = 0.85f;
-    scope.multiplierSpread = spec.aimSpread;
-    scope.fieldOfViewMultiplierAim = 0.85f;
-    scope.fieldOfViewMultiplierAimWeapon = 0.75f;
-    scope.materialIndex = 0;
-    scope.materialHidden = SharedMaterial(assets, "arsenal/red dot off", Color(0.15f, 0.2f, 0.22f));
-    return scope;
+    return AddScope(body, spec.aimOffset + Vector3(0, -0.01f, 0), 0.85f, spec.aimSpread, 0.85f,
+                    0.75f,
+                    SharedMaterial(assets, "arsenal/red dot off", Color(0.15f, 0.2f, 0.22f)));
 }
 
 fl::Laser& LaserModule(Entity& weapon, const WeaponSpec& spec) {
