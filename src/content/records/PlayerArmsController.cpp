@@ -315,15 +315,14 @@ void LocomotionLayer(AnimatorControllerBuilder& b) {
         .FixedDuration(0.2f);
 }
 
+// Each shot sounds with the weapon's own fire clip and throws its casing; the dry fire clicks.
 void OverlayLayer(AnimatorControllerBuilder& b) {
-    b.Layer("Layer Overlay")
-        .State("Default", 1.f)
-        .Loop()
-        .State("Fire", kFire)
-        .Clip(FireClip())
+    b.Layer("Layer Overlay").State("Default", 1.f).Loop().State("Fire", kFire).Clip(FireClip());
+    WithSound(b, Sound::Fire)
         .Event(0.1f, "OnEjectCasing")
         .State("Fire Empty", kFireEmpty)
-        .Clip(FireEmptyClip())
+        .Clip(FireEmptyClip());
+    WithSound(b, Sound::FireEmpty)
         .Transition("Fire", "Default")
         .ExitTime(1.f)
         .Duration(0.1f)

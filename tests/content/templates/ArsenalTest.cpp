@@ -22,6 +22,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Texture.h"
 #include "platform/core/Time.h"
@@ -252,6 +253,26 @@ TEST_F(Arsenal, TheCycledReloadInsertsOneRoundAtATimeUntilFull) {
     RunFor(0.2f);
     EXPECT_EQ(ArmsState("Layer Actions"), "Default");
     EXPECT_TRUE(character().CanPlayAnimationFire());
+}
+
+// A shot sounds with the weapon's own clip (the audio service traces each one it plays).
+TEST_F(Arsenal, EachShotSoundsWithTheWeaponsOwnFireClip) {
+    for (const char* name : {"Pistol", "Pump Shotgun", "Shrink Gun"}) {
+        SCOPED_TRACE(name);
+        Weapon& w = Draw(name);
+        const std::string fire = w.GetAudioClipFire()->Name();
+        const auto traced = [&] {
+            int n = 0;
+            for (const auto& m : log_->Messages(LogLevel::Error)) n += m == fire ? 1 : 0;
+            return n;
+        };
+        RunFor(1.f);
+        const int before = traced();
+        character().IsShot(true);
+        character().IsShot(false);
+        Frames(2);
+        EXPECT_EQ(traced(), before + 1);
+    }
 }
 
 // A shot with rounds left works the bolt (arms and rifle together) before the next may go.
