@@ -82,9 +82,10 @@ class MapLayoutScenario : public scenarios::ScenarioFixture,
         Transform* ring = Find("Movement Joystick").GetTransform().Find("Background");
         EXPECT_TRUE(ring);
         if (ring) out.push_back({"Joystick", RectOf(ring->GetEntity()), true});
-        for (const char* name : {"Slot 1", "Slot 2", "Slot 3", "Home Button", "Pause Button",
-                                 "Map Name", "FPS", "Health Bar", "Fight Button",
-                                 content::scenes::kSpawnButton, content::scenes::kSpawnKindButton})
+        for (const char* name :
+             {"Slot 1", "Slot 2", "Slot 3", "Home Button", "Pause Button", "Map Name", "FPS",
+              "Health Bar", "Fight Button", content::scenes::kSpawnButton,
+              content::scenes::kSpawnKindButton, "Weapon Panel", "Interaction"})
             out.push_back({name, RectOf(Find(name)), false});
         return out;
     }
