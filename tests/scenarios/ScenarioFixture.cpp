@@ -98,12 +98,13 @@ void ScenarioFixture::Equip(int index) {
     ASSERT_TRUE(Character::ins);
     Character& character = *Character::ins;
     character.OnInvetoryIndex(index);
-    const auto drawn = [&] {
-        return character.GetInventory()->GetEquippedIndex() == index && !character.IsHolstered() &&
-               !character.holstering;
+    const auto equipped = [&] {
+        return character.GetInventory()->GetEquippedIndex() == index && !character.IsHolstered();
     };
-    for (int i = 0; i < 300 && !drawn(); ++i) Frames(1);
-    ASSERT_TRUE(drawn()) << "slot " << index << " drawn";
+    for (int i = 0; i < 300 && !equipped(); ++i) Frames(1);
+    ASSERT_TRUE(equipped()) << "slot " << index << " equipped";
+    RunFor(0.6f);  // the arms' unholster played out
+    ASSERT_FALSE(character.holstering);
 }
 
 std::vector<std::string> ScenarioFixture::AnalyticsEvents() {

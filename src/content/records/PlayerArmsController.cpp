@@ -358,6 +358,30 @@ void HolsterLayer(AnimatorControllerBuilder& b) {
         .ExitTime(1.f);
 }
 
+// "Lowered" tips the weapon down and aside (a wall ahead, or the lower input) and back up.
+const Vector3 kLoweredAt{0.02f, -0.1f, -0.05f};
+const Vector3 kLoweredTurn{30, -20, 10};
+
+void LoweredLayer(AnimatorControllerBuilder& b) {
+    Clip down = NewClip("Lowered", 1.f);
+    Key(*down, path::kLowered, 0, kLoweredAt, kLoweredTurn);
+    Clip up = NewClip("Raised", 1.f);
+    Still(*up, path::kLowered, 0);
+    b.Layer("Layer Lowered")
+        .State("Default", 1.f)
+        .Loop()
+        .Clip(up)
+        .State("Lowered", 1.f)
+        .Loop()
+        .Clip(down)
+        .Transition("Default", "Lowered")
+        .If("Lowered")
+        .FixedDuration(0.25f)
+        .Transition("Lowered", "Default")
+        .IfNot("Lowered")
+        .FixedDuration(0.12f);
+}
+
 // A state of name that swaps the magazine and fills the weapon, playing sound's clip as it
 // starts; "Reload" and "Reload Open" are both this.
 void ReloadState(AnimatorControllerBuilder& b, const char* name, Sound sound) {
@@ -465,6 +489,7 @@ std::shared_ptr<AnimatorController> PlayerArmsController(Assets& assets) {
     LocomotionLayer(b);
     OverlayLayer(b);
     HolsterLayer(b);
+    LoweredLayer(b);
     ActionsLayer(b);
     ArmLayers(b);
     return assets.Add<AnimatorController>(kPlayerArmsController, b.Build());

@@ -9,17 +9,18 @@
 namespace content::templates {
 
 /// Transform paths below the arms' animator entity. Each layer of the arms animator moves its
-/// own node, so the layers add up: the locomotion bob, the shot kick, the holster drop, and
-/// inside them the pivot that the actions turn.
+/// own node, so the layers add up: the locomotion bob, the shot kick, the holster drop, the
+/// weapon lowered by a wall, and inside them the pivot that the actions turn.
 namespace arms_path {
 inline constexpr const char* kBob = "Bob";
 inline constexpr const char* kKick = "Bob/Kick";
 inline constexpr const char* kLower = "Bob/Kick/Lower";
-inline constexpr const char* kPivot = "Bob/Kick/Lower/Pivot";
-inline constexpr const char* kLeftUpper = "Bob/Kick/Lower/Pivot/Left Upper Arm";
-inline constexpr const char* kLeftFore = "Bob/Kick/Lower/Pivot/Left Upper Arm/Left Forearm";
+inline constexpr const char* kLowered = "Bob/Kick/Lower/Lowered";
+inline constexpr const char* kPivot = "Bob/Kick/Lower/Lowered/Pivot";
+inline constexpr const char* kLeftUpper = "Bob/Kick/Lower/Lowered/Pivot/Left Upper Arm";
+inline constexpr const char* kLeftFore = "Bob/Kick/Lower/Lowered/Pivot/Left Upper Arm/Left Forearm";
 inline constexpr const char* kLeftHand =
-    "Bob/Kick/Lower/Pivot/Left Upper Arm/Left Forearm/Left Hand";
+    "Bob/Kick/Lower/Lowered/Pivot/Left Upper Arm/Left Forearm/Left Hand";
 }  // namespace arms_path
 
 /// One arm: shoulder, elbow and hand joints, and where the fingers point.

@@ -198,7 +198,8 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     Entity& bob = arms.CreateChild("Bob");
     Entity& kick = bob.CreateChild("Kick");
     Entity& lower = kick.CreateChild("Lower");
-    Entity& pivot = lower.CreateChild("Pivot");
+    Entity& lowered = lower.CreateChild("Lowered");
+    Entity& pivot = lowered.CreateChild("Pivot");
 
     BuildInventory(pivot, parts);
     Entity& weapon = *parts.weapon;

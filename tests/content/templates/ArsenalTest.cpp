@@ -10,6 +10,7 @@
 
 #include "content/templates/ArsenalKit.h"
 #include "content/templates/PlayerRig.h"
+#include "content/worlds/Worlds.h"
 #include "frontline/Bootstraper.h"
 #include "frontline/Character.h"
 #include "frontline/Inventory.h"
@@ -27,6 +28,8 @@
 #include "platform/core/Texture.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -40,6 +43,9 @@ using Solvane::Frontline::Weapon;
 namespace arsenal = content::templates::arsenal;
 
 namespace {
+
+// Longer than the arms' unholster.
+constexpr float kUnholster = 0.6f;
 
 bool HasState(const AnimatorController& c, int layer, const char* state) {
     return c.FindState(layer, Animator::StringToHash(state)) >= 0;
@@ -59,6 +65,10 @@ class Arsenal : public testing_support::EngineFixture {
         // The framework's audio service traces every weapon sound it plays at error level.
         ExpectError("weapon/");
         engine().RegisterScene("test/arsenal", [this](Scene& s) {
+            Entity& floor = s.CreateEntity("Floor");
+            floor.SetLayer(content::worlds::kGroundLayer);
+            floor.GetTransform().SetPosition(Vector3(0, -0.5f, 0));
+            floor.AddComponent<BoxCollider>().SetSize(Vector3(40, 1, 40));
             Entity& root = s.CreateEntity("Player");
             parts_ = content::templates::BuildPlayerRig(root);
         });
@@ -71,14 +81,14 @@ class Arsenal : public testing_support::EngineFixture {
         EXPECT_GE(index, 0) << name;
         return *parts_.weapons.at(std::size_t(index));
     }
-    // Takes the weapon out as the gun modes do and waits until it is drawn.
+    // Takes the weapon out as the gun modes do and waits until it is drawn: the old one
+    // holstered, the new one equipped and its unholster played out.
     Weapon& Draw(const char* name) {
         Weapon& w = Named(name);
         character().OnInvetoryIndex(arsenal::ArsenalIndex(name));
-        for (int i = 0;
-             i < 120 && (character().holstering || character().equippedWeapon.Get() != &w); ++i)
-            Frames(1);
+        for (int i = 0; i < 120 && character().equippedWeapon.Get() != &w; ++i) Frames(1);
         EXPECT_EQ(character().equippedWeapon.Get(), &w) << name;
+        RunFor(kUnholster);
         EXPECT_FALSE(character().holstering);
         return w;
     }
@@ -229,6 +239,30 @@ TEST_F(Arsenal, TheArmsHoldEveryModel) {
         const Vector3 p = camera.WorldToViewportPoint(muzzle->Position());
         EXPECT_TRUE(p.z > 0 && p.x > 0 && p.x < 1 && p.y > 0 && p.y < 1);
     }
+}
+
+// Walking up to a wall tips the weapon down and aside; aiming raises it again.
+TEST_F(Arsenal, AWallAheadLowersTheWeaponAndAimingRaisesIt) {
+    Draw("Assault Rifle");
+    const Camera& camera = *parts_.cameraDepth;
+    const auto muzzleHeight = [&] {
+        const Transform* m = character().equippedWeapon->GetTransform().Find("Muzzle");
+        return camera.WorldToViewportPoint(m->Position()).y;
+    };
+    const float raised = muzzleHeight();
+    Entity& wall = engine().ActiveScene().CreateEntity("Wall");
+    wall.SetLayer(content::worlds::kGroundLayer);
+    const Transform& eye = parts_.cameraWorld->GetTransform();
+    wall.GetTransform().SetPosition(eye.Position() + eye.Forward() * 0.6f);
+    wall.AddComponent<BoxCollider>().SetSize(Vector3(3, 3, 0.1f));
+    Physics::SyncTransforms();
+    RunFor(0.5f);
+    EXPECT_TRUE(character().IsLowered());
+    EXPECT_LT(muzzleHeight(), raised - 0.05f) << "tipped down in view";
+    character().holdingButtonAim = true;
+    RunFor(0.5f);
+    EXPECT_FALSE(character().IsLowered());
+    EXPECT_NEAR(muzzleHeight(), raised, 0.02f);
 }
 
 // One round at a time: "Reload Open", an insert per missing round, then "Reload Close" ends
