@@ -172,6 +172,16 @@ fl::Scope& BuiltInSights(Entity& weapon, const WeaponSpec& spec) {
     return AddScope(sights, spec.aimOffset, 0.9f, spec.aimSpread * 2.f, 0.95f, 0.85f);
 }
 
+// The tube of a magnified scope and its rings, on the rail.
+Pieces ScopeTube() {
+    return {Tube(0, 0.035f, -0.09f, 0.16f, 0.018f, Tone::Dark),
+            Tube(0, 0.035f, 0.07f, 0.05f, 0.023f, Tone::Dark),
+            Tube(0, 0.035f, -0.13f, 0.045f, 0.021f, Tone::Dark),
+            Box(Vector3(0, 0.01f, -0.04f), Vector3(0.02f, 0.025f, 0.02f), Tone::Mid),
+            Box(Vector3(0, 0.01f, 0.04f), Vector3(0.02f, 0.025f, 0.02f), Tone::Mid),
+            Disc(Vector3(0, 0.06f, -0.01f), 0.008f, 0.016f, Tone::Accent)};
+}
+
 // A scope tube with its lens in front: the lens is the scope's own renderer, dark while the
 // player does not look through it and lit with the reticle's glow while aiming.
 fl::Scope& MagnifiedScope(Entity& weapon, const WeaponSpec& spec) {
@@ -179,14 +189,7 @@ fl::Scope& MagnifiedScope(Entity& weapon, const WeaponSpec& spec) {
     Entity& body = Node(weapon, "Scope", spec.model.railAt);
     Lens(body, PrimitiveType::Cylinder, Vector3(0, 0.035f, 0.12f), Vector3(90, 0, 0),
          Vector3(0.04f, 0.004f, 0.04f), spec);
-    AddPieces(body,
-              {Tube(0, 0.035f, -0.09f, 0.16f, 0.018f, Tone::Dark),
-               Tube(0, 0.035f, 0.07f, 0.05f, 0.023f, Tone::Dark),
-               Tube(0, 0.035f, -0.13f, 0.045f, 0.021f, Tone::Dark),
-               Box(Vector3(0, 0.01f, -0.04f), Vector3(0.02f, 0.025f, 0.02f), Tone::Mid),
-               Box(Vector3(0, 0.01f, 0.04f), Vector3(0.02f, 0.025f, 0.02f), Tone::Mid),
-               Disc(Vector3(0, 0.06f, -0.01f), 0.008f, 0.016f, Tone::Accent)},
-              spec);
+    AddPieces(body, ScopeTube(), spec);
     return AddScope(body, spec.aimOffset, spec.aimSensitivity, spec.aimSpread, spec.fieldOfViewAim,
                     spec.fieldOfViewAimWeapon,
                     SharedMaterial(assets, "arsenal/lens hidden", Color(0.05f, 0.06f, 0.07f)));
@@ -372,6 +375,7 @@ void AddPicture(fl::Weapon& w, const WeaponSpec& spec) {
     AddShapes(shapes, m.slide, Vector3(0), m);
     AddShapes(shapes, m.magazine, m.magazineAt, m);
     AddShapes(shapes, m.sights, Vector3(0), m);
+    if (m.scope) AddShapes(shapes, ScopeTube(), m.railAt, m);  // always on, unlike a red dot
     w.spriteBody = art::WeaponPicture(w.GetEngine().GetAssets(), spec.slug, shapes);
 }
 
