@@ -1,6 +1,7 @@
 #include "content/templates/PlayerRig.h"
 
 #include "content/templates/ArmsPose.h"
+#include "content/templates/SpawnGun.h"
 
 #include <memory>
 #include <string>
@@ -202,6 +203,7 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     Entity& pivot = lowered.CreateChild("Pivot");
 
     BuildInventory(pivot, parts);
+    FitSpawnGun(pivot);
     Entity& weapon = *parts.weapon;
 
     parts.armRight = BuildArm(pivot, "Right", kRightArmRest, p, false);
