@@ -30,6 +30,9 @@ void Weapon::Awake() {
     animator = GetComponent<platform::Animator>();
     attachmentManager = GetComponent<WeaponAttachmentManagerBehaviour>();
     FindPlayer();
+    // Equipped while the game stands still (a pause, the spawn menu), a weapon is asked for its
+    // scope before its first frame: it knows its attachments from the start.
+    TakeAttachments();
 }
 
 void Weapon::Start() {
@@ -37,14 +40,17 @@ void Weapon::Start() {
 }
 
 void Weapon::Init() {
-    if (attachmentManager) {
-        scopeBehaviour = attachmentManager->GetEquippedScope();
-        magazineBehaviour = attachmentManager->GetEquippedMagazine();
-        muzzleBehaviour = attachmentManager->GetEquippedMuzzle();
-        laserBehaviour = attachmentManager->GetEquippedLaser();
-        gripBehaviour = attachmentManager->GetEquippedGrip();
-    }
+    TakeAttachments();
     ammunitionCurrent = GetAmmunitionTotal();
+}
+
+void Weapon::TakeAttachments() {
+    if (!attachmentManager) return;
+    scopeBehaviour = attachmentManager->GetEquippedScope();
+    magazineBehaviour = attachmentManager->GetEquippedMagazine();
+    muzzleBehaviour = attachmentManager->GetEquippedMuzzle();
+    laserBehaviour = attachmentManager->GetEquippedLaser();
+    gripBehaviour = attachmentManager->GetEquippedGrip();
 }
 
 void Weapon::FindPlayer() {

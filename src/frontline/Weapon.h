@@ -119,6 +119,8 @@ class Weapon : public WeaponBehaviour {
   private:
     /// Finds the player character and its world camera when they are not known yet.
     void FindPlayer();
+    /// Takes the attachments the attachment manager selected.
+    void TakeAttachments();
     void CastRay(const platform::Quaternion& rotation);
 };
 

@@ -203,6 +203,20 @@ TEST_F(Arsenal, TheFirearmsEachHaveTheirOwnTuning) {
         EXPECT_GE(arsenal::ArsenalIndex(name), arsenal::kFirstFirearm) << name;
 }
 
+// Taken out while the game stands still (the spawn menu's tools), a weapon knows its scope and
+// its reload before its first frame.
+TEST_F(Arsenal, AWeaponEquippedWhilePausedAnswersForItsScopeAtOnce) {
+    Time::SetTimeScale(0);
+    const int index = arsenal::ArsenalIndex("Bolt-Action Rifle");
+    character().OnInvetoryIndex(index);
+    ASSERT_EQ(character().equippedWeapon.Get(), parts_.weapons[std::size_t(index)]);
+    EXPECT_FLOAT_EQ(character().equippedWeapon->GetFieldOfViewMultiplierAim(), 0.45f);
+    character().PlayReload();
+    Time::SetTimeScale(1);
+    RunFor(3.f);
+    EXPECT_TRUE(character().equippedWeapon->IsFull());
+}
+
 // A magnified scope darkens its lens until the player looks through it, and narrows the view.
 TEST_F(Arsenal, TheBoltRiflesScopeLightsItsLensOnlyWhileAiming) {
     Weapon& rifle = Draw("Bolt-Action Rifle");
