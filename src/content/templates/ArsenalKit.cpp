@@ -6,6 +6,7 @@
 #include "content/art/WeaponPictures.h"
 #include "content/sound/SoundNames.h"
 #include "content/templates/CasingFlight.h"
+#include "content/templates/EffectLooks.h"
 #include "frontline/Grip.h"
 #include "frontline/ItemAnimationData.h"
 #include "frontline/Laser.h"
@@ -23,10 +24,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "spawn/ReturnObjectPool.h"
 #include "tools/Weapon_Gary.h"
 
@@ -42,7 +41,7 @@ constexpr int kCasingLayer = 2;
 // Seconds a casing lies before it hands itself back.
 constexpr float kCasingLife = 2.5f;
 // The flash light of a shot, seconds.
-constexpr float kFlashLightSeconds = 0.05f;
+constexpr float kFlashLightSeconds = 0.06f;
 
 std::shared_ptr<Material> SharedMaterial(Assets& assets, const std::string& key, Color color,
                                          Color emission = Color::Black()) {
@@ -249,21 +248,13 @@ std::vector<Ref<fl::GripBehaviour>> Grips(Entity& weapon, const WeaponSpec& spec
 
 // ---- Muzzle and casings ---------------------------------------------------------------------
 
+// The flash of the muzzle (its flame and its light) in the weapon's glow: fire for firearms,
+// the tool's own colour for tool guns. The muzzle fires both itself at each shot.
 Template FlashParticles(const WeaponSpec& spec) {
     const Color tint = spec.model.glow;
     const float size = spec.flash;
     return Template(std::string("arsenal/") + spec.slug + "/flash", [tint, size](Entity& root) {
-        auto& p = root.AddComponent<ParticleSystem>();
-        p.looping = false;
-        p.playOnAwake = false;
-        p.emissionRate = 0;
-        p.duration = 0.1f;
-        p.startLifetime = 0.06f;
-        p.startSpeed = 2.5f * size;
-        p.startSize = 0.07f * size;
-        p.startColor = tint;
-        p.shapeAngle = 18.f;
-        p.maxParticles = 32;
+        MuzzleFlashParticlesLook(root, tint, size, false);
     });
 }
 
@@ -272,10 +263,7 @@ Template FlashLight(const WeaponSpec& spec) {
     const float size = spec.flash;
     return Template(std::string("arsenal/") + spec.slug + "/flash light",
                     [tint, size](Entity& root) {
-                        auto& light = root.AddComponent<Light>(Light::Type::Point);
-                        light.color = tint;
-                        light.intensity = 2.f * size;
-                        light.range = 5.f * size;
+                        FlashLightLook(root, tint, 2.5f * size, 4.f * size, kFlashLightSeconds);
                     });
 }
 
