@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontline/WeaponBehaviour.h"
 #include "platform/core/Math.h"
@@ -14,8 +15,9 @@
 #include "platform/core/Template.h"
 
 namespace platform {
+class Entity;
 class Transform;
-}
+}  // namespace platform
 
 namespace Solvane::Frontline {
 
@@ -61,6 +63,10 @@ class Weapon : public WeaponBehaviour {
     IGameModeService* gameModeService = nullptr;           ///< from the service locator
     platform::Ref<CharacterBehaviour> characterBehaviour;  ///< the player character
     platform::Ref<platform::Transform> playerCamera;       ///< the player's world camera
+
+    /// The casings this weapon has thrown: an inactive one (handed back by its own timer) is
+    /// thrown again before another is cloned, so a long fight clones none after warm-up.
+    std::vector<platform::Ref<platform::Entity>> casings;
 
     void Awake() override;
     void Start() override;
@@ -108,6 +114,8 @@ class Weapon : public WeaponBehaviour {
   private:
     /// Finds the player character and its world camera when they are not known yet.
     void FindPlayer();
+    /// Takes the attachments the attachment manager selected.
+    void TakeAttachments();
     /// Launches one bullet from the pool, 1 m ahead of the camera, turned to rotation.
     void Set_ShotState(const platform::Quaternion& rotation);
     /// The reload forced on the player after a rocket.

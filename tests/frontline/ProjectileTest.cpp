@@ -218,7 +218,11 @@ TEST_F(ExplosionTest, an_explosion_kills_a_living_npc_and_only_bleeds_a_dead_one
         Entity* npc = Pools().InitCharacter({dead ? 10.f : 0.f, 0, 0});
         Frames(1);
         NPC_Charater_Control& brain = Control(npc);
-        if (dead) brain.HitHealth(1000, false);
+        if (dead) {
+            // A body that still stands as it falls: its capsule is not switched off yet.
+            brain.colliderNpc = {};
+            brain.HitHealth(1000, false);
+        }
         const float before = brain.health;
         const int blood = Placed(fx->data_Fx_blood);
         fx->GetFxExplosion(npc->GetTransform().Position() + Vector3(0.5f, 1, 0));

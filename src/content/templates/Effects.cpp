@@ -2,6 +2,7 @@
 
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/EffectLooks.h"
 #include "content/templates/LookKit.h"
 #include "core/vocabulary/Layers.h"
 #include "frontline/legacy/ExplosionScript.h"
@@ -30,25 +31,9 @@ using namespace platform;
 namespace {
 constexpr float kImpactSeconds = 1.f;  // an impact's life, then back to its pool
 constexpr float kRemovalSeconds = 1.5f;
-constexpr float kFlashSeconds = 0.1f;   // the explosion's light
-constexpr float kPickupTrigger = 1.2f;  // edge of the box a player must touch, metres
-
-// A short spray of particles out of the entity's forward, played on every activation.
-ParticleSystem& Burst(Entity& root, Color color, float size, float speed, int count, float lifetime,
-                      float gravity, float angle) {
-    auto& p = root.AddComponent<ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.05f;
-    p.emissionRate = float(count) / p.duration;
-    p.startLifetime = lifetime;
-    p.startSpeed = speed;
-    p.startSize = size;
-    p.startColor = color;
-    p.gravityModifier = gravity;
-    p.shapeAngle = angle;
-    p.maxParticles = count;
-    return p;
-}
+constexpr float kFlashSeconds = 0.1f;          // the explosion's light
+constexpr float kPickupTrigger = 1.2f;         // edge of the box a player must touch, metres
+const Color kRemovalColor{0.4f, 0.95f, 1, 1};  // the remove tool's cyan
 
 std::shared_ptr<const Template> Pickup(const char* name, Title_Item title, void (*look)(Entity&)) {
     return std::make_shared<const Template>(name, [title, look](Entity& root) {
@@ -60,25 +45,6 @@ std::shared_ptr<const Template> Pickup(const char* name, Title_Item title, void 
     });
 }
 }  // namespace
-
-void ConcreteImpactLook(Entity& root) {
-    Burst(root, Color{0.7f, 0.68f, 0.62f, 1}, 0.06f, 3.5f, 14, 0.5f, 1, 40);
-}
-
-void BloodLook(Entity& root) {
-    Burst(root, Color{0.7f, 0.05f, 0.05f, 1}, 0.08f, 2.5f, 18, 0.6f, 1.2f, 50);
-}
-
-void ExplosionLook(Entity& root) {
-    Burst(root, Color{1, 0.55f, 0.1f, 1}, 0.7f, 7, 40, 0.6f, -0.2f, 90);
-    Entity& smoke = root.CreateChild("Smoke");
-    Burst(smoke, Color{0.3f, 0.3f, 0.3f, 0.8f}, 1.2f, 2.5f, 24, 1.8f, -0.1f, 80);
-}
-
-void RemovalLook(Entity& root) {
-    root.GetTransform().SetLocalRotation(math::Euler({-90, 0, 0}));
-    Burst(root, Color{0.4f, 0.95f, 1, 1}, 0.15f, 3, 30, 0.8f, -0.3f, 30);
-}
 
 void HealthPickupLook(Entity& root) {
     static const auto white = Glow("Health Pickup", Color::White(), Color{0.15f, 0.15f, 0.15f, 1});
@@ -106,7 +72,7 @@ std::shared_ptr<const Template> ConcreteImpactTemplate() {
 std::shared_ptr<const Template> BloodTemplate() {
     static const auto t = std::make_shared<const Template>("Blood", [](Entity& root) {
         ReturnAfter(root, kImpactSeconds);
-        BloodLook(root);
+        BloodHitLook(root);
     });
     return t;
 }
@@ -141,7 +107,7 @@ std::shared_ptr<const Template> ExplosionTemplate() {
         explosion.lightFlash = &flash.GetTransform();
         explosion.explosionSounds = {assets.Get<AudioClip>(sound::names::kExplosion)};
         explosion.audioSource = &audio;
-        ExplosionLook(root);
+        ExplosionLook(root, Exp_Box_Default::kEndRadius);
     });
     return t;
 }
@@ -149,7 +115,7 @@ std::shared_ptr<const Template> ExplosionTemplate() {
 std::shared_ptr<const Template> RemovalTemplate() {
     static const auto t = std::make_shared<const Template>("Removal", [](Entity& root) {
         ReturnAfter(root, kRemovalSeconds);
-        RemovalLook(root);
+        RemovalPuffLook(root, kRemovalColor);
     });
     return t;
 }

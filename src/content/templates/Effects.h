@@ -1,7 +1,7 @@
 #pragma once
 // The short-lived effects the pools hand out, as templates: the impact of a bullet on the
 // world, blood, the explosion (its blast, flash and sound), the removal effect of the remove
-// tool, and the two pickups NPCs drop in survival. Each template's look is one small function,
+// tool, and the two pickups NPCs drop in survival. Each template's look is one function call,
 // so a better look can take its place.
 #include <memory>
 
@@ -22,11 +22,7 @@ std::shared_ptr<const platform::Template> RemovalTemplate();
 std::shared_ptr<const platform::Template> HealthPickupTemplate();
 std::shared_ptr<const platform::Template> ReloadPickupTemplate();
 
-/// The looks, on the template's root.
-void ConcreteImpactLook(platform::Entity& root);
-void BloodLook(platform::Entity& root);
-void ExplosionLook(platform::Entity& root);
-void RemovalLook(platform::Entity& root);
+/// The pickups' looks, on the template's root (the effects' looks are in EffectLooks.h).
 void HealthPickupLook(platform::Entity& root);
 void ReloadPickupLook(platform::Entity& root);
 

@@ -2,6 +2,7 @@
 
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/EffectLooks.h"
 #include "content/templates/LookKit.h"
 #include "content/worlds/Worlds.h"
 #include "core/vocabulary/Layers.h"
@@ -58,25 +59,10 @@ Rigidbody& FastBody(Entity& root, float radius, float mass, bool gravity) {
     return body;
 }
 
-ParticleSystem& Trail(Entity& root, const char* name, Color color, float size, float rate) {
-    Entity& e = root.CreateChild(name);
-    e.GetTransform().SetLocalRotation(math::Euler({0, 180, 0}));  // out of the tail
-    auto& p = e.AddComponent<ParticleSystem>();
-    p.looping = true;
-    p.startLifetime = 0.6f;
-    p.startSpeed = 1.5f;
-    p.startSize = size;
-    p.startColor = color;
-    p.emissionRate = rate;
-    p.shapeAngle = 12;
-    p.maxParticles = 64;
-    return p;
-}
 }  // namespace
 
 void BulletLook(Entity& root) {
-    static const auto tracer = Glow("Tracer", Color{1, 0.85f, 0.4f, 1}, Color{1, 0.7f, 0.2f, 1});
-    Model(root, PrimitiveType::Cube, {0.025f, 0.025f, 0.9f}, tracer, {0, 0, -0.45f});
+    TracerLook(root);
 }
 
 void RocketLook(Entity& root) {
@@ -86,6 +72,7 @@ void RocketLook(Entity& root) {
         .GetTransform()
         .SetLocalRotation(math::Euler({90, 0, 0}));
     Model(root, PrimitiveType::Sphere, Vector3(0.13f), tip, {0, 0, 0.3f});
+    RocketTrailLook(root);
 }
 
 void BeamGrenadeLook(Entity& root) {
@@ -121,13 +108,15 @@ std::shared_ptr<const Template> RocketTemplate() {
         rocket.layerNpc = kNpcBodies | kAllyBodies;
         rocket.layerDefault = kWorld;
         rocket.dameattack = 200;
-        rocket.usesParticles = true;
-        rocket.smokeParticles =
-            &Trail(root, "Smoke", Color{0.75f, 0.75f, 0.75f, 0.8f}, 0.35f, 40).GetTransform();
-        rocket.flameParticles =
-            &Trail(root, "Flame", Color{1, 0.6f, 0.15f, 1}, 0.18f, 60).GetTransform();
         ReturnAfter(root, kRocketLifetime);
         RocketLook(root);
+        // The look's flame and smoke are the trail the rocket puts out when it hits.
+        const auto trail = root.GetComponentsInChildren<ParticleSystem>(true);
+        rocket.usesParticles = trail.size() >= 2;
+        if (rocket.usesParticles) {
+            rocket.flameParticles = &trail[0]->GetTransform();
+            rocket.smokeParticles = &trail[1]->GetTransform();
+        }
     });
     return t;
 }

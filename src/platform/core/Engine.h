@@ -282,12 +282,6 @@ class Engine {
     std::vector<DelayedDestroy> delayedDestroy_;
     int buildDepth_ = 0;
 
-    // Lists lent to the activation walks, which may nest (an OnEnable activating another
-    // entity): handed back cleared, so that activating a pooled entity takes no new storage.
-    std::vector<std::vector<Ref<Entity>>> entityLists_;
-    std::vector<std::vector<Ref<Component>>> componentLists_;
-    std::vector<std::vector<Transform*>> walkStacks_;
-
     std::vector<std::shared_ptr<RoutineState>> frameWaits_, fixedWaits_, endWaits_;
     std::vector<std::vector<std::shared_ptr<RoutineState>>> routineScratch_;
 

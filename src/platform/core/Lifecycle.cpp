@@ -1,5 +1,6 @@
 // Activation, enabling, Start, hook walks and destruction.
 #include <algorithm>
+#include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -8,6 +9,66 @@
 
 namespace platform {
 namespace {
+
+// The lists that activating and deactivating walk, kept from walk to walk so that switching a
+// pooled hierarchy on and off takes no new storage once warmed up. Hooks may switch other
+// entities in the middle of a walk, so each walk in progress holds lists of its own.
+struct WalkLists {
+    std::vector<Transform*> stack;
+    std::vector<Ref<Entity>> entities;
+    std::vector<Ref<Component>> components;
+};
+
+class Walk {
+  public:
+    Walk() {
+        auto& pool = Pool();
+        if (Depth() == pool.size()) pool.push_back(std::make_unique<WalkLists>());
+        lists_ = pool[Depth()++].get();
+    }
+    ~Walk() {
+        lists_->stack.clear();
+        lists_->entities.clear();
+        lists_->components.clear();
+        --Depth();
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    WalkLists* operator->() const { return lists_; }
+
+  private:
+    static std::vector<std::unique_ptr<WalkLists>>& Pool() {
+        thread_local std::vector<std::unique_ptr<WalkLists>> pool;
+        return pool;
+    }
+    static std::size_t& Depth() {
+        thread_local std::size_t depth = 0;
+        return depth;
+    }
+    WalkLists* lists_;
+};
+
+// Entities of root's subtree that are active in the hierarchy, parents first, into
+// walk->entities.
+void ActiveSubtree(Entity& root, const Walk& walk) {
+    auto& stack = walk->stack;
+    stack.push_back(&root.GetTransform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        Entity& e = t->GetEntity();
+        if (!e.ActiveSelf() && &e != &root) continue;
+        walk->entities.emplace_back(&e);
+        const auto& kids = t->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+// e's components, into walk->components (replacing what was there).
+void ComponentRefs(const Entity& e, const Walk& walk) {
+    walk->components.clear();
+    for (const auto& c : e.Components()) walk->components.emplace_back(c.get());
+}
 
 std::vector<Entity*> WholeSubtree(Entity& root) {
     std::vector<Entity*> out;
@@ -62,61 +123,15 @@ void Engine::ComponentDisabled(Component& c) {
     SafeCall(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
-namespace {
-
-// A list lent from one of the engine's spares for as long as it lives, then given back empty.
-template <class T>
-class Lent {
-  public:
-    explicit Lent(std::vector<std::vector<T>>& spares) : spares_(spares) {
-        if (spares_.empty()) return;
-        list_ = std::move(spares_.back());
-        spares_.pop_back();
-    }
-    ~Lent() {
-        list_.clear();
-        spares_.push_back(std::move(list_));
-    }
-    Lent(const Lent&) = delete;
-    Lent& operator=(const Lent&) = delete;
-    std::vector<T>& operator*() { return list_; }
-    std::vector<T>* operator->() { return &list_; }
-
-  private:
-    std::vector<std::vector<T>>& spares_;
-    std::vector<T> list_;
-};
-
-// Appends the entities of root's subtree that are active in the hierarchy to out, parents
-// first, walking with stack.
-void CollectActiveSubtree(Entity& root, std::vector<Ref<Entity>>& out,
-                          std::vector<Transform*>& stack) {
-    stack.push_back(&root.GetTransform());
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        Entity& e = t->GetEntity();
-        if (!e.ActiveSelf() && &e != &root) continue;
-        out.emplace_back(e);
-        const auto& kids = t->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
-    }
-}
-
-void CollectComponents(const Entity& e, std::vector<Ref<Component>>& out) {
-    for (const auto& c : e.Components()) out.emplace_back(c.get());
-}
-
-}  // namespace
-
 void Engine::WakeEntity(Entity& e) {
-    Lent<Ref<Component>> comps(componentLists_);
-    CollectComponents(e, *comps);
-    for (auto& r : *comps) {
+    const Walk walk;
+    ComponentRefs(e, walk);
+    const auto& comps = walk->components;
+    for (auto& r : comps) {
         if (!e.ActiveInHierarchy()) return;
         if (Component* c = r.Get(); c && !c->destroyQueued_) AwakeComponent(*c);
     }
-    for (auto& r : *comps) {
+    for (auto& r : comps) {
         if (!e.ActiveInHierarchy()) return;
         if (Component* c = r.Get(); c && c->enabled_ && c->awoken_ && !c->destroyQueued_)
             ComponentEnabled(*c);
@@ -125,27 +140,20 @@ void Engine::WakeEntity(Entity& e) {
 
 void Engine::WakeHierarchy(Entity& root) {
     if (!root.ActiveInHierarchy()) return;
-    Lent<Ref<Entity>> order(entityLists_);
-    {
-        Lent<Transform*> stack(walkStacks_);
-        CollectActiveSubtree(root, *order, *stack);
-    }
-    for (auto& r : *order)
+    const Walk walk;
+    ActiveSubtree(root, walk);
+    for (auto& r : walk->entities)
         if (Entity* e = r.Get(); e && !e->destroyQueued_ && e->ActiveInHierarchy()) WakeEntity(*e);
 }
 
 void Engine::DeactivateHierarchy(Entity& root) {
-    Lent<Ref<Entity>> order(entityLists_);
-    {
-        Lent<Transform*> stack(walkStacks_);
-        CollectActiveSubtree(root, *order, *stack);
-    }
-    for (auto& r : *order) {
+    const Walk walk;
+    ActiveSubtree(root, walk);
+    for (auto& r : walk->entities) {
         Entity* e = r.Get();
         if (!e) continue;
-        Lent<Ref<Component>> comps(componentLists_);
-        CollectComponents(*e, *comps);
-        for (auto& cr : *comps) {
+        ComponentRefs(*e, walk);
+        for (auto& cr : walk->components) {
             Component* c = cr.Get();
             if (!c) continue;
             if (c->live_) ComponentDisabled(*c);
