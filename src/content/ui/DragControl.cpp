@@ -17,9 +17,9 @@ using namespace platform;
 namespace {
 constexpr float kRing = 240;  // canvas units across the ring
 constexpr float kKnob = 100;
-// Above the fire button, clear of the aim button and the spawn button.
+// Above the aim button, left of the spawn button.
 const Vector2 kCorner(1, 0);
-const Vector2 kCentreFromCorner(-330, 560);
+const Vector2 kCentreFromCorner(-580, 660);
 const Vector2 kMiddle(0.5f, 0.5f);
 constexpr Color kPlate{0.1f, 0.3f, 0.42f, 0.45f};
 constexpr Color kRim{0.55f, 0.95f, 1.f, 0.7f};
@@ -46,7 +46,7 @@ DragControlParts BuildDragControl(Entity& parent) {
     parts.root = &root;
 
     Entity& area = root.CreateChild("Drag Joystick");
-    Place(area, kCorner, kCentreFromCorner, Vector2(kRing * 1.25f), kMiddle);
+    Place(area, kCorner, kCentreFromCorner, Vector2(kRing * 1.1f), kMiddle);
     AddImage(area, nullptr, Color(0, 0, 0, 0), true);
     Entity& background = area.CreateChild("Background");
     RectTransform& bg = Place(background, kMiddle, Vector2(0), Vector2(kRing), kMiddle);

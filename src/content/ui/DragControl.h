@@ -23,7 +23,7 @@ struct DragControlParts {
 };
 
 /// Builds the control under parent (a canvas layer or any panel of it), at parent's lower
-/// right above the fire button, held by the input action "Player/Drag".
+/// right above the aim button, held by the input action "Player/Drag".
 DragControlParts BuildDragControl(platform::Entity& parent);
 
 /// Presses the drag joystick while an input action is held, at the centre of its ring, and
