@@ -11,6 +11,7 @@
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
+#include "content/ui/SpawnMenu.h"
 #include "content/ui/TurnPhoneScreen.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
@@ -85,7 +86,7 @@ class MapLayoutScenario : public scenarios::ScenarioFixture,
         for (const char* name :
              {"Slot 1", "Slot 2", "Slot 3", "Home Button", "Pause Button", "Map Name", "FPS",
               "Health Bar", "Fight Button", content::scenes::kSpawnButton,
-              content::scenes::kSpawnKindButton, "Weapon Panel", "Interaction"})
+              content::ui::kSpawnMenuButton, "Weapon Panel", "Interaction"})
             out.push_back({name, RectOf(Find(name)), false});
         return out;
     }
