@@ -5,6 +5,7 @@
 // logged as an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "spawn/PoolingManager.h"
+#include "spawn/PoolingObjectManager.h"
 #include "tools/Drag_Object_Player.h"
 
 namespace {
@@ -115,6 +117,47 @@ TEST_F(DragScenario, AnEnemyDraggedAndThrownFallsStandsUpAndFightsAgain) {
     std::vector<std::string> events = AnalyticsEvents();
     std::erase_if(events, [](const std::string& e) { return e.rfind("SPAWNGUN", 0) != 0; });
     EXPECT_EQ(events, (std::vector<std::string>{"SPAWNGUN_USE_ENEMY", "SPAWNGUN_DRAG"}));
+}
+
+TEST_F(DragScenario, ACrateFromTheObjectPoolIsCarriedAndFlungAcrossTheDeck) {
+    const Transform& player = Find("Player").GetTransform();
+    const float deck = player.Position().y;
+    ASSERT_TRUE(PoolingObjectManager::ins);
+    Transform* crate =
+        PoolingObjectManager::ins->GetObject(player.Position() + player.Forward() * 4.f, 0);
+    ASSERT_TRUE(crate);
+    Rigidbody& body = *crate->GetEntity().GetComponent<Rigidbody>();
+    RunFor(0.5f);
+    // The mouse looks down at it.
+    for (int i = 0; i < 40 && tool->Drag_Body.Get() != &body; ++i) Mouse(0, -10);
+    ASSERT_EQ(tool->Drag_Body.Get(), &body) << "under the crosshair";
+    EXPECT_TRUE(Shown("Drag Joystick"));
+
+    Input::InjectKey(KeyCode::Z, true);
+    Frames(1);
+    ASSERT_TRUE(tool->isDrag);
+    EXPECT_TRUE(body.IsKinematic()) << "held by the tool";
+    for (int i = 0; i < 20; ++i) Mouse(0, 20);
+    RunFor(0.5f);
+    EXPECT_GT(crate->Position().y, deck + 1.f) << "lifted";
+    for (int i = 0; i < 3; ++i) Mouse(-40, 0);
+    const Vector3 carry = tool->carryVelocity;
+    Input::InjectKey(KeyCode::Z, false);
+    Frames(1);
+    EXPECT_FALSE(tool->isDrag);
+    EXPECT_FALSE(body.IsKinematic());
+    EXPECT_GT(glm::length(carry), 3.f);
+    const Vector3 released = crate->Position();
+    RunFor(0.2f);
+    EXPECT_GT(glm::dot(crate->Position() - released, carry), 0.f) << "flung";
+    // Down on the deck within a second and a half, sliding on the way it was flung.
+    float lowest = released.y;
+    for (int i = 0; i < 65; ++i) {
+        Frames(1);
+        lowest = std::min(lowest, crate->Position().y);
+    }
+    EXPECT_NEAR(lowest, deck, 0.5f) << "on the deck";
+    EXPECT_GT(glm::dot(crate->Position() - released, carry), 3.f);
 }
 
 }  // namespace
