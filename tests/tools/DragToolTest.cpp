@@ -409,6 +409,32 @@ TEST_F(DragWorld, ARagdollHangsAndSwingsFromTheLimbItIsHeldByAndFallsWhenLetGo) 
     EXPECT_LT(ragdoll.MaxJointGap(), 0.1f);
 }
 
+TEST_F(DragWorld, ACarriedRagdollNpcHangsFromItsHipsAndLetGoItsBonesFallFree) {
+    npc_test::WorldOptions o = npc_test::PlayerAt({0, 0, -6});
+    o.enemy.ragdoll = true;
+    Make(o);
+    Entity* npc = Enemy({0, 0, 0});
+    NPC_Charater_Control& control = Control(npc);
+    platform::Ragdoll& ragdoll = platform::Ragdoll::BuildHumanoid(*control.ragdollObj);
+    platform::Rigidbody& hips = *ragdoll.GetBone(platform::HumanBone::Hips).body;
+    Grab();
+    ASSERT_TRUE(tool->isDrag);
+    LookAt(Eye() + platform::math::Normalized(Vector3(0, 2.f, 5.f)) * 100.f);
+    RunFor(1.f);
+    ASSERT_TRUE(control.ragdollObj->ActiveSelf()) << "the jointed body shows while dragged";
+    EXPECT_TRUE(hips.IsKinematic());
+    const Vector3 pivot = npc->GetTransform().Position();
+    EXPECT_GT(pivot.y, 2.f) << "lifted";
+    EXPECT_NEAR(platform::math::Distance(hips.Position(), pivot + Vector3(0, 1, 0)), 0, 0.05f)
+        << "the hips ride with the NPC";
+    float lowest = hips.Position().y;
+    for (const auto& bone : ragdoll.Bones()) lowest = std::min(lowest, bone.body->Position().y);
+    EXPECT_GT(lowest, pivot.y - 0.3f) << "the legs hang from the hips, not on the floor";
+    EXPECT_LT(ragdoll.MaxJointGap(), 0.1f);
+    tool->EndDrag();
+    EXPECT_FALSE(hips.IsKinematic());
+}
+
 TEST_F(DragWorld, ACarriedNpcThatIsGoneEndsTheDrag) {
     Make();
     Entity* npc = Enemy({0, 0, 0});
