@@ -2,6 +2,7 @@
 
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/ArmsViewPoint.h"
 #include "content/templates/PlayerRig.h"
 #include "content/ui/DragControl.h"
 #include "content/worlds/Worlds.h"
@@ -68,7 +69,16 @@ DragToolParts BuildDragTool(const PlayerRigParts& player) {
     tool.layerNPC = LayerMask(DragLayers());
     tool.layerGroud = LayerMask(DragBlockLayers());
     tool.curveRender = Ref<BezierCurveRender>(curve);
-    if (player.muzzle) tool.lineStart = Ref<Transform>(player.muzzle->GetTransform());
+    if (player.muzzle) {
+        // The line leaves the gun where the gun is drawn, at its muzzle.
+        Entity& start = root.CreateChild("Drag Line Start");
+        auto& point = start.AddComponent<ArmsViewPoint>();
+        point.source = Ref<Transform>(player.muzzle->GetTransform());
+        point.world = Ref<Camera>(*player.cameraWorld);
+        point.arms = Ref<Camera>(*player.cameraDepth);
+        start.GetTransform().SetPosition(point.Apparent());
+        tool.lineStart = Ref<Transform>(start.GetTransform());
+    }
     tool.audioSource = Ref<AudioSource>(hum);
 
     parts.tool = &tool;
