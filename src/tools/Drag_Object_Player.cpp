@@ -39,8 +39,10 @@ bool Drag_Object_Player::IsInLayerMask(const platform::Entity& obj, platform::La
 }
 
 bool Drag_Object_Player::InSpawnGunMode() const {
-    // A player without gun modes carries only the spawn gun.
-    const auto* guns = GetComponent<Player_Gun_Controller>();
+    // The gun modes sit beside the tool, or wherever the scene put the live ones; a player
+    // without gun modes carries only the spawn gun.
+    const Player_Gun_Controller* guns = GetComponent<Player_Gun_Controller>();
+    if (!guns) guns = Player_Gun_Controller::ins.Get();
     return !guns || guns->state_Gun == State_Gun::spawnGun;
 }
 

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "DragWorld.h"
+#include "audio/SFXManager.h"
 #include "npc/NPC_Attack.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Ragdoll.h"
@@ -444,6 +447,40 @@ TEST_F(DragWorld, ACarriedNpcThatIsGoneEndsTheDrag) {
     Frames(2);
     EXPECT_FALSE(tool->isDrag) << "the view turns by touch again";
 }
+
+struct HumCase {
+    const char* name;
+    bool sfxManager;
+    bool music;
+    bool plays;
+};
+
+class DragHum : public DragWorld, public testing::WithParamInterface<HumCase> {};
+
+TEST_P(DragHum, TheHumPlaysWhileCarryingOnlyWithTheMusicSwitchOn) {
+    Make();
+    if (GetParam().sfxManager)
+        ActiveScene().CreateEntity("Sound").AddComponent<SFXManager>().isMusic = GetParam().music;
+    auto& hum = player->AddComponent<platform::AudioSource>();
+    hum.SetClip(platform::AudioClip::Silence("hum", 1.f, 1, 8000));
+    hum.SetLoop(true);
+    tool->audioSource = &hum;
+    Enemy({0, 0, 0});
+    Frames(2);
+    EXPECT_FALSE(hum.IsPlaying()) << "silent until a grab";
+    tool->OnDrag();
+    Frames(2);
+    EXPECT_EQ(hum.IsPlaying(), GetParam().plays);
+    tool->EndDrag();
+    Frames(1);
+    EXPECT_FALSE(hum.IsPlaying()) << "paused once let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, DragHum,
+                         testing::Values(HumCase{"music_on", true, true, true},
+                                         HumCase{"music_off", true, false, false},
+                                         HumCase{"no_sound_front_plays_as_on", false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- tutorial and gun modes --------------------------------------------------------------------
 
