@@ -26,6 +26,9 @@ namespace {
 using namespace drag_test;
 using platform::Quaternion;
 
+// The case's sentence as the test's name.
+const auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+
 int Count(const std::vector<std::string>& events, const std::string& name) {
     return int(std::count(events.begin(), events.end(), name));
 }
@@ -117,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   return w.Enemy({0, 0, kReach});
                               },
                               Grabbed::nothing}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST_F(DragWorld, PressingWithNothingInReachDoesNothingAndLogsNothing) {
     Make();
@@ -222,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"at_double_speed_half_the_frame_time_lands", 2, 1.1f, true},
                     StepCase{"at_double_speed_a_short_step_falls_short", 2, 0.4f, false},
                     StepCase{"a_paused_game_does_not_move_it", 0, 1.1f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST_F(DragWorld, AWallBetweenTheEyeAndTheCarryPointHoldsTheNpcUntilTheViewIsClear) {
     Make();
@@ -268,7 +271,7 @@ TEST_P(DragGround, ACarryPointUnderHalfAMetreAboveGroundHoldsTheNpc) {
 INSTANTIATE_TEST_SUITE_P(Heights, DragGround,
                          testing::Values(GroundCase{"just_under_half_a_metre", 0.45f, true},
                                          GroundCase{"just_over_half_a_metre", 0.55f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // --- the release -------------------------------------------------------------------------------
 
@@ -306,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, DragRelease,
                          testing::Values(ReleaseCase{"an_idle_npc_idles", false, StateNPC::idle},
                                          ReleaseCase{"a_striking_npc_goes_back_to_its_fight", true,
                                                      StateNPC::attack}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 struct ThrowCase {
     const char* name;
@@ -354,7 +357,7 @@ TEST_P(DragThrow, AReleaseWhileMovingThrowsWithTheCarrysVelocity) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DragThrow,
                          testing::Values(ThrowCase{"an_enemy", true}, ThrowCase{"a_prop", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST_F(DragWorld, ARagdollHangsAndSwingsFromTheLimbItIsHeldByAndFallsWhenLetGo) {
     Make();
@@ -480,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, DragHum,
                          testing::Values(HumCase{"music_on", true, true, true},
                                          HumCase{"music_off", true, false, false},
                                          HumCase{"no_sound_front_plays_as_on", false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // --- tutorial and gun modes --------------------------------------------------------------------
 
@@ -520,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, DragTutorial,
                                          TutorialCase{"of_a_prop", false, 1},
                                          TutorialCase{"at_double_speed", true, 2},
                                          TutorialCase{"while_paused_never", true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST_F(DragWorld, OutsideSpawnGunModeTheToolOnlyHidesItsJoystick) {
     Make();
