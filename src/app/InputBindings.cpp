@@ -174,6 +174,8 @@ const std::vector<ActionDefault>& DefaultActions() {
         {"Throw Grenade", InputActionType::Button, "G, Gamepad DpadRight"},
         {"Melee", InputActionType::Button, "V, Gamepad LeftShoulder"},
         {"Inventory Next", InputActionType::Vector2, "Mouse Scroll, E, Gamepad North"},
+        {"Lower", InputActionType::Button, "L"},
+        {"Laser", InputActionType::Button, "K"},
         // Holds the drag tool's joystick: held, it carries what the crosshair grabbed.
         {"Drag", InputActionType::Button, "Z, Mouse Middle, Gamepad DpadLeft"},
         // Escape is the pause button's key: pausing frees the pointer and resuming takes it
