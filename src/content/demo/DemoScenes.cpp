@@ -19,6 +19,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterToolsDemo(engine);
     RegisterEffectsDemo(engine);
     RegisterWeaponsDemo(engine);
+    RegisterDragDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 
