@@ -184,7 +184,7 @@ const std::vector<ActionDefault>& DefaultActions() {
         {"Tutorial", InputActionType::Button, "F1, Gamepad Back"},
         // The spaceship: boarding is read on foot, the rest only while flying, when the
         // on-foot actions that share their keys are not read.
-        {"Board Ship", InputActionType::Button, "T, Gamepad RightStickPress"},
+        {"Board Ship", InputActionType::Button, "Y, Gamepad RightStickPress"},
         {"Leave Ship", InputActionType::Button, "X, Gamepad East"},
         {"Roll Left", InputActionType::Button, "Q, Gamepad LeftShoulder"},
         {"Roll Right", InputActionType::Button, "E, Gamepad RightShoulder"},

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "app/InputBindings.h"
 #include "frontline/Character.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/audio/AudioClip.h"
@@ -38,10 +37,7 @@ class ShipScenario : public scenarios::ScenarioFixture {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
-        app::InputBindings bindings;
-        for (const app::ActionDefault& a : app::DefaultActions())
-            bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
-        bindings.Apply(Input::Actions());
+        BindDesktopDefaults();
         ASSERT_NO_FATAL_FAILURE(OpenMap("Game_2"));
         Frames(2);
         ASSERT_TRUE(Character::ins);
@@ -111,7 +107,7 @@ TEST_F(ShipScenario, board_fly_shoot_an_enemy_and_leave) {
     // Up to the door.
     player.SetPosition(hull.Position() - hull.Right() * 3.5f + Vector3(0, -1.4f, 0));
     Watch(10);
-    HoldKey(KeyCode::T, 2);
+    HoldKey(KeyCode::Y, 2);
     ASSERT_TRUE(ship->isFly);
     EXPECT_EQ(player.Parent(), ship->pos_player.Get());
 

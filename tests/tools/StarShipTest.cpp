@@ -24,6 +24,7 @@
 #include "platform/render/Camera.h"
 #include "spawn/Pooling_Fx_Bullet.h"
 #include "support/EngineFixture.h"
+#include "support/VectorNear.h"
 #include "tools/Gun_Fire_Ship.h"
 #include "tools/LightRotEffect.h"
 #include "tools/Star_Ship_Collider.h"
@@ -46,11 +47,7 @@ class HeldStick : public platform::Joystick {
     void Hold(Vector2 pull) { input_ = pull; }
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
+using testing_support::ExpectNear;
 
 class StarShipTest : public testing_support::EngineFixture {
   protected:
