@@ -62,7 +62,7 @@ TEST_P(EveryMap, ThePlayerStandsOnTheFloorWhereTheMapStartsItAndSeesThroughItsOw
     ASSERT_TRUE(main);
     EXPECT_EQ(&main->GetEntity().GetTransform().Root(), &player_->GetTransform());
     EXPECT_FALSE(Find("Spectator Camera").GetComponent<Camera>()->Enabled());
-    EXPECT_TRUE(Shown("Fire Button"));
+    EXPECT_TRUE(Shown("Jump Button"));
     EXPECT_TRUE(Shown("Movement Joystick"));
 }
 
@@ -168,7 +168,8 @@ TEST_F(PlayerScenario, WalksToALockerJumpsOntoItAndFliesUpFromItsTop) {
 // reload, which fills the magazine at its fill frame and frees the character at its end.
 TEST_F(PlayerScenario, FireEmptiesRoundsAndTheReloadButtonRefillsThemAtTheClipsEnd) {
     Open("Game_1");
-    RunFor(0.6f);  // the rifle is drawn
+    Tap("Default Gun Button");  // the guns' controls
+    RunFor(0.6f);               // the rifle is drawn
     auto& character = *Solvane::Frontline::Character::ins;
     ASSERT_TRUE(character.equippedWeapon);
     auto& rifle = *character.equippedWeapon;

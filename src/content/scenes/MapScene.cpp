@@ -4,6 +4,7 @@
 #include "audio/SFXManager.h"
 #include "content/records/NpcKinds.h"
 #include "content/scenes/HuntSetup.h"
+#include "content/scenes/MapGuns.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
@@ -43,6 +44,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
+#include "platform/input/InputAction.h"
 #include "platform/input/joystick/FixedJoystick.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -243,17 +245,16 @@ PoolingManager& BuildPooling(Scene& scene) {
 // cycle that stands in for the spawn menus. Both sit under the popups, like the fight button.
 void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     Entity& canvas = *parts.canvas.safeArea;
+    Entity& panel = *parts.controls.modes.spawnPanel;  // shown with the spawn gun
     Assets& assets = canvas.GetScene().GetEngine().GetAssets();
-    const int below = parts.canvas.fightButton->GetTransform().GetSiblingIndex() + 1;
 
     ui::ButtonLook look;
     look.label = "SPAWN";
     look.color = ui::palette::kGreen;
     look.fontSize = 50;
     look.radius = 40;
-    ui::ButtonParts spawn = ui::MakeButton(canvas, kSpawnButton, Vector2(1, 0.5f),
-                                           Vector2(-300, 25), Vector2(300, 120), look);
-    spawn.entity->GetTransform().SetSiblingIndex(below);
+    ui::ButtonParts spawn = ui::MakeButton(panel, kSpawnButton, Vector2(1, 0.5f), Vector2(-300, 25),
+                                           Vector2(300, 120), look);
     ui::AddKeyShortcut(*spawn.button, kSpawnKey);
 
     Spawn_Character& aim = canvas.AddComponent<Spawn_Character>();
@@ -272,9 +273,8 @@ void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     next.color = ui::palette::kBlue;
     next.fontSize = 34;
     next.radius = 24;
-    ui::ButtonParts cycle = ui::MakeButton(canvas, kSpawnKindButton, Vector2(1, 1),
+    ui::ButtonParts cycle = ui::MakeButton(panel, kSpawnKindButton, Vector2(1, 1),
                                            Vector2(-40, -350), Vector2(340, 90), next);
-    cycle.entity->GetTransform().SetSiblingIndex(below);
     ui::AddKeyShortcut(*cycle.button, kSpawnKindKey);
     ui::SpawnKindCycle& kinds = canvas.AddComponent<ui::SpawnKindCycle>();
     kinds.pooling = Ref<PoolingManager>(pooling);
@@ -336,12 +336,14 @@ void BindPlayerControls(const ui::TouchControlsParts& controls,
     controls.aim->onPointerDown.AddListener([c](const PointerEventData&) {
         if (c) c->holdingButtonAim = !c->holdingButtonAim;
     });
-    for (std::size_t i = 0; i < controls.inventory.size(); ++i) {
-        const auto index = std::int32_t(i);
-        controls.inventory[i]->onClick.AddListener([c, index] {
-            if (c) c->OnInvetoryIndex(index);
-        });
-    }
+    controls.grenade->onPointerDown.AddListener([c](const PointerEventData&) {
+        InputActionContext throwNow;
+        throwNow.phase = InputActionPhase::Performed;
+        if (c) c->OnTryThrowGrenade(throwNow);
+    });
+    controls.toolFire->onPointerDown.AddListener([c](const PointerEventData&) {
+        if (c) c->IsShotTool();
+    });
 }
 
 // The player's health with its bar and blood flash, the corpse that takes its place at death,
@@ -432,6 +434,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     BuildSpawnButtons(parts, *parts.pooling);
     BuildModeManager(scene, setup.mode, parts);
     parts.game = &BuildGameManager(scene, canvas, parts.player);
+    BuildMapGuns(scene, parts);
     BindCanvasComponents(canvas, parts.player);
     BuildPlayerHealth(scene, canvas, parts.controls, parts.player, parts.world);
 
