@@ -9,6 +9,7 @@
 
 #include "ScenarioFixture.h"
 #include "app/InputBindings.h"
+#include "content/scenes/MapScene.h"
 #include "content/ui/GunModeBar.h"
 #include "core/flow/GameManager.h"
 #include "frontline/Character.h"
@@ -193,6 +194,15 @@ TEST_F(GunModesScenario, APausedGameIgnoresTheModeKeysAndTheWheel) {
     EXPECT_EQ(Modes().state_Gun, State_Gun::defaultGun);
     EXPECT_EQ(Modes().id, 1);
     EXPECT_EQ(Equipped(), 1);
+}
+
+TEST_F(GunModesScenario, TheModeRowAndItsKeysStayWhenTheOnScreenControlsAreHidden) {
+    Settings::Current().SetBool(content::scenes::kShowTouchControlsSetting, false);
+    ASSERT_NO_FATAL_FAILURE(Open("Game_1"));
+    EXPECT_TRUE(Shown(content::ui::kGunModeButtons[1]));
+    Key(KeyCode::Alpha2);
+    EXPECT_EQ(Modes().state_Gun, State_Gun::defaultGun);
+    EXPECT_EQ(LitButton(), 1);
 }
 
 TEST_F(GunModesScenario, AnUnknownModeOnlyEndsTheReload) {

@@ -93,11 +93,10 @@ std::shared_ptr<Sprite> ToolShotIcon() {
     });
 }
 
-GunModeBarParts BuildGunModeBar(Entity& layer) {
+GunModeBarParts BuildGunModeBar(Entity& controls, Entity& layer) {
     GunModeBarParts parts;
-    // The panels first, so the row stays over them.
-    auto panel = [&layer](const char* name, bool shown) {
-        Entity& e = layer.CreateChild(name);
+    auto panel = [&controls](const char* name, bool shown) {
+        Entity& e = controls.CreateChild(name);
         Fill(e);
         e.SetActive(shown);
         return &e;
@@ -109,6 +108,8 @@ GunModeBarParts BuildGunModeBar(Entity& layer) {
 
     Entity& row = layer.CreateChild("Gun Mode Bar");
     Fill(row);
+    if (controls.GetTransform().Parent() == &layer.GetTransform())
+        row.GetTransform().SetSiblingIndex(controls.GetTransform().GetSiblingIndex() + 1);
     parts.row = &row;
     for (int mode = 0; mode < kGunModes; ++mode) {
         ButtonLook look;

@@ -47,9 +47,10 @@ struct GunModeBarParts {
     platform::Entity* dragUi = nullptr;      ///< where the drag control goes; no look of its own
 };
 
-/// Builds the row and the empty panels into layer (the on-screen controls' root), every button
-/// unlit. The panels cover the layer and catch no touches themselves.
-GunModeBarParts BuildGunModeBar(platform::Entity& layer);
+/// Builds the empty panels into controls (the on-screen controls' root) and the row into layer
+/// just over controls' place there, so the row stays up and keyed when the on-screen controls
+/// are hidden; every button unlit. The panels cover controls and catch no touches themselves.
+GunModeBarParts BuildGunModeBar(platform::Entity& controls, platform::Entity& layer);
 
 /// Wires the bar as the scene does: the controller's panels, the interface's panel list and
 /// buttons, each button calling Change_Ui_Gun(mode) then SwitchState(mode), and the input

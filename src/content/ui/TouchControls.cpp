@@ -160,7 +160,7 @@ TouchControlsParts BuildTouchControls(Entity& canvas, Entity& layer) {
     BuildLookPanel(root, parts);
     BuildJoystick(root, parts);
     BuildButtons(root, parts);
-    parts.modes = BuildGunModeBar(root);
+    parts.modes = BuildGunModeBar(root, layer);
     BuildGunControls(parts);
     return parts;
 }

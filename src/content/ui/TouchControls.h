@@ -24,7 +24,7 @@ struct TouchControlsParts {
     platform::CanvasGroup* group = nullptr;
     platform::FixedJoystick* joystick = nullptr;  ///< follows the movement keys when untouched
     platform::Entity* lookPanel = nullptr;        ///< a clear panel that takes drags
-    GunModeBarParts modes;  ///< the mode row and the panels the controls below sit in
+    GunModeBarParts modes;  ///< the mode row (beside root, over it) and the panels in root
     // Press-and-release controls: each reports pointer down and up.
     platform::EventTrigger* fire = nullptr;      ///< in the guns' panel
     platform::EventTrigger* aim = nullptr;       ///< in the guns' panel
@@ -42,8 +42,8 @@ struct TouchControlsParts {
 /// them), and the crosshair on canvas at the screen's centre, just over the layer.
 TouchControlsParts BuildTouchControls(platform::Entity& canvas, platform::Entity& layer);
 
-/// Shows or hides the controls. Hidden controls take no touches (nor the keys of the mode
-/// buttons), but the joystick still reports the movement keys.
+/// Shows or hides the controls. Hidden controls take no touches, but the joystick still reports
+/// the movement keys; the gun-mode row stays, with its keys.
 void SetShown(TouchControlsParts& controls, bool shown);
 
 }  // namespace content::ui
