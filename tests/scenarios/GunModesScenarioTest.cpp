@@ -16,7 +16,11 @@
 #include "frontline/FrameworkStubs.h"
 #include "frontline/Inventory.h"
 #include "frontline/Movement.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
@@ -203,6 +207,22 @@ TEST_F(GunModesScenario, TheModeRowAndItsKeysStayWhenTheOnScreenControlsAreHidde
     Key(KeyCode::Alpha2);
     EXPECT_EQ(Modes().state_Gun, State_Gun::defaultGun);
     EXPECT_EQ(LitButton(), 1);
+}
+
+TEST_F(GunModesScenario, AModeButtonTapsOnce) {
+    ASSERT_NO_FATAL_FAILURE(Open("Game_1"));
+    RunFor(1);  // the map's own first sounds are over
+    auto taps = [&] {
+        int n = 0;
+        if (Entity* pool = engine().PersistentScene().Find("Sound Cue Pool"))
+            for (auto* source : pool->GetComponentsInChildren<AudioSource>())
+                n += source->IsPlaying() && source->Clip() &&
+                     source->Clip()->Name().starts_with("tap");
+        return n;
+    };
+    ASSERT_EQ(taps(), 0);
+    Tap(content::ui::kGunModeButtons[1]);
+    EXPECT_EQ(taps(), 1);
 }
 
 TEST_F(GunModesScenario, AnUnknownModeOnlyEndsTheReload) {

@@ -62,6 +62,7 @@
 #include "spawn/PoolingManager.h"
 #include "spawn/Spawn_Character.h"
 #include "spawn/UiManager.h"
+#include "tools/UiButton_Gun_Ingame.h"
 
 namespace content::scenes {
 
@@ -112,10 +113,12 @@ void BindSound(SFXManager& sound, const ui::GameCanvasParts& canvas) {
     canvas.musicOff->onClick.AddListener([s] {
         if (s) s->IsMusic(true);
     });
-    for (Button* b : canvas.canvas->GetComponentsInChildren<Button>(true))
+    for (Button* b : canvas.canvas->GetComponentsInChildren<Button>(true)) {
+        if (b->GetComponent<UiButton_Gun_Ingame>()) continue;  // the mode change taps itself
         b->onClick.AddListener([s] {
             if (s) s->PlayOnshotUI();
         });
+    }
 }
 
 void BuildModeManager(Scene& scene, MapMode mode, const MapSceneParts& parts) {
