@@ -24,6 +24,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "spawn/PoolingManager.h"
 #include "tools/Player_Gun_Controller.h"
 #include "tools/Switch_Gun_Box.h"
@@ -223,6 +224,26 @@ TEST_F(GunModesScenario, AModeButtonTapsOnce) {
     ASSERT_EQ(taps(), 0);
     Tap(content::ui::kGunModeButtons[1]);
     EXPECT_EQ(taps(), 1);
+}
+
+TEST_F(GunModesScenario, AModeChangeUnderAHeldFireStopsTheFiring) {
+    ASSERT_NO_FATAL_FAILURE(Open("Game_1"));
+    Key(KeyCode::Alpha2);
+    RunFor(kEquipTime);
+    Character& character = *Character::ins;
+    const Vector2 fire =
+        Find("Fire Button").GetComponent<RectTransform>()->GetScreenRect().Center();
+    constexpr int kFinger = 3;
+    Input::InjectTouchBegin(kFinger, fire);
+    Frames(2);
+    ASSERT_TRUE(character.isfire);
+    Key(KeyCode::Alpha1);  // the finger stays on the screen
+    EXPECT_FALSE(character.isfire);
+    Key(KeyCode::Alpha2);
+    Frames(2);
+    EXPECT_FALSE(character.isfire) << "the guns come back without firing";
+    Input::InjectTouchEnd(kFinger, fire);
+    Frames(1);
 }
 
 TEST_F(GunModesScenario, AnUnknownModeOnlyEndsTheReload) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/ReleaseOnHide.h"
 #include "content/ui/UiArt.h"
 #include "content/ui/UiKit.h"
 #include "platform/core/Entity.h"
@@ -129,6 +130,7 @@ void BuildGunControls(TouchControlsParts& parts) {
     parts.fire =
         RoundControl(guns, "Fire Button", corner, kFireCentre, kFireDiameter,
                      IconSprite(Icon::Bullet), "FIRE", Color(0.9f, 0.26f, 0.24f, 0.7f), 34);
+    AddReleaseOnHide(*parts.fire);  // a mode change under a held FIRE stops the firing
     parts.reload = RoundControl(guns, "Reload Button", corner, Vector2(-600, 160), 130,
                                 IconSprite(Icon::Reload), "RELOAD", action, 22);
     parts.aim = RoundControl(guns, "Aim Button", corner, Vector2(-560, 420), 140,
