@@ -1,7 +1,7 @@
 #pragma once
 // Steps through the guns without the screen: the wheel (or its key) takes the next real weapon
 // in the guns mode and the next tool gun in the tool-gun mode, through the mode controller as
-// a weapon box or the tool menu would; the controller's mode button presses the next mode's
+// a weapon box or the tool menu would; a game controller's mode button presses the next mode's
 // button. A paused game and a spawn gun in hand ignore the wheel.
 #include <cstdint>
 #include <vector>

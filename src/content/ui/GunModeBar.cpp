@@ -95,16 +95,15 @@ std::shared_ptr<Sprite> ToolShotIcon() {
 
 GunModeBarParts BuildGunModeBar(Entity& controls, Entity& layer) {
     GunModeBarParts parts;
-    auto panel = [&controls](const char* name, bool shown) {
+    auto panel = [&controls](const char* name) {
         Entity& e = controls.CreateChild(name);
         Fill(e);
-        e.SetActive(shown);
         return &e;
     };
-    parts.spawnPanel = panel(kSpawnGunPanel, true);
-    parts.gunPanel = panel(kGunPanel, false);
-    parts.toolPanel = panel(kToolGunPanel, false);
-    parts.dragUi = panel(kDragUi, true);
+    parts.spawnPanel = panel(kSpawnGunPanel);
+    parts.gunPanel = panel(kGunPanel);
+    parts.toolPanel = panel(kToolGunPanel);
+    parts.dragUi = panel(kDragUi);
 
     Entity& row = layer.CreateChild("Gun Mode Bar");
     Fill(row);
@@ -147,17 +146,16 @@ void BindGunModeBar(const GunModeBarParts& bar, Player_Gun_Controller& controlle
     // right after, and the mode settles which of them stay up.
     modes.ui_Guns = {Ref<Entity>(*bar.spawnPanel), Ref<Entity>(*bar.gunPanel),
                      Ref<Entity>(*bar.toolPanel)};
-    const auto start = std::size_t(controller.state_Gun);
-    modes.OnGun = start < modes.ui_Guns.size() ? modes.ui_Guns[start] : Ref<Entity>();
+    const State_Gun start = controller.state_Gun;
+    modes.OnGun = modes.ui_Guns[std::size_t(start)];
     modes.ButtonGunList.clear();
     for (UiButton_Gun_Ingame* b : bar.modeButtons) modes.ButtonGunList.emplace_back(*b);
     // The scene opens on the starting mode's look; its weapon is the character's first.
-    const auto mode = controller.state_Gun;
-    bar.spawnPanel->SetActive(mode == State_Gun::spawnGun);
-    bar.dragUi->SetActive(mode == State_Gun::spawnGun);
-    bar.gunPanel->SetActive(mode == State_Gun::defaultGun);
-    bar.toolPanel->SetActive(mode == State_Gun::toolGun);
-    modes.UiIngameGun(std::int32_t(mode));
+    bar.spawnPanel->SetActive(start == State_Gun::spawnGun);
+    bar.dragUi->SetActive(start == State_Gun::spawnGun);
+    bar.gunPanel->SetActive(start == State_Gun::defaultGun);
+    bar.toolPanel->SetActive(start == State_Gun::toolGun);
+    modes.UiIngameGun(std::int32_t(start));
 
     const Ref<Player_Gun_Controller> c(controller);
     const Ref<UI_Change_Gun> m(modes);

@@ -49,7 +49,8 @@ struct GunModeBarParts {
 
 /// Builds the empty panels into controls (the on-screen controls' root) and the row into layer
 /// just over controls' place there, so the row stays up and keyed when the on-screen controls
-/// are hidden; every button unlit. The panels cover controls and catch no touches themselves.
+/// are hidden; every panel up and every button unlit until BindGunModeBar shows the starting
+/// mode. The panels cover controls and catch no touches themselves.
 GunModeBarParts BuildGunModeBar(platform::Entity& controls, platform::Entity& layer);
 
 /// Wires the bar as the scene does: the controller's panels, the interface's panel list and
