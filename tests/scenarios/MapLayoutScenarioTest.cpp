@@ -102,7 +102,8 @@ class MapLayoutScenario : public scenarios::ScenarioFixture,
         for (const char* name :
              {"Spawn Gun Button", "Default Gun Button", "Tool Gun Button", "Home Button",
               "Pause Button", "Map Name", "FPS", "Health Bar", "Fight Button",
-              content::scenes::kSpawnButton, content::scenes::kSpawnKindButton})
+              content::scenes::kSpawnButton, content::scenes::kSpawnKindButton, "Weapon Panel",
+              "Interaction"})
             out.push_back(ControlOf(name, false));
         return out;
     }

@@ -32,6 +32,7 @@
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "frontline/PowerFlyImage.h"
+#include "frontline/interface/Crosshair_ChangeColor.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -415,7 +416,8 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.player = BuildPlayer(scene, parts.world);
     parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
-    parts.controls = ui::BuildTouchControls(*canvas.canvas, *canvas.safeArea);
+    parts.controls = ui::BuildTouchControls(*canvas.safeArea);
+    canvas.hud.tint->camera = Ref<Camera>(*parts.player.cameraWorld);
     BindPlayerControls(parts.controls, parts.player);
     ui::SetShown(parts.controls,
                  scene.GetEngine().System<Settings>().GetBool(kShowTouchControlsSetting, true));

@@ -3,9 +3,9 @@
 // the movement joystick at the bottom left, the look panel over the right half of the screen,
 // jump, crouch and jetpack at the right edge, the gun-mode row along the top with the controls
 // of each mode (the guns' fire under the right thumb with reload, aim and grenade round it; the
-// tool gun's fire in the same place; the spawn gun's controls the scene adds) and a crosshair
-// in the middle. Only the look; the scene binds the controls to the player. A mouse uses them
-// as a finger does.
+// tool gun's fire in the same place; the spawn gun's controls the scene adds); the crosshair is
+// the HUD's. Only the look; the scene binds the controls to the player. A mouse uses them as a
+// finger does.
 #include "content/ui/GunModeBar.h"
 
 namespace platform {
@@ -37,10 +37,9 @@ struct TouchControlsParts {
     platform::Image* jetpackFuel = nullptr;  ///< filled share of the jetpack's ring
 };
 
-/// Builds the controls in layer (the canvas itself, or a layer on it such as a safe area),
-/// below whatever the layer already holds (so the pause button and the popups stay on top of
-/// them), and the crosshair on canvas at the screen's centre, just over the layer.
-TouchControlsParts BuildTouchControls(platform::Entity& canvas, platform::Entity& layer);
+/// Builds the controls in layer (a canvas, or a layer on it such as a safe area), below
+/// whatever the layer already holds (so the pause button and the popups stay on top of them).
+TouchControlsParts BuildTouchControls(platform::Entity& layer);
 
 /// Shows or hides the controls. Hidden controls take no touches, but the joystick still reports
 /// the movement keys; the gun-mode row stays, with its keys.
