@@ -47,8 +47,8 @@ void FitPicture::LateUpdate() {
     if (!picture || !picture->sprite || picture->sprite.get() == fitted_) return;
     fitted_ = picture->sprite.get();
     const Sprite& s = *picture->sprite;
-    const float native = s.NativeSize().x / s.pixelsPerUnit;
-    if (native > 0) GetTransform().SetLocalScale(Vector3(width / native));
+    if (s.pixelsPerUnit <= 0 || s.NativeSize().x <= 0) return;
+    GetTransform().SetLocalScale(Vector3(width * s.pixelsPerUnit / s.NativeSize().x));
 }
 
 Switch_Gun_Box& BuildWeaponBox(Scene& scene, const std::string& name, Vector3 spot,
