@@ -10,6 +10,7 @@
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
+#include "content/ui/SpawnMenu.h"
 #include "core/flow/Player_Hp.h"
 #include "core/vocabulary/Enums.h"
 #include "frontline/Character.h"
@@ -150,35 +151,32 @@ INSTANTIATE_TEST_SUITE_P(Deaths, Revival,
                                            ReviveCase{"in_the_middle_of_a_reload", 3, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct KindCase {
+struct MenuCase {
     const char* map;
     bool shown;
-    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.map; }
+    friend void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.map; }
 };
 
-class SpawnKindButton : public HudScenario, public ::testing::WithParamInterface<KindCase> {};
+class SpawnMenuButton : public HudScenario, public ::testing::WithParamInterface<MenuCase> {};
 
-// Survival's rounds bring their own NPCs: no spawn-kind button there. Elsewhere it shows while
-// the spawn button's aim is on, and goes with it.
-TEST_P(SpawnKindButton, ShowsOnlyWhereTheSpawnButtonCan) {
-    const KindCase& c = GetParam();
+// Survival's rounds bring their own NPCs: no spawn menu there. Elsewhere its button stays up,
+// whichever gun is in the hand, since the menu also holds the tools.
+TEST_P(SpawnMenuButton, ShowsOutsideSurvival) {
+    const MenuCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenMap(c.map));
     RunFor(0.5f);
-    EXPECT_EQ(Shown(content::scenes::kSpawnKindButton), c.shown);
+    EXPECT_EQ(Shown(content::ui::kSpawnMenuButton), c.shown);
     Spawn_Character* aim = Find("Safe Area").GetComponent<Spawn_Character>();
     ASSERT_TRUE(aim);
     aim->SetEnabled(false);
     Frames(1);
-    EXPECT_FALSE(Shown(content::scenes::kSpawnKindButton));
-    aim->SetEnabled(true);
-    Frames(1);
-    EXPECT_EQ(Shown(content::scenes::kSpawnKindButton), c.shown);
+    EXPECT_EQ(Shown(content::ui::kSpawnMenuButton), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, SpawnKindButton,
-                         ::testing::Values(KindCase{"Game_1", true}, KindCase{"Game_4", false},
-                                           KindCase{"Game_5", true},
-                                           KindCase{"Game_Tutorial", true}),
+INSTANTIATE_TEST_SUITE_P(Maps, SpawnMenuButton,
+                         ::testing::Values(MenuCase{"Game_1", true}, MenuCase{"Game_4", false},
+                                           MenuCase{"Game_5", true},
+                                           MenuCase{"Game_Tutorial", true}),
                          [](const auto& info) { return std::string(info.param.map); });
 
 // ---- The weapon display ------------------------------------------------------------------

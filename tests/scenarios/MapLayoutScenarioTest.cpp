@@ -12,6 +12,7 @@
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
 #include "content/ui/GunModeBar.h"
+#include "content/ui/SpawnMenu.h"
 #include "content/ui/TurnPhoneScreen.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
@@ -102,7 +103,7 @@ class MapLayoutScenario : public scenarios::ScenarioFixture,
         for (const char* name :
              {"Spawn Gun Button", "Default Gun Button", "Tool Gun Button", "Home Button",
               "Pause Button", "Map Name", "FPS", "Health Bar", "Fight Button",
-              content::scenes::kSpawnButton, content::scenes::kSpawnKindButton, "Weapon Panel",
+              content::scenes::kSpawnButton, content::ui::kSpawnMenuButton, "Weapon Panel",
               "Interaction"})
             out.push_back(ControlOf(name, false));
         return out;
