@@ -180,7 +180,11 @@ const std::vector<ActionDefault>& DefaultActions() {
         {"Spawn Gun", InputActionType::Button, "Alpha1"},
         {"Default Gun", InputActionType::Button, "Alpha2"},
         {"Tool Gun", InputActionType::Button, "Alpha3"},
-        {"Next Gun Mode", InputActionType::Button, "Gamepad DpadLeft"},
+        {"Next Gun Mode", InputActionType::Button, "Gamepad RightStickPress"},
+        {"Lower", InputActionType::Button, "L"},
+        {"Laser", InputActionType::Button, "K"},
+        // Holds the drag tool's joystick: held, it carries what the crosshair grabbed.
+        {"Drag", InputActionType::Button, "Z, Mouse Middle, Gamepad DpadLeft"},
         // Escape is the pause button's key: pausing frees the pointer and resuming takes it
         // back, so the lock toggle of the character gets a key of its own.
         {"Lock Cursor", InputActionType::Button, "F10, Gamepad Start"},

@@ -168,7 +168,7 @@ TEST_F(GunModesScenario, KeysButtonsThePadAndTheWheelSwitchModesAndWeapons) {
     EXPECT_EQ(Equipped(), kInventorySize - 1);
 
     // The controller's mode button goes round to the spawn gun, where the wheel does nothing.
-    Pad(GamepadButton::DpadLeft);
+    Pad(GamepadButton::RightStickPress);
     RunFor(kEquipTime);
     EXPECT_EQ(Modes().state_Gun, State_Gun::spawnGun);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, false, false, true}));
@@ -176,7 +176,7 @@ TEST_F(GunModesScenario, KeysButtonsThePadAndTheWheelSwitchModesAndWeapons) {
     EXPECT_EQ(Equipped(), 0);
     Wheel(1);
     EXPECT_EQ(Equipped(), 0);
-    Pad(GamepadButton::DpadLeft);
+    Pad(GamepadButton::RightStickPress);
     RunFor(kEquipTime);
     EXPECT_EQ(Modes().state_Gun, State_Gun::defaultGun);
     EXPECT_EQ(Equipped(), 1) << "the guns mode keeps its last weapon";
