@@ -36,8 +36,9 @@ const kUpright = { width: 390, height: 844 };
 // Error lines the game writes on purpose: the ads manager reports consent and ad readiness,
 // and each paid impression, at error level.
 const kExpectedErrors = ["CMP: START", "CMPString: ", "App open ad is not ready yet.", "Ad revenue"];
-// The framework traces each sound it plays as an error line holding only the clip's name.
-const kSoundTrace = /^\[error\] [a-z0-9_]+$/;
+// The framework traces each sound it plays as an error line holding only the clip's name (the
+// weapons' clips are named by folder: "weapon/pistol/holster").
+const kSoundTrace = /^\[error\] [a-z0-9_/]+$/;
 const expected = (text) => kSoundTrace.test(text) || kExpectedErrors.some((e) => text.includes(e));
 
 function step(run, message) {
