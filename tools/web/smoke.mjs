@@ -36,8 +36,9 @@ const kUpright = { width: 390, height: 844 };
 // Error lines the game writes on purpose: the ads manager reports consent and ad readiness,
 // and each paid impression, at error level.
 const kExpectedErrors = ["CMP: START", "CMPString: ", "App open ad is not ready yet.", "Ad revenue"];
-// The framework traces each sound it plays as an error line holding only the clip's name.
-const kSoundTrace = /^\[error\] [a-z0-9_]+$/;
+// The framework traces each sound it plays as an error line holding only the clip's name (the
+// weapons' clips are named by folder: "weapon/pistol/holster").
+const kSoundTrace = /^\[error\] [a-z0-9_/]+$/;
 const expected = (text) => kSoundTrace.test(text) || kExpectedErrors.some((e) => text.includes(e));
 
 function step(run, message) {
@@ -203,9 +204,21 @@ async function playByTouch(phone, label) {
       `(${r.walkedMetres} m)`);
 }
 
+// A finger on the GUNS mode button brings up the guns' controls, FIRE among them.
+async function takeGuns(phone) {
+  const at = await phone.page.evaluate(() => window.spawnfield.elementAt("Default Gun Button"));
+  if (!at) {
+    phone.problems.push("no GUNS mode button on the map");
+    return;
+  }
+  await phone.page.touchscreen.tap(at.x, at.y);
+  await frames(phone.page, 5);
+}
+
 // The fire button is wide enough for a thumb: about 9 mm, 60 CSS pixels, or more.
 async function thumbSized(phone) {
   const kThumbPx = 60;
+  await takeGuns(phone);
   const fire = await phone.page.evaluate(() => window.spawnfield.elementBox("Fire Button"));
   phone.figures.fireButtonCssPx = fire && Math.round(Math.min(fire.width, fire.height));
   step(phone.run, `FIRE is ${phone.figures.fireButtonCssPx} CSS px across`);
@@ -318,6 +331,7 @@ async function uprightRun(phone, url) {
   await openMap(phone, t0);
 
   // On the map, upright: the fingers move nothing, then, turned, they walk and turn.
+  await takeGuns(phone);
   await frames(page, 10);
   await page.setViewportSize(kUpright);
   if (await expectCovered(phone, "map")) {
