@@ -3,9 +3,13 @@
 // walked into heals the player and goes back to its pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScenarioFixture.h"
 #include "core/flow/Player_Hp.h"
 #include "frontline/Character.h"
+#include "frontline/Inventory.h"
+#include "frontline/Weapon.h"
 #include "frontline/WeaponBehaviour.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"
@@ -34,20 +38,35 @@ TEST_F(WeaponsScenario, the_rifle_kills_an_enemy_with_pooled_bullets) {
     Frames(2);
     auto* brain = enemy->GetComponent<NPC_Charater_Control>();
     const float health = brain->health;
-    const float perShot =
-        Character::ins->equippedWeapon->state_Bullet == State_Bullet::bullet ? 25.f : 0.f;
-    ASSERT_GT(perShot, 0.f) << "the rifle fires bullets";
+    // The first automatic firearm of the inventory (the spawn gun at 0 fires nothing).
+    auto* inventory = dynamic_cast<Solvane::Frontline::Inventory*>(Character::ins->GetInventory());
+    ASSERT_NE(inventory, nullptr);
+    int rifle = -1;
+    for (std::size_t i = 1; i < inventory->weapons.size() && rifle < 0; ++i) {
+        auto* w = dynamic_cast<Solvane::Frontline::Weapon*>(inventory->weapons[i].Get());
+        if (w && w->automatic && w->state_Bullet == State_Bullet::bullet && w->dameAttack > 0)
+            rifle = int(i);
+    }
+    ASSERT_GT(rifle, 0) << "an automatic firearm in the inventory";
+    ASSERT_NO_FATAL_FAILURE(Equip(rifle));
 
+    // The trigger held down, the magazine topped up whenever it runs dry, for at most 6 s.
+    auto* weapon = Character::ins->equippedWeapon.Get();
+    int spent = 0;
     Character::ins->IsShot(true);
-    RunFor(3);
+    for (int f = 0; f < 360 && brain->stateNPC != StateNPC::die; ++f) {
+        const int before = weapon->GetAmmunitionCurrent();
+        Frames(1);
+        spent += std::max(0, before - weapon->GetAmmunitionCurrent());
+        if (!weapon->HasAmmunition()) weapon->FillAmmunition(0);
+    }
     Character::ins->IsShot(false);
     Frames(30);
     EXPECT_EQ(brain->stateNPC, StateNPC::die);
     EXPECT_LT(brain->health, health);
     EXPECT_FALSE(Pooling_FX::ins->data_Fx_blood.fx_List.empty()) << "hits bleed";
     const auto& bullets = Pooling_Fx_Bullet::ins->data_Bullet.shotGun_List;
-    EXPECT_GT(Character::ins->GetShotsFired(), int(bullets.size()))
-        << "more shots than bullets ever made: they are reused";
+    EXPECT_GT(spent, int(bullets.size())) << "more shots than bullets ever made: they are reused";
 }
 
 TEST_F(WeaponsScenario, a_health_pickup_heals_the_player_who_walks_into_it) {

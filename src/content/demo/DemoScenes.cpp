@@ -18,8 +18,8 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterBloodDemo(engine);
     RegisterToolsDemo(engine);
     RegisterEffectsDemo(engine);
-    RegisterWeaponsDemo(engine);
     RegisterDragDemo(engine);
+    RegisterWeaponsDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 
