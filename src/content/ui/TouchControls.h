@@ -19,7 +19,7 @@ class Entity;
 class EventTrigger;
 class FixedJoystick;
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace platform
 
 namespace content::ui {
