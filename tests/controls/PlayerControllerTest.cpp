@@ -155,9 +155,10 @@ void PrintTo(const RestCase& c, std::ostream* os) {
 
 class RestTest : public RigFixture, public testing::WithParamInterface<RestCase> {};
 
-// The rig hovers 5 cm over the floor, inside the ground check's reach: any move would bring it
-// down, so an unmoved rig shows that no move was made. On a conveyor the resting velocity
-// (0, -2, -1) is applied 4.25 times: (0, -8.5, -4.25), of which the floor stops the fall.
+// The rig hovers 9.5 cm over the floor, inside the ground check's reach of 10 cm and beyond
+// the capsule's skin: any move would bring it down, so an unmoved rig shows that no move was
+// made. On a conveyor the resting velocity (0, -2, -1) is applied 4.25 times: (0, -8.5, -4.25),
+// of which the floor stops the fall.
 const RestCase kRests[] = {
     {"standing_still_on_flat_ground_makes_no_move", false, Vector3(0)},
     {"a_conveyor_carries_the_resting_rig_towards_minus_z", true, Vector3(0, 0, -4.25f)},
@@ -167,7 +168,7 @@ TEST_P(RestTest, WithNoInputTheRigMovesOnlyOnAConveyor) {
     const RestCase& c = GetParam();
     controller->isConveyor = c.conveyor;
     controller->inertiaVelocity = Vector3(0, -2, 0);
-    Step(1);
+    StandAt(Vector3(0), 0.095f);
     const Vector3 before = Position();
     Step(1);
     const Vector3 moved = Position() - before;

@@ -92,6 +92,8 @@ class CrouchTest : public RigFixture {
 };
 
 TEST_F(CrouchTest, CrouchingHalvesSpeedTriplesTheJumpAndHalvesTheCapsuleOverAFifthOfASecond) {
+    auto feet = [this] { return Position().y - capsule->Height() * 0.5f; };
+    const float standing = feet();
     Press();
     EXPECT_TRUE(walk->isSitting);
     EXPECT_FLOAT_EQ(walk->speed, 2.f);
@@ -99,6 +101,8 @@ TEST_F(CrouchTest, CrouchingHalvesSpeedTriplesTheJumpAndHalvesTheCapsuleOverAFif
     EXPECT_GT(capsule->Height(), 1.f);  // still easing
     RunFor(0.25f);
     EXPECT_FLOAT_EQ(capsule->Height(), 1.f);
+    EXPECT_NEAR(feet(), standing, 1e-3f) << "the feet stay on the floor";
+    EXPECT_TRUE(controller->isGround);
     // The rig stands again on the ground at its new size before the next press.
     RunFor(0.5f);
     Press();
@@ -107,6 +111,7 @@ TEST_F(CrouchTest, CrouchingHalvesSpeedTriplesTheJumpAndHalvesTheCapsuleOverAFif
     EXPECT_FLOAT_EQ(walk->jumpHeight, 5.f);
     RunFor(0.25f);
     EXPECT_FLOAT_EQ(capsule->Height(), 2.f);
+    EXPECT_NEAR(feet(), standing, 1e-3f) << "the capsule does not sink into the floor";
 }
 
 TEST_F(CrouchTest, EachPressTogglesOnceEvenWhileTheFlagWouldStaySet) {
