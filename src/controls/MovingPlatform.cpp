@@ -6,7 +6,6 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Rigidbody.h"
 
 void MovingPlatform::Start() {
     start_ = GetTransform().Position();
@@ -24,10 +23,7 @@ platform::Vector3 MovingPlatform::PositionAt(float t) const {
 
 void MovingPlatform::Update() {
     clock_ += platform::Time::DeltaTime();
-    const platform::Vector3 to = PositionAt(clock_);
-    if (platform::Rigidbody* body = GetEntity().GetComponent<platform::Rigidbody>();
-        body && body->IsKinematic())
-        body->MovePosition(to);
-    else
-        GetTransform().SetPosition(to);
+    // Set on the transform, not by a physics move: queries see the platform where it is drawn
+    // in the same frame, so a rig riding it keeps finding it under its feet.
+    GetTransform().SetPosition(PositionAt(clock_));
 }

@@ -1,13 +1,10 @@
 #pragma once
-// A kinematic platform that travels back and forth between its start and start + offset,
-// pausing at each end. What stands on it and is parented to it rides along.
+// A platform that travels back and forth between its start and start + offset, easing in and
+// out and pausing at each end. What stands on it and is parented to it rides along. Give it a
+// kinematic rigid body so that it pushes loose bodies out of its way.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-
-namespace platform {
-class Rigidbody;
-}
 
 class MovingPlatform : public platform::Component {
   public:

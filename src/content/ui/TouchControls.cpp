@@ -23,7 +23,8 @@ constexpr Color kPlate{0.08f, 0.1f, 0.16f, 0.45f};
 constexpr Color kRing{1, 1, 1, 0.55f};
 const Vector2 kCentre{0.5f, 0.5f};
 
-// A round control of diameter at a position from the bottom-right corner (its centre).
+}  // namespace
+
 EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor, Vector2 centre,
                            float diameter, Icon icon, const std::string& label, Color color,
                            float fontSize) {
@@ -46,6 +47,8 @@ EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anch
     AddLabel(word, "Label", label, style);
     return &e.AddComponent<EventTrigger>();
 }
+
+namespace {
 
 void BuildJoystick(Entity& root, TouchControlsParts& parts) {
     // The touch area is the lower left of the screen; the ring sits at its usual place.

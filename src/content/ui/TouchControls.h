@@ -4,7 +4,11 @@
 // the fire button under the right thumb with jump, crouch and jetpack beside it, reload and
 // aim above it, the weapon slots along the top and a crosshair in the middle. Only the look;
 // the scene binds the controls to the player. A mouse uses them as a finger does.
+#include <string>
 #include <vector>
+
+#include "content/ui/UiArt.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Button;
@@ -35,6 +39,13 @@ struct TouchControlsParts {
     platform::Image* jetpackFuel = nullptr;    ///< filled share of the jetpack's ring
     std::vector<platform::Button*> inventory;  ///< slot 0 .. kInventorySlots-1; keys 1, 2, 3
 };
+
+/// A round press-and-release control of diameter under parent, its centre at centre from the
+/// anchor, with an icon over a small word.
+platform::EventTrigger* RoundControl(platform::Entity& parent, const std::string& name,
+                                     platform::Vector2 anchor, platform::Vector2 centre,
+                                     float diameter, Icon icon, const std::string& label,
+                                     platform::Color color, float fontSize);
 
 /// Builds the controls in layer (the canvas itself, or a layer on it such as a safe area),
 /// below whatever the layer already holds (so the pause button and the popups stay on top of
