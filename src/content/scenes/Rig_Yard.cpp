@@ -47,6 +47,8 @@ namespace {
 constexpr float kHalf = 30.f;  // yard half width, metres
 const Vector3 kStart{0, 0, -22};
 const Color kSky{0.62f, 0.8f, 0.96f, 1};
+// Look units of a swipe across the whole screen.
+constexpr float kLookPerScreenWidth = 180.f;
 
 void BuildYard(Scene& scene) {
     Assets& a = scene.GetEngine().GetAssets();
@@ -55,7 +57,7 @@ void BuildYard(Scene& scene) {
         "Yard", Color::White(),
         art::Texture(a, "rig/yard",
                      [](auto& n) {
-                         return art::Tiles(n, {{0.93f, 0.9f, 0.82f, 1}, {0.78f, 0.74f, 0.66f, 1}});
+                         return art::Tiles(n, {{0.7f, 0.8f, 0.76f, 1}, {0.56f, 0.66f, 0.62f, 1}});
                      }),
         {4, 4});
     const int fence = k.AddSurface("Fence", {0.25f, 0.55f, 0.92f, 1});
@@ -112,6 +114,9 @@ void BindControls(const ui::RigControlsParts& controls, const templates::TouchRi
     InputControl& input = controls.base.root->AddComponent<InputControl>();
     input.joystick = Ref<Joystick>(*controls.base.joystick);
     auto& look = controls.base.lookPanel->AddComponent<CameraInputHandle>();
+    // At the first start's sensitivity of 0.5 a swipe across the screen turns half a turn, as
+    // the player's own view does.
+    look.unitsPerScreenWidth = kLookPerScreenWidth;
     ui::AddLookPanelFeed(look, "Player/Look");
 
     rig.player->inputControl = Ref<InputControl>(input);
