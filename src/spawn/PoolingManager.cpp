@@ -9,6 +9,8 @@
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/sdk/Analytics.h"
+#include "spawn/PoolingObjectManager.h"
+#include "spawn/Popup_Choose_Npc.h"
 
 platform::Ref<PoolingManager> PoolingManager::ins;
 
@@ -49,6 +51,15 @@ void PoolingManager::Awake() {
     LineUp(allypool, allyControls_);
 }
 
+void PoolingManager::Start() {
+    if (popup) popup->Init(dataPoolings);
+    if (popup_nextBox) popup_nextBox->Init(dataPoolingNextBox);
+    if (popup_ally) popup_ally->Init(dataPoolingAlly);
+    if (PoolingObjectManager::ins && popup_object)
+        popup_object->InitObject(PoolingObjectManager::ins->data_Objects);
+    if (popup_ToolGun) popup_ToolGun->InitToolGun(sprite_Tool_Gun, ads_Tool_Gun);
+}
+
 PoolingManager::ControlList* PoolingManager::ControlsBeside(const EntityList& side) {
     if (&side == &npcpool) return &npcControls_;
     if (&side == &nextboxpool) return &nextboxControls_;
@@ -85,7 +96,9 @@ void PoolingManager::Init(const platform::Vector3& pos) {
         case StateSpawn::ally:
             InitAlly(pos);
             break;
-        case StateSpawn::objects:  // placed by the object pool, once the map has one
+        case StateSpawn::objects:
+            if (PoolingObjectManager::ins) PoolingObjectManager::ins->GetObject(pos, id_data);
+            break;
         case StateSpawn::toolGun:
             break;
     }

@@ -22,6 +22,7 @@ struct Sprite;
 }  // namespace platform
 
 class NPC_Charater_Control;
+class Popup_Choose_Npc;
 class Switch_Gun_Box;
 
 class PoolingManager : public platform::Component {
@@ -43,17 +44,22 @@ class PoolingManager : public platform::Component {
     EntityList allypool;  ///< every ally, plus NPCs the virus tool turned to the player's side
     platform::Ref<platform::Transform> parentAlly;  ///< held for the scene; unused
     std::vector<std::shared_ptr<const platform::Sprite>> sprite_Tool_Gun;  ///< tool menu icons
-    std::vector<bool> ads_Tool_Gun;                    ///< tools offered behind a rewarded ad
+    std::vector<bool> ads_Tool_Gun;  ///< tools offered behind a rewarded ad
+    /// The spawn menu's tabs: enemies, nextbots, allies, objects, tools.
+    platform::Ref<Popup_Choose_Npc> popup, popup_nextBox, popup_ally, popup_object, popup_ToolGun;
     StateSpawn stateSpawn = StateSpawn::npc;           ///< what the spawn button places
     platform::Ref<Switch_Gun_Box> default_change_gun;  ///< the switch the tool menu drives
 
     /// Registers as `ins`, then lines up each record's controller list with the instances the
     /// scene already placed in it (enemies, nextbots, allies, in that order).
     void Awake() override;
+    /// Fills the spawn menu's tabs from the kind records, the object pool and the tool icons.
+    void Start() override;
 
     /// Sets the spawn mode; values outside 0-4 are ignored.
     void SetStateSpawn(std::int32_t _state);
-    /// Spawn-button placement at pos by stateSpawn.
+    /// Spawn-button placement at pos by stateSpawn; objects come from the object pool, when
+    /// the map has one.
     void Init(const platform::Vector3& pos);
     /// Places one enemy / nextbot / ally of kind id_data at pos, with its analytics event.
     /// Each returns the placed instance, or nullptr when the kind does not exist.

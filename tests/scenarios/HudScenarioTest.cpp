@@ -1,6 +1,7 @@
 // What a player sees over a map: the health label readable over the blood, the spawn-kind
 // button only where something can be spawned, the free camera's clear view from where the
-// player stands.
+// player stands; one crosshair, drawn over the controls and under the blood, growing to full
+// size and turning red over an NPC of either side; the rifle's rounds on the weapon panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,17 +10,24 @@
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
+#include "content/ui/SpawnMenu.h"
 #include "core/flow/Player_Hp.h"
+#include "core/vocabulary/Enums.h"
 #include "frontline/Character.h"
 #include "frontline/Weapon.h"
+#include "frontline/interface/Crosshair.h"
+#include "frontline/interface/Crosshair_ChangeColor.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "spawn/PoolingManager.h"
 #include "spawn/Spawn_Character.h"
 
 namespace {
@@ -143,35 +151,110 @@ INSTANTIATE_TEST_SUITE_P(Deaths, Revival,
                                            ReviveCase{"in_the_middle_of_a_reload", 3, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct KindCase {
+struct MenuCase {
     const char* map;
     bool shown;
-    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.map; }
+    friend void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.map; }
 };
 
-class SpawnKindButton : public HudScenario, public ::testing::WithParamInterface<KindCase> {};
+class SpawnMenuButton : public HudScenario, public ::testing::WithParamInterface<MenuCase> {};
 
-// Survival's rounds bring their own NPCs: no spawn-kind button there. Elsewhere it shows while
-// the spawn button's aim is on, and goes with it.
-TEST_P(SpawnKindButton, ShowsOnlyWhereTheSpawnButtonCan) {
-    const KindCase& c = GetParam();
+// Survival's rounds bring their own NPCs: no spawn menu there. Elsewhere its button stays up,
+// whichever gun is in the hand, since the menu also holds the tools.
+TEST_P(SpawnMenuButton, ShowsOutsideSurvival) {
+    const MenuCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenMap(c.map));
     RunFor(0.5f);
-    EXPECT_EQ(Shown(content::scenes::kSpawnKindButton), c.shown);
+    EXPECT_EQ(Shown(content::ui::kSpawnMenuButton), c.shown);
     Spawn_Character* aim = Find("Safe Area").GetComponent<Spawn_Character>();
     ASSERT_TRUE(aim);
     aim->SetEnabled(false);
     Frames(1);
-    EXPECT_FALSE(Shown(content::scenes::kSpawnKindButton));
-    aim->SetEnabled(true);
-    Frames(1);
-    EXPECT_EQ(Shown(content::scenes::kSpawnKindButton), c.shown);
+    EXPECT_EQ(Shown(content::ui::kSpawnMenuButton), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, SpawnKindButton,
-                         ::testing::Values(KindCase{"Game_1", true}, KindCase{"Game_4", false},
-                                           KindCase{"Game_5", true},
-                                           KindCase{"Game_Tutorial", true}),
+INSTANTIATE_TEST_SUITE_P(Maps, SpawnMenuButton,
+                         ::testing::Values(MenuCase{"Game_1", true}, MenuCase{"Game_4", false},
+                                           MenuCase{"Game_5", true},
+                                           MenuCase{"Game_Tutorial", true}),
                          [](const auto& info) { return std::string(info.param.map); });
+
+// ---- The weapon display ------------------------------------------------------------------
+
+TEST_F(HudScenario, OneCrosshairOverTheControlsGrowsToFullSizeAndThePanelCountsRounds) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    RunFor(0.5f);
+    std::vector<Entity*> crosshairs;
+    for (Entity* e : engine().ActiveScene().AllEntities(true))
+        if (e->Name() == "Crosshair") crosshairs.push_back(e);
+    ASSERT_EQ(crosshairs.size(), 1u) << "the controls keep no crosshair of their own";
+    const int at = DrawIndex(*crosshairs.front());
+    EXPECT_GT(at, DrawIndex(Find("Touch Controls")));
+    EXPECT_GT(at, DrawIndex(Find("Weapon Panel")));
+    Find("Blood Overlay").SetActive(true);
+    EXPECT_LT(at, DrawIndex(Find("Blood Overlay")));
+    Find("Blood Overlay").SetActive(false);
+
+    // Fifteen ticks in three seconds, each easing 7/60 of the way: 1 - (53/60)^15 = 0.845.
+    RunFor(3.f);
+    auto& crosshair = *crosshairs.front()->GetComponent<Solvane::Frontline::Interface::Crosshair>();
+    EXPECT_GT(crosshair.crosshairLocalScale, 0.8f);
+    EXPECT_LT(crosshair.crosshairLocalScale, 0.9f);
+    EXPECT_GT(crosshair.dotVisibility, 0.99f);
+
+    const Text& rounds = *Find("Ammunition").GetComponent<Text>();
+    EXPECT_EQ(rounds.GetText(), "30");
+    EXPECT_EQ(rounds.color, Color::White());
+    auto* rifle = dynamic_cast<Solvane::Frontline::Weapon*>(
+        Solvane::Frontline::Character::ins->equippedWeapon.Get());
+    ASSERT_TRUE(rifle);
+    rifle->ammunitionCurrent = 10;
+    RunFor(0.25f);
+    EXPECT_EQ(rounds.GetText(), "10");
+    EXPECT_FLOAT_EQ(rounds.color.g, 0.5f) << "halfway to red";
+}
+
+struct SideCase {
+    const char* name;
+    StateSpawn side;
+};
+
+void PrintTo(const SideCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TintOnTheMap : public HudScenario, public testing::WithParamInterface<SideCase> {};
+
+TEST_P(TintOnTheMap, TurnsRedOverAPlacedNpcAndWhiteOnceItIsGone) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    RunFor(0.5f);
+    Crosshair_ChangeColor& tint = *Find("Crosshair").GetComponent<Crosshair_ChangeColor>();
+    ASSERT_FALSE(tint.isColor);
+    // Placed where the crosshair meets the deck, as the spawn button places it.
+    const Transform& eye = Find("Main Camera").GetTransform();
+    const auto deck = Physics::Raycast(eye.Position(), eye.Forward(), 100.f);
+    ASSERT_TRUE(deck);
+    ASSERT_TRUE(PoolingManager::ins);
+    PoolingManager::ins->SetStateSpawn(static_cast<std::int32_t>(GetParam().side));
+    PoolingManager::ins->Init(deck->point);
+    Frames(2);
+    EXPECT_TRUE(tint.isColor);
+    for (const auto& image : tint.images) EXPECT_EQ(image->color, tint.red);
+
+    const auto* pool = GetParam().side == StateSpawn::ally ? &PoolingManager::ins->allypool
+                                                           : &PoolingManager::ins->npcpool;
+    ASSERT_EQ(pool->size(), 1u);
+    (*pool)[0]->SetActive(false);
+    Frames(2);
+    EXPECT_FALSE(tint.isColor) << "the deck again";
+    for (const auto& image : tint.images) EXPECT_EQ(image->color, tint.white);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TintOnTheMap,
+                         testing::Values(SideCase{"enemy", StateSpawn::npc},
+                                         SideCase{"ally", StateSpawn::ally}),
+                         [](const testing::TestParamInfo<SideCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace

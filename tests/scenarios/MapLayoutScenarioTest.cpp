@@ -11,6 +11,7 @@
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
+#include "content/ui/SpawnMenu.h"
 #include "content/ui/TurnPhoneScreen.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
@@ -82,9 +83,10 @@ class MapLayoutScenario : public scenarios::ScenarioFixture,
         Transform* ring = Find("Movement Joystick").GetTransform().Find("Background");
         EXPECT_TRUE(ring);
         if (ring) out.push_back({"Joystick", RectOf(ring->GetEntity()), true});
-        for (const char* name : {"Slot 1", "Slot 2", "Slot 3", "Home Button", "Pause Button",
-                                 "Map Name", "FPS", "Health Bar", "Fight Button",
-                                 content::scenes::kSpawnButton, content::scenes::kSpawnKindButton})
+        for (const char* name :
+             {"Slot 1", "Slot 2", "Slot 3", "Home Button", "Pause Button", "Map Name", "FPS",
+              "Health Bar", "Fight Button", content::scenes::kSpawnButton,
+              content::ui::kSpawnMenuButton, "Weapon Panel", "Interaction"})
             out.push_back({name, RectOf(Find(name)), false});
         return out;
     }

@@ -1,14 +1,16 @@
 // The spawn road on a sandbox map, as a player drives it: the crosshair's spawn button and the
-// kind cycle place three enemies and two allies, the fight button starts them, and a minute of
+// spawn menu place three enemies and two allies, the fight button starts them, and a minute of
 // play later every one is either fighting on or lies where it fell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
+#include "content/ui/SpawnMenu.h"
 #include "core/vocabulary/Enums.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Engine.h"
@@ -17,7 +19,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Text.h"
 #include "services/ManagerAds.h"
 #include "spawn/PoolingManager.h"
 
@@ -26,8 +27,9 @@ namespace {
 using namespace platform;
 using content::scenes::kSpawnButton;
 using content::scenes::kSpawnKey;
-using content::scenes::kSpawnKindButton;
-using content::scenes::kSpawnKindKey;
+using content::ui::kSpawnMenuButton;
+using content::ui::kSpawnMenuClose;
+using content::ui::kSpawnMenuTabs;
 
 class SpawnFightScenario : public scenarios::ScenarioFixture {
   protected:
@@ -39,12 +41,15 @@ class SpawnFightScenario : public scenarios::ScenarioFixture {
         Frames(5);  // the player settles on the deck
     }
 
-    // What the kind button reads; its label and the label's shadow must agree.
-    std::string KindLabel() {
-        const auto texts = Find(kSpawnKindButton).GetComponentsInChildren<Text>(true);
-        if (texts.empty()) return "";
-        for (const Text* t : texts) EXPECT_EQ(t->text, texts.front()->text) << "shadow lags";
-        return texts.front()->text;
+    // Chooses the kind through the spawn menu's tab, as a player taps them, and closes the
+    // menu again.
+    void Choose(int tab, const DataPooling& kind) {
+        std::string label = kind.Name;
+        for (char& ch : label) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        Tap(kSpawnMenuButton);
+        Tap(kSpawnMenuTabs[std::size_t(tab)]);
+        Tap(content::ui::kSpawnMenuItem + label);
+        Tap(kSpawnMenuClose);
     }
     // A point on the deck ahead of the player, right metres to its side.
     Vector3 Ahead(float metres, float right) {
@@ -71,7 +76,8 @@ TEST_F(SpawnFightScenario, ThreeEnemiesAndTwoAlliesFightAMinuteByTheRulesOfASand
     // The crosshair rests on the deck: the spawn button is up and its key places the first
     // enemy where the crosshair points.
     ASSERT_TRUE(Shown(kSpawnButton));
-    EXPECT_EQ(KindLabel(), "ENEMY " + pooling->dataPoolings[0].Name);
+    EXPECT_EQ(pooling->stateSpawn, StateSpawn::npc);
+    EXPECT_EQ(pooling->id_data, 0);
     const Transform& eye = Find("Main Camera").GetTransform();
     const Vector3 from = eye.Position(), along = eye.Forward();
     // The framework traces each of its sounds as an error-level line with the clip's name.
@@ -83,23 +89,27 @@ TEST_F(SpawnFightScenario, ThreeEnemiesAndTwoAlliesFightAMinuteByTheRulesOfASand
     const Vector3 offLine = (placed - from) - along * math::Dot(placed - from, along);
     EXPECT_LT(math::Magnitude(offLine), 0.6f) << "placed off the crosshair's ray";
 
-    // The cycle steps to the next enemy kinds, then past the nextbots to the allies.
-    Tap(kSpawnKindButton);
-    EXPECT_EQ(KindLabel(), "ENEMY " + pooling->dataPoolings[1].Name);
+    // The menu chooses two more enemy kinds (the free ones past the locked second), then an
+    // ally kind.
+    ASSERT_EQ(pooling->dataPoolings[1].npc_data->stateAds, StateAds::ads);
+    ASSERT_NE(pooling->dataPoolings[2].npc_data->stateAds, StateAds::ads);
+    ASSERT_NE(pooling->dataPoolings[3].npc_data->stateAds, StateAds::ads);
+    ASSERT_NE(pooling->dataPoolingAlly[0].npc_data->stateAds, StateAds::ads);
+    Choose(0, pooling->dataPoolings[2]);
+    EXPECT_EQ(pooling->id_data, 2);
     pooling->Init(Ahead(9, -3));
-    Key(kSpawnKindKey);
+    Choose(0, pooling->dataPoolings[3]);
     pooling->Init(Ahead(9, 3));
-    for (int i = 0; i < 6; ++i) Key(kSpawnKindKey);
+    Choose(2, pooling->dataPoolingAlly[0]);
     EXPECT_EQ(pooling->stateSpawn, StateSpawn::ally);
-    EXPECT_EQ(KindLabel(), "ALLY " + pooling->dataPoolingAlly[0].Name);
+    EXPECT_EQ(pooling->id_data, 0);
     pooling->Init(Ahead(4, -1.5f));
-    Key(kSpawnKindKey);
     pooling->Init(Ahead(4, 1.5f));
 
     ASSERT_EQ(pooling->npcpool.size(), 3u);
     ASSERT_EQ(pooling->allypool.size(), 2u);
     EXPECT_TRUE(pooling->nextboxpool.empty());
-    for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t k : {0, 2, 3})
         EXPECT_EQ(pooling->dataPoolings[k].npcPool.size(), 1u) << "one of each enemy kind";
 
     std::vector<NPC_Charater_Control*> enemies, allies;
@@ -166,27 +176,6 @@ TEST_F(SpawnFightScenario, ThreeEnemiesAndTwoAlliesFightAMinuteByTheRulesOfASand
     EXPECT_LT(at("SPAWNGUN_USE_ENEMY"), at("SPAWNGUN_USE_ALLY"));
     EXPECT_LT(at("SPAWNGUN_USE_ALLY"), at("BUTTON_FIGHT"));
     // Any error logged on the way fails the test (the fixture's check).
-}
-
-TEST_F(SpawnFightScenario, TheKindCycleReachesEveryKindAndComesBackToTheFirst) {
-    std::vector<std::string> seen{KindLabel()};
-    for (int i = 0; i < 11; ++i) {
-        Key(kSpawnKindKey);
-        seen.push_back(KindLabel());
-    }
-    std::vector<std::string> expected;
-    for (const auto& k : pooling->dataPoolings) expected.push_back("ENEMY " + k.Name);
-    for (const auto& k : pooling->dataPoolingNextBox) expected.push_back("NEXTBOT " + k.Name);
-    for (const auto& k : pooling->dataPoolingAlly) expected.push_back("ALLY " + k.Name);
-    expected.push_back(expected.front());
-    EXPECT_EQ(seen, expected);
-
-    // From a mode the cycle does not hold it goes back to the first kind.
-    pooling->SetStateSpawn(int(StateSpawn::toolGun));
-    Frames(1);
-    EXPECT_EQ(KindLabel(), "TOOL GUN");
-    Tap(kSpawnKindButton);
-    EXPECT_EQ(KindLabel(), expected.front());
 }
 
 }  // namespace

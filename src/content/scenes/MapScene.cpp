@@ -9,12 +9,13 @@
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
 #include "content/templates/JetpackBox.h"
+#include "content/templates/Props.h"
 #include "content/templates/SpectatorCamera.h"
 #include "content/ui/ActionHold.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/LookPanelFeed.h"
 #include "content/ui/MenuLayout.h"
-#include "content/ui/SpawnKindCycle.h"
+#include "content/ui/SpawnMenu.h"
 #include "content/worlds/Worlds.h"
 #include "controls/CameraInputHandle.h"
 #include "core/flow/BloodUIFX.h"
@@ -31,6 +32,7 @@
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "frontline/PowerFlyImage.h"
+#include "frontline/interface/Crosshair_ChangeColor.h"
 #include "modes/Game_Tutorial_Manager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -239,8 +241,8 @@ PoolingManager& BuildPooling(Scene& scene) {
     return pooling;
 }
 
-// The spawn button, shown while the crosshair points at the ground, and beside it the kind
-// cycle that stands in for the spawn menus. Both sit under the popups, like the fight button.
+// The spawn button, shown while the crosshair points at the ground. It sits under the popups,
+// like the fight button.
 void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     Entity& canvas = *parts.canvas.safeArea;
     Assets& assets = canvas.GetScene().GetEngine().GetAssets();
@@ -265,26 +267,6 @@ void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     const Ref<Spawn_Character> a(aim);
     spawn.button->onClick.AddListener([a] {
         if (a) a->Spawn_NPC();
-    });
-
-    ui::ButtonLook next;
-    next.label = "ENEMY";
-    next.color = ui::palette::kBlue;
-    next.fontSize = 34;
-    next.radius = 24;
-    ui::ButtonParts cycle = ui::MakeButton(canvas, kSpawnKindButton, Vector2(1, 1),
-                                           Vector2(-40, -350), Vector2(340, 90), next);
-    cycle.entity->GetTransform().SetSiblingIndex(below);
-    ui::AddKeyShortcut(*cycle.button, kSpawnKindKey);
-    ui::SpawnKindCycle& kinds = canvas.AddComponent<ui::SpawnKindCycle>();
-    kinds.pooling = Ref<PoolingManager>(pooling);
-    kinds.button = Ref<Entity>(*cycle.entity);
-    kinds.spawner = Ref<Spawn_Character>(aim);
-    for (Text* text : cycle.entity->GetComponentsInChildren<Text>(true))
-        kinds.labels.emplace_back(*text);
-    const Ref<ui::SpawnKindCycle> k(kinds);
-    cycle.button->onClick.AddListener([k] {
-        if (k) k->Next();
     });
 }
 
@@ -410,7 +392,8 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.player = BuildPlayer(scene, parts.world);
     parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
-    parts.controls = ui::BuildTouchControls(*canvas.canvas, *canvas.safeArea);
+    parts.controls = ui::BuildTouchControls(*canvas.safeArea);
+    canvas.hud.tint->camera = Ref<Camera>(*parts.player.cameraWorld);
     BindPlayerControls(parts.controls, parts.player);
     ui::SetShown(parts.controls,
                  scene.GetEngine().System<Settings>().GetBool(kShowTouchControlsSetting, true));
@@ -429,6 +412,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
 
     EnsureServices(scene);
     parts.pooling = &BuildPooling(scene);
+    templates::BuildObjectPool(scene);
     BuildSpawnButtons(parts, *parts.pooling);
     BuildModeManager(scene, setup.mode, parts);
     parts.game = &BuildGameManager(scene, canvas, parts.player);
@@ -437,6 +421,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
 
     parts.sound = &BuildSoundFront(scene, setup);
     BindSound(*parts.sound, canvas);
+    ui::BuildSpawnMenu(canvas, *parts.pooling);  // its buttons make their own tap sounds
 
     Entity& pacing = scene.CreateEntity("LimitFramerate");
     pacing.AddComponent<Solvane::Frontline::LimitFramerate>().framerate = kMapFramerate;

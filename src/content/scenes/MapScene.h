@@ -42,10 +42,6 @@ struct MapSceneParts {
 /// its key.
 inline constexpr const char* kSpawnButton = "Spawn Button";
 inline constexpr platform::KeyCode kSpawnKey = platform::KeyCode::B;
-/// The button that steps the spawn gun through every kind (its label names the kind), and
-/// its key; it stands in for the spawn menus.
-inline constexpr const char* kSpawnKindButton = "Spawn Kind Button";
-inline constexpr platform::KeyCode kSpawnKindKey = platform::KeyCode::N;
 
 /// Settings entry that shows (true, the default) or hides the on-screen controls.
 inline constexpr const char* kShowTouchControlsSetting = "input.showTouchControls";

@@ -1,6 +1,7 @@
 #include "content/templates/PlayerRig.h"
 
 #include "content/templates/ArmsPose.h"
+#include "content/templates/SpawnGun.h"
 
 #include <memory>
 #include <string>
@@ -258,6 +259,7 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     parts.weapon = &weapon;
     Entity& sight = BuildGun(weapon, p, parts);
     BuildRifle(pivot, sight, parts);
+    FitSpawnGun(pivot);
 
     parts.armRight = BuildArm(pivot, "Right", kRightArmRest, p, false);
     parts.armLeft = BuildArm(pivot, "Left", kLeftArmRest, p, true);

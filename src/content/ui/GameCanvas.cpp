@@ -406,6 +406,7 @@ GameCanvasParts BuildGameCanvas(Scene& scene, const std::string& mapName) {
     safeArea.AddComponent<BannerSafeArea>();
     parts.safeArea = &safeArea;
     BuildHud(safeArea, parts, mapName);
+    parts.hud = BuildWeaponHud(canvas, safeArea);
     BuildPlayerHealth(canvas, parts);
     BuildDeathView(canvas, parts);
     BuildPausePanel(canvas, parts);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ui/UiKit.h"
+#include "content/ui/WeaponHud.h"
 #include "platform/input/Input.h"
 
 namespace platform {
@@ -59,6 +60,8 @@ struct GameCanvasParts {
     platform::Button* rate = nullptr;
     platform::Button* ok = nullptr;
     platform::Button* rateLater = nullptr;
+
+    WeaponHudParts hud;  ///< crosshair, weapon panel, interaction prompt
 
     platform::Entity* fpsLabel = nullptr;
     platform::Text* fpsText = nullptr;

@@ -3,7 +3,6 @@
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/UiKit.h"
 #include "platform/core/Entity.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
@@ -14,14 +13,12 @@ using namespace platform;
 
 RigControlsParts BuildRigControls(Entity& canvas) {
     RigControlsParts parts;
-    parts.base = BuildTouchControls(canvas, canvas);
+    parts.base = BuildTouchControls(canvas);
     TouchControlsParts& base = parts.base;
     // The rig carries no gun: its controls give their places to the rig's own.
     for (EventTrigger* gun : {base.fire, base.aim, base.reload, base.jetpack})
         gun->GetEntity().SetActive(false);
     for (Button* slot : base.inventory) slot->GetEntity().SetActive(false);
-    if (Transform* cross = canvas.GetTransform().Find("Crosshair"))
-        cross->GetEntity().SetActive(false);
 
     Entity& root = *base.root;
     const Vector2 corner(1, 0);

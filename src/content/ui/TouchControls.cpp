@@ -81,25 +81,6 @@ void BuildLookPanel(Entity& root, TouchControlsParts& parts) {
     parts.lookPanel = &panel;
 }
 
-Entity& BuildCrosshair(Entity& canvas) {
-    Entity& cross = canvas.CreateChild("Crosshair");
-    Place(cross, kCentre, Vector2(0), Vector2(64), kCentre);
-    const Color white(1, 1, 1, 0.9f);
-    const struct {
-        Vector2 at, size;
-    } bars[] = {{{0, 20}, {5, 18}}, {{0, -20}, {5, 18}}, {{20, 0}, {18, 5}}, {{-20, 0}, {18, 5}}};
-    int i = 0;
-    for (const auto& bar : bars) {
-        Entity& b = cross.CreateChild("Bar " + std::to_string(i++));
-        Place(b, kCentre, bar.at, bar.size, kCentre);
-        AddImage(b, nullptr, white);
-    }
-    Entity& dot = cross.CreateChild("Dot");
-    Place(dot, kCentre, Vector2(0), Vector2(6), kCentre);
-    AddImage(dot, ShapeSprite(Shape::Flat, 6, 6, 3), white);
-    return cross;
-}
-
 void BuildButtons(Entity& root, TouchControlsParts& parts) {
     const Vector2 corner(1, 0);
     const Color action(0.12f, 0.14f, 0.2f, 0.5f);
@@ -144,15 +125,8 @@ void BuildInventory(Entity& root, TouchControlsParts& parts) {
 
 }  // namespace
 
-TouchControlsParts BuildTouchControls(Entity& canvas, Entity& layer) {
+TouchControlsParts BuildTouchControls(Entity& layer) {
     TouchControlsParts parts;
-    // The crosshair marks the screen's centre, where the camera looks: it stays on the canvas
-    // (over the layer) when the layer moves, and when the controls are hidden.
-    Entity& cross = BuildCrosshair(canvas);
-    if (&layer != &canvas && layer.GetTransform().Parent() == &canvas.GetTransform())
-        cross.GetTransform().SetSiblingIndex(layer.GetTransform().GetSiblingIndex() + 1);
-    else
-        cross.GetTransform().SetAsFirstSibling();
     Entity& root = layer.CreateChild("Touch Controls");
     Fill(root);
     root.GetTransform().SetAsFirstSibling();

@@ -2,7 +2,7 @@
 // The on-screen controls of the first-person player, laid out as a phone shooter shows them:
 // the movement joystick at the bottom left, the look panel over the right half of the screen,
 // the fire button under the right thumb with jump, crouch and jetpack beside it, reload and
-// aim above it, the weapon slots along the top and a crosshair in the middle. Only the look;
+// aim above it and the weapon slots along the top (the crosshair is the HUD's). Only the look;
 // the scene binds the controls to the player. A mouse uses them as a finger does.
 #include <string>
 #include <vector>
@@ -47,10 +47,9 @@ platform::EventTrigger* RoundControl(platform::Entity& parent, const std::string
                                      float diameter, Icon icon, const std::string& label,
                                      platform::Color color, float fontSize);
 
-/// Builds the controls in layer (the canvas itself, or a layer on it such as a safe area),
-/// below whatever the layer already holds (so the pause button and the popups stay on top of
-/// them), and the crosshair on canvas at the screen's centre, just over the layer.
-TouchControlsParts BuildTouchControls(platform::Entity& canvas, platform::Entity& layer);
+/// Builds the controls in layer (a canvas, or a layer on it such as a safe area), below
+/// whatever the layer already holds (so the pause button and the popups stay on top of them).
+TouchControlsParts BuildTouchControls(platform::Entity& layer);
 
 /// Shows or hides the controls. Hidden controls take no touches (nor the number keys of the
 /// slots), but the joystick still reports the movement keys.
