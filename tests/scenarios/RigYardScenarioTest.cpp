@@ -128,6 +128,40 @@ TEST_F(RigYardScenario, TheRigWalksSprintsCrouchesFliesItsDroneRidesTheLiftAndTh
     EXPECT_NEAR(onBelt - At().z, 4.25f, 0.3f);
 }
 
+TEST_F(RigYardScenario, AGameControllerAndTheMouseDriveTheSameControls) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    RunFor(0.5f);
+    const Vector3 start = At();
+    // The left stick walks the rig through the on-screen joystick.
+    Input::InjectGamepadAxis(GamepadAxis::LeftY, 1);
+    RunFor(1);
+    Input::InjectGamepadAxis(GamepadAxis::LeftY, 0);
+    EXPECT_GT(At().z - start.z, 2.5f);
+    // The mouse's motion, while it looks, turns the rig through the look panel.
+    const float yaw = Body().EulerAngles().y;
+    for (int i = 0; i < 10; ++i) {
+        Input::InjectMouseMove(Vector2(-1), Vector2(40, 0));
+        Frames(1);
+    }
+    Input::InjectMouseMove(Vector2(-1), Vector2(0));
+    Frames(2);
+    EXPECT_GT(math::DeltaAngle(yaw, Body().EulerAngles().y), 5.f);
+    // The pad's left arrow sends the drone up; its south button climbs it.
+    Input::InjectGamepadButton(GamepadButton::DpadLeft, true);
+    Frames(1);
+    Input::InjectGamepadButton(GamepadButton::DpadLeft, false);
+    Frames(1);
+    ASSERT_EQ(rig_->controlState, ControlState::DroneControl);
+    const float height = rig_->drone->GetTransform().Position().y;
+    const float standing = At().y;
+    Input::InjectGamepadButton(GamepadButton::South, true);
+    RunFor(0.5f);
+    Input::InjectGamepadButton(GamepadButton::South, false);
+    Frames(1);
+    EXPECT_GT(rig_->drone->GetTransform().Position().y, height + 1);
+    EXPECT_NEAR(At().y, standing, 1e-3f) << "the south button does not make the waiting rig jump";
+}
+
 TEST_F(RigYardScenario, TheMenuButtonOpensTheYardAndItsHomeButtonGoesBack) {
     ASSERT_TRUE(engine().LoadSceneNow("GameMenu"));
     Frames(2);

@@ -1,11 +1,13 @@
 #include "content/ui/RigControls.h"
 
+#include "content/ui/BannerSafeArea.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/UiKit.h"
 #include "platform/core/Entity.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content::ui {
 
@@ -13,7 +15,11 @@ using namespace platform;
 
 RigControlsParts BuildRigControls(Entity& canvas) {
     RigControlsParts parts;
-    parts.base = BuildTouchControls(canvas);
+    // Clear of the ad banner, as the maps' controls are.
+    Entity& layer = canvas.CreateChild("Safe Area");
+    layer.AddComponent<RectTransform>();
+    layer.AddComponent<BannerSafeArea>();
+    parts.base = BuildTouchControls(layer);
     TouchControlsParts& base = parts.base;
     // The rig carries no gun: its controls give their places to the rig's own.
     for (EventTrigger* gun : {base.fire, base.aim, base.reload, base.jetpack})
@@ -42,7 +48,7 @@ RigControlsParts BuildRigControls(Entity& canvas) {
     home.color = palette::kBlue;
     home.radius = 30;
     parts.home =
-        MakeButton(canvas, "Home Button", Vector2(0, 1), Vector2(40, -40), Vector2(120), home)
+        MakeButton(layer, "Home Button", Vector2(0, 1), Vector2(40, -40), Vector2(120), home)
             .button;
     AddKeyShortcut(*parts.home, KeyCode::Escape);
     return parts;
