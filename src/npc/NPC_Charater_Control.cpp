@@ -104,6 +104,14 @@ void NPC_Charater_Control::OnEnable() {
 
 void NPC_Charater_Control::Start() {
     started_ = true;
+    // Each NPC thinks at its own phase within the think period, drawn once: NPCs placed in one
+    // frame (a crowd, a pool filled at once) would otherwise all think in the same frame, every
+    // time. The first think comes within one period (never in a frame where time stands still);
+    // later ones keep the phase.
+    nextUpdate =
+        std::min(platform::Random::Range(0.f, kThinkEvery), std::nextafter(kThinkEvery, 0.f));
+    // The path the brain asks with is made ready here, at its spawn, not at its first chase.
+    platform::NavMesh::Current().ReservePath(path_);
     Init();
     StartGroundCheck();
     if (Mode::Survival() && audioSource)

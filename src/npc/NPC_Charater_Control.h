@@ -1,11 +1,11 @@
 #pragma once
-// The brain of one enemy soldier, nextbot or ally. It thinks every 0.1 s of game time: while
-// told to fight it picks the nearest opponent it can reach over the navigation mesh (allies for
-// enemies and nextbots, falling back to the player; enemies and nextbots for allies), heads for
-// it and strikes within range; then it runs the actions of its state. It dies when its health
-// runs out and goes back to its pool: a nextbot at once, an enemy or ally after its return delay
-// in the mode maps, never in the sandboxes (the corpse stays until reused or raised). A stand-up
-// ends 2.25 s after it starts, with a fresh initialisation.
+// The brain of one enemy soldier, nextbot or ally. It thinks every 0.1 s of game time, at a phase
+// of its own drawn at its start: while told to fight it picks the nearest opponent it can reach
+// over the navigation mesh (allies for enemies and nextbots, falling back to the player; enemies
+// and nextbots for allies), heads for it and strikes within range; then it runs the actions of its
+// state. It dies when its health runs out and goes back to its pool: a nextbot at once, an enemy or
+// ally after its return delay in the mode maps, never in the sandboxes (the corpse stays until
+// reused or raised). A stand-up ends 2.25 s after it starts, with a fresh initialisation.
 //
 // The ground check runs every 0.5 s while the NPC is active, one routine per NPC: standing on
 // ground the body is kinematic and walked by its agent, in the air it falls under physics, and

@@ -228,53 +228,20 @@ TEST_F(GroundWorld, one_that_never_stood_anywhere_leaves_play_and_a_survival_rou
 
 // --- when it checks --------------------------------------------------------------------------
 
-struct PhaseCase {
-    const char* name;
-    float timeScale;
-    int period;  ///< frames of 1/60 s between two checks of one NPC; 0 when time stands still
-};
-void PrintTo(const PhaseCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class GroundPhaseTest : public GroundWorld, public testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(GroundPhaseTest, npcs_placed_in_one_frame_check_at_their_own_phases_every_half_second) {
-    const PhaseCase& c = GetParam();
     Build();
-    Frames(1);
-    platform::Time::SetTimeScale(c.timeScale);
     // 3 m over the floor, beyond their reach: each check makes the body dynamic. The test makes
     // it kinematic again at once, so that every check shows.
-    constexpr int kCount = 40;
-    std::vector<Entity*> npcs;
-    for (int i = 0; i < kCount; ++i)
-        npcs.push_back(Pools().InitCharacter({-15.f + 0.75f * i, 3, 2}));
-    std::vector<std::vector<int>> checks(kCount);
-    std::vector<int> perFrame;
-    for (int frame = 1; frame <= 120; ++frame) {
-        Frames(1);
-        perFrame.push_back(0);
-        for (int i = 0; i < kCount; ++i)
-            if (!Body(npcs[std::size_t(i)]).IsKinematic()) {
-                checks[std::size_t(i)].push_back(frame);
-                ++perFrame.back();
-                Body(npcs[std::size_t(i)]).SetIsKinematic(true);
-            }
-    }
-    if (c.period == 0) {
-        EXPECT_EQ(*std::max_element(perFrame.begin(), perFrame.end()), 0) << "no check at all";
-        return;
-    }
-    for (int i = 0; i < kCount; ++i) {
-        const std::vector<int>& at = checks[std::size_t(i)];
-        ASSERT_GE(at.size(), 2u) << "NPC " << i;
-        EXPECT_LE(at.front(), c.period + 1) << "NPC " << i << ": the first check within a period";
-        for (std::size_t k = 1; k < at.size(); ++k)
-            EXPECT_EQ(at[k] - at[k - 1], c.period) << "NPC " << i << ", check " << k;
-    }
-    EXPECT_LE(*std::max_element(perFrame.begin(), perFrame.end()), kCount / 4)
-        << "the checks are spread over the period, not made in one frame";
+    ExpectOwnPhases(
+        GetParam(), 40, 120, 10, [](int i) { return Vector3(-15.f + 0.75f * i, 3, 2); },
+        [](Entity& npc) {
+            platform::Rigidbody& body = Body(&npc);
+            if (body.IsKinematic()) return false;
+            body.SetIsKinematic(true);
+            return true;
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScale, GroundPhaseTest,

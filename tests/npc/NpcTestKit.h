@@ -4,6 +4,8 @@
 // asked and the mode manager of the map asked for. The NPC template carries what the
 // controller switches: agent, kinematic body, body and revive colliders, an animator with the
 // five states, a melee hit and, for ragdoll kinds, an animated and a ragdoll body.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSettings.h"
@@ -134,8 +137,59 @@ inline WorldOptions PlayerAt(platform::Vector3 p) {
 /// x in [40, 50], z in [-5, 5], with a 20 m gap between them.
 inline constexpr float kIslandX = 45.f;
 
+/// A routine rule timed per NPC, at a time scale: frames of 1/60 s between two turns of one
+/// NPC (0 when time stands still, and it never comes).
+struct PhaseCase {
+    const char* name;
+    float timeScale;
+    int period;
+};
+inline void PrintTo(const PhaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NpcWorld : public testing_support::EngineFixture {
   protected:
+    /// Places count NPCs in one frame at place(i), runs frames of 1/60 s at c's time scale, and
+    /// checks that each takes its turn (turned(npc) after a frame, which may reset what it
+    /// reads) every c.period frames at a phase of its own: the first within a period, and
+    /// never more than maxPerFrame of them in one frame. With time standing still, none does.
+    void ExpectOwnPhases(const PhaseCase& c, int count, int frames, int maxPerFrame,
+                         const std::function<platform::Vector3(int)>& place,
+                         const std::function<bool(platform::Entity&)>& turned) {
+        Frames(1);
+        platform::Time::SetTimeScale(c.timeScale);
+        std::vector<platform::Entity*> npcs;
+        for (int i = 0; i < count; ++i)
+            npcs.push_back(PoolingManager::ins->InitCharacter(place(i)));
+        std::vector<std::vector<int>> turns(npcs.size());
+        int most = 0;
+        for (int frame = 1; frame <= frames; ++frame) {
+            Frames(1);
+            int now = 0;
+            for (std::size_t i = 0; i < npcs.size(); ++i)
+                if (turned(*npcs[i])) {
+                    turns[i].push_back(frame);
+                    ++now;
+                }
+            most = std::max(most, now);
+        }
+        if (c.period == 0) {
+            EXPECT_EQ(most, 0) << "no turn at all";
+            return;
+        }
+        for (std::size_t i = 0; i < npcs.size(); ++i) {
+            const std::vector<int>& at = turns[i];
+            ASSERT_GE(at.size(), 2u) << "NPC " << i;
+            EXPECT_LE(at.front(), c.period + 1)
+                << "NPC " << i << ": the first turn within a period";
+            for (std::size_t k = 1; k < at.size(); ++k)
+                EXPECT_EQ(at[k] - at[k - 1], c.period) << "NPC " << i << ", turn " << k;
+        }
+        EXPECT_LE(most, maxPerFrame)
+            << "the turns are spread over the period, not taken in one frame";
+    }
+
     void Build(WorldOptions options = {}) {
         engine().System<platform::NavigationSystem>();
         engine().RegisterScene("Game_1", [options](platform::Scene& s) {

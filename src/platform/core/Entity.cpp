@@ -1,11 +1,16 @@
 #include "platform/core/Entity.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
+
+namespace {
+std::atomic<std::uint64_t> gLayerChanges{0};
+}  // namespace
 
 Entity::Entity(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {
     auto t = std::make_unique<Transform>();
@@ -44,7 +49,14 @@ Engine& Entity::GetEngine() const {
 }
 
 void Entity::SetLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    gLayerChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Entity::LayerChanges() {
+    return gLayerChanges.load(std::memory_order_relaxed);
 }
 
 void Entity::SetLayerRecursively(int layer) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ class Entity : public Object {
     void SetLayer(int layer);
     /// Sets the layer of this entity and every descendant.
     void SetLayerRecursively(int layer);
+    /// How many layer changes any entity of this process has seen: what keeps a summary by
+    /// layer (the physics world's layers of moving objects) knows when to make it again.
+    static std::uint64_t LayerChanges();
 
     /// Activates or deactivates: OnEnable/OnDisable through the hierarchy, first activation
     /// wakes components, deactivation stops every routine of the deactivated components.

@@ -21,9 +21,6 @@ namespace {
 
 std::atomic<std::uint64_t> gSerial{0};
 
-// Polygons a kept path has room for from its first use (a longer one still grows it).
-constexpr std::size_t kRoomPolygons = 128;
-
 // Detour polygon flags are 16 bits wide: one per area.
 bool Finite(const Vector3& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -216,7 +213,8 @@ void NavMeshData::Impl::StraightPath(const Vector3& start, const Vector3& end,
     // Every corner but the two ends is a portal vertex or an off-mesh link end.
     const int maxCorners = static_cast<int>(polys.size()) * 2 + 2;
     static thread_local std::vector<float> verts;
-    if (verts.capacity() < (2 * kRoomPolygons + 2) * 3) verts.reserve((2 * kRoomPolygons + 2) * 3);
+    if (const std::size_t room = (2 * PathRoom() + 2) * 3; verts.capacity() < room)
+        verts.reserve(room);
     verts.resize(static_cast<std::size_t>(maxCorners) * 3);
     int count = 0;
     if (dtStatusFailed(query->findStraightPath(&start.x, &end.x, polys.data(),
@@ -406,6 +404,17 @@ void* NavMeshData::NativeMesh() const {
     return impl_->mesh;
 }
 
+void NavMeshData::ReservePath(NavMeshPath& path) const {
+    // A path kept and asked again and again (an agent's, an NPC's) has room for the longest
+    // path of this mesh, so that it does not grow its storage each time its paths get longer:
+    // a path visits no polygon twice, and has a corner at most per polygon and its two ends
+    // (16 bytes a polygon of the mesh).
+    if (const std::size_t room = impl_->PathRoom(); path.polygons_.capacity() < room) {
+        path.polygons_.reserve(room);
+        path.corners_.reserve(room + 2);
+    }
+}
+
 bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
                                 NavMeshPath& path) const {
     return CalculatePath(from, to, areaMask, path, false);
@@ -413,12 +422,7 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
 
 bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
                                 NavMeshPath& path, bool wide) const {
-    // A path kept and asked again and again (an agent's, an NPC's) takes room for a long one on
-    // its first use, so that it does not grow its storage each time its paths get longer.
-    if (path.polygons_.capacity() < kRoomPolygons) {
-        path.polygons_.reserve(kRoomPolygons);
-        path.corners_.reserve(2 * kRoomPolygons + 2);
-    }
+    ReservePath(path);
     path.corners_.clear();
     path.polygons_.clear();
     path.status_ = NavMeshPathStatus::PathInvalid;

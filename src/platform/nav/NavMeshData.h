@@ -89,6 +89,10 @@ class NavMeshData {
     /// invalid.
     bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
                        NavMeshPath& path) const;
+    /// Gives path room for the longest path of this mesh, which CalculatePath otherwise takes
+    /// at the path's first use: a kept path made ready when its owner starts fills without
+    /// allocating later, in the middle of play.
+    void ReservePath(NavMeshPath& path) const;
     /// CalculatePath for a walker that keeps to the wide parts when wide (see WalksWide).
     bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path,
                        bool wide) const;

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the navigation layer: the Detour objects behind NavMeshData, shared by its
 // queries and by the navigation system's agents. Detour types are only forward-declared here.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -79,9 +80,11 @@ struct NavMeshData::Impl {
     Vector3 extents{1, 2, 1};
     std::vector<int> tileBase;  ///< flat index of each tile's first polygon
     int flatCount = 0;          ///< polygons including off-mesh link polygons
-    int searchNodes = 0;        ///< size of query's node pool
-    float clearance = 0;        ///< room the bake's agent has from walls and edges (whole cells)
-    bool hasWide = false;       ///< narrow parts are marked (a wider agent was baked for)
+    /// Polygons the longest path of this mesh crosses at most: each of them once.
+    std::size_t PathRoom() const { return static_cast<std::size_t>(std::max(flatCount, 1)); }
+    int searchNodes = 0;   ///< size of query's node pool
+    float clearance = 0;   ///< room the bake's agent has from walls and edges (whole cells)
+    bool hasWide = false;  ///< narrow parts are marked (a wider agent was baked for)
 
     /// Polygon nearest to p within the query extents (0 when none); nearest gets the point.
     /// With wide, only where the bake's wide agent fits.

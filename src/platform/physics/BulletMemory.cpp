@@ -31,11 +31,32 @@ struct FreeBlock {
 
 std::mutex gMutex;
 FreeBlock* gFree[kClasses] = {};
+std::size_t gMade[kClasses] = {};  // blocks of each class in existence, free or handed out
 std::atomic<std::size_t> gSystemBlocks{0};
-std::atomic<std::size_t> gSmallBlocks{0};  // of them, blocks of a size class
+std::atomic<std::size_t> gSmallBlocks{0};  // blocks of a size class made past the reserve
+
+// A class whose free list has run dry gets as many blocks again as it has, in one slab, at
+// least kFewestGrown: a crowd that keeps growing takes a slab from the system now and then,
+// ever more seldom, not a block at every new pair.
+constexpr std::size_t kFewestGrown = 64;
 
 std::size_t ClassBytes(int c) {
     return kSmallest << c;
+}
+
+// Carves count blocks of class c out of one slab onto its free list (the lock held).
+bool AddSlab(int c, std::size_t count) {
+    const std::size_t bytes = ClassBytes(c);
+    auto* slab = static_cast<unsigned char*>(std::aligned_alloc(kHeader, bytes * count));
+    if (!slab) return false;
+    ++gSystemBlocks;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* b = reinterpret_cast<FreeBlock*>(slab + i * bytes);
+        b->next = gFree[c];
+        gFree[c] = b;
+    }
+    gMade[c] += count;
+    return true;
 }
 
 Header& HeaderOf(void* p) {
@@ -53,18 +74,15 @@ void* Hand(unsigned char* start, std::size_t headerOffset, std::uint32_t sizeCla
     if (align == kHeader) {
         for (int c = 0; c < kClasses; ++c) {
             if (size + kHeader > ClassBytes(c)) continue;
-            {
-                std::lock_guard lock(gMutex);
-                if (FreeBlock* b = gFree[c]) {
-                    gFree[c] = b->next;
-                    return Hand(reinterpret_cast<unsigned char*>(b), kHeader, std::uint32_t(c));
-                }
+            std::lock_guard lock(gMutex);
+            if (!gFree[c]) {
+                const std::size_t count = std::max(kFewestGrown, gMade[c]);
+                if (!AddSlab(c, count)) return nullptr;
+                gSmallBlocks += count;
             }
-            auto* start = static_cast<unsigned char*>(std::aligned_alloc(kHeader, ClassBytes(c)));
-            if (!start) return nullptr;
-            ++gSystemBlocks;
-            ++gSmallBlocks;
-            return Hand(start, kHeader, std::uint32_t(c));
+            FreeBlock* b = gFree[c];
+            gFree[c] = b->next;
+            return Hand(reinterpret_cast<unsigned char*>(b), kHeader, std::uint32_t(c));
         }
     }
     // Large, or aligned wider than the header: the header sits in the padding before it.
@@ -111,18 +129,8 @@ void BulletMemory::Reserve() {
     std::lock_guard lock(gMutex);
     if (gReserved) return;
     gReserved = true;
-    for (int c = 0; c < kClasses; ++c) {
-        // One slab a class, carved into blocks that live as long as the program.
-        const std::size_t bytes = ClassBytes(c);
-        auto* slab = static_cast<unsigned char*>(std::aligned_alloc(kHeader, bytes * kReserved[c]));
-        if (!slab) continue;
-        ++gSystemBlocks;
-        for (std::size_t i = 0; i < kReserved[c]; ++i) {
-            auto* b = reinterpret_cast<FreeBlock*>(slab + i * bytes);
-            b->next = gFree[c];
-            gFree[c] = b;
-        }
-    }
+    // One slab a class, carved into blocks that live as long as the program.
+    for (int c = 0; c < kClasses; ++c) AddSlab(c, kReserved[c]);
 #endif
 }
 

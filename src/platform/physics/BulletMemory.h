@@ -8,9 +8,10 @@ namespace platform::physics_detail {
 // manifold list of every pair that starts, the broadphase proxy and tree node of every
 // collider that comes back on. Every Bullet allocation of the program goes through here:
 // a small block goes back to a free list of its size when freed and is handed out again,
-// so that a busy world stops allocating once it has met its largest crowd; a large one is
-// the system's. Installed before main, ahead of any Bullet object (not under AddressSanitizer,
-// which then sees every Bullet block); safe from any thread.
+// and a size class that runs dry doubles its blocks in one slab, so that a busy world
+// soon stops allocating as its crowd grows; a large one is the system's. Installed before main,
+// ahead of any Bullet object (not under AddressSanitizer, which then sees every Bullet block); safe
+// from any thread.
 struct BulletMemory {
     // True once installed; referencing it links the allocator in.
     static bool Installed();
@@ -18,7 +19,7 @@ struct BulletMemory {
     static void Reserve();
     // Blocks taken from the system for Bullet so far, small and large (for tests).
     static std::size_t SystemBlocks();
-    // Of them, small blocks taken one by one (not set aside by Reserve; for tests).
+    // Small blocks made since the reserve, when a size class ran dry (for tests).
     static std::size_t SmallBlocks();
 };
 

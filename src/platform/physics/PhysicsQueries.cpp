@@ -39,10 +39,12 @@ struct QueryFilter {
     bool solidsOnly = false;
     int layer = -1;  // layer whose matrix row applies, or -1
     const std::array<std::uint32_t, 32>* ignore = nullptr;
+    std::size_t* candidates = nullptr;  // counts the objects looked at, when set
 
     // Whether the object may hold a collider the query sees: checked before any narrow phase,
     // so that an object the mask leaves out costs its bounding box test only.
     bool Object(const btCollisionObject* o) const {
+        if (candidates) ++*candidates;
         const PhysicsHandle* h = HandleOf(o);
         if (!h || h == skip) return false;
         if (h->kind == HandleKind::Trigger && !triggers) return false;
@@ -227,12 +229,33 @@ float Clip(float maxDistance) {
 }  // namespace
 
 namespace {
-QueryFilter MakeFilter(std::uint32_t mask, QueryTriggerInteraction t, bool global) {
+QueryFilter MakeFilter(std::uint32_t mask, QueryTriggerInteraction t, bool global,
+                       std::size_t& candidates) {
     QueryFilter f;
+    f.candidates = &candidates;
     f.mask = mask;
     f.triggers = t == QueryTriggerInteraction::Collide ||
                  (t == QueryTriggerInteraction::UseGlobal && global);
     return f;
+}
+
+// The ray of cb through the world: through the fixed objects alone when nothing else is on a
+// layer its mask sees (as Bullet's own ray test does it, object by object).
+void CastRay(PhysicsWorld::Impl& impl, RayCallback& cb) {
+    const btVector3 from = ToBt(cb.from), to = ToBt(cb.from + cb.dir * cb.length);
+    if (!impl.OnlyFixedOn(cb.filter.mask, cb.filter.triggers)) {
+        impl.world.rayTest(from, to, cb);
+        return;
+    }
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    const btVector3 none(0, 0, 0);
+    impl.FixedAlong(from, to, none, none, [&](PhysicsHandle& h) {
+        btCollisionObject* o = h.object.get();
+        if (cb.m_closestHitFraction == 0 || !cb.needsCollision(o->getBroadphaseHandle())) return;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(),
+                                        o->getWorldTransform(), cb);
+    });
 }
 }  // namespace
 
@@ -243,9 +266,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const float length = Clip(maxDistance);
     if (dir == Vector3(0) || length <= 0) return std::nullopt;
     impl_->SyncIfStale();
-    RayCallback cb(MakeFilter(layerMask, triggers, queriesHitTriggers_), false, origin, dir,
-                   length);
-    impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+    RayCallback cb(MakeFilter(layerMask, triggers, queriesHitTriggers_, impl_->queryCandidates),
+                   false, origin, dir, length);
+    CastRay(*impl_, cb);
     return cb.closest;
 }
 
@@ -256,8 +279,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     const float length = Clip(maxDistance);
     if (dir == Vector3(0) || length <= 0) return {};
     impl_->SyncIfStale();
-    RayCallback cb(MakeFilter(layerMask, triggers, queriesHitTriggers_), true, origin, dir, length);
-    impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+    RayCallback cb(MakeFilter(layerMask, triggers, queriesHitTriggers_, impl_->queryCandidates),
+                   true, origin, dir, length);
+    CastRay(*impl_, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance;
     });
@@ -265,7 +289,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 }
 
 namespace {
-std::optional<RaycastHit> Sweep(btCollisionWorld& world, const btConvexShape& shape,
+// A sweep of shape through the world: through the fixed objects alone when nothing else is
+// on a layer the filter's mask sees (as Bullet's own sweep does it, object by object).
+std::optional<RaycastHit> Sweep(PhysicsWorld::Impl& impl, const btConvexShape& shape,
                                 const Vector3& origin, const Quaternion& rotation,
                                 const Vector3& direction, float maxDistance,
                                 const QueryFilter& filter) {
@@ -273,8 +299,20 @@ std::optional<RaycastHit> Sweep(btCollisionWorld& world, const btConvexShape& sh
     const float length = Clip(maxDistance);
     if (dir == Vector3(0) || length <= 0) return std::nullopt;
     SweepCallback cb(filter, length);
-    world.convexSweepTest(&shape, ToBt(origin, rotation), ToBt(origin + dir * length, rotation),
-                          cb);
+    const btTransform from = ToBt(origin, rotation), to = ToBt(origin + dir * length, rotation);
+    if (!impl.OnlyFixedOn(filter.mask, filter.triggers)) {
+        impl.world.convexSweepTest(&shape, from, to, cb);
+        return cb.hit;
+    }
+    btVector3 lo, hi;
+    shape.getAabb(btTransform(from.getRotation()), lo, hi);
+    const btScalar allowed = impl.world.getDispatchInfo().m_allowedCcdPenetration;
+    impl.FixedAlong(from.getOrigin(), to.getOrigin(), lo, hi, [&](PhysicsHandle& h) {
+        btCollisionObject* o = h.object.get();
+        if (cb.m_closestHitFraction == 0 || !cb.needsCollision(o->getBroadphaseHandle())) return;
+        btCollisionWorld::objectQuerySingle(&shape, from, to, o, o->getCollisionShape(),
+                                            o->getWorldTransform(), cb, allowed);
+    });
     return cb.hit;
 }
 }  // namespace
@@ -285,8 +323,8 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float 
                                                    QueryTriggerInteraction triggers) {
     impl_->SyncIfStale();
     const btSphereShape shape(std::max(radius, 1e-4f));
-    return Sweep(impl_->world, shape, origin, Quaternion(1, 0, 0, 0), direction, maxDistance,
-                 MakeFilter(layerMask, triggers, queriesHitTriggers_));
+    return Sweep(*impl_, shape, origin, Quaternion(1, 0, 0, 0), direction, maxDistance,
+                 MakeFilter(layerMask, triggers, queriesHitTriggers_, impl_->queryCandidates));
 }
 
 std::optional<RaycastHit> PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents,
@@ -296,8 +334,8 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(const Vector3& center, const Vec
                                                 QueryTriggerInteraction triggers) {
     impl_->SyncIfStale();
     const btBoxShape shape(ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
-    return Sweep(impl_->world, shape, center, math::Normalized(orientation), direction, maxDistance,
-                 MakeFilter(layerMask, triggers, queriesHitTriggers_));
+    return Sweep(*impl_, shape, center, math::Normalized(orientation), direction, maxDistance,
+                 MakeFilter(layerMask, triggers, queriesHitTriggers_, impl_->queryCandidates));
 }
 
 namespace {
@@ -326,7 +364,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, floa
     impl_->SyncIfStale();
     btSphereShape shape(std::max(radius, 1e-4f));
     return Overlap(*impl_, shape, position, Quaternion(1, 0, 0, 0),
-                   MakeFilter(layerMask, triggers, queriesHitTriggers_));
+                   MakeFilter(layerMask, triggers, queriesHitTriggers_, impl_->queryCandidates));
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
@@ -336,7 +374,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
     impl_->SyncIfStale();
     btBoxShape shape(ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
     return Overlap(*impl_, shape, center, math::Normalized(orientation),
-                   MakeFilter(layerMask, triggers, queriesHitTriggers_));
+                   MakeFilter(layerMask, triggers, queriesHitTriggers_, impl_->queryCandidates));
 }
 
 // --- character controller support -------------------------------------------------------------

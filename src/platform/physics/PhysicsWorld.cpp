@@ -159,6 +159,9 @@ std::size_t PhysicsWorld::PoseChecks() const {
 std::size_t PhysicsWorld::ObjectsBuilt() const {
     return impl_->objectsBuilt;
 }
+std::size_t PhysicsWorld::QueryCandidates() const {
+    return impl_->queryCandidates;
+}
 void* PhysicsWorld::NativeWorld() const {
     return &impl_->world;
 }

@@ -86,6 +86,9 @@ class PhysicsWorld : public EngineSystem {
     std::size_t PoseChecks() const;
     /// Collision objects built so far (every body, collider or capsule put in the world anew).
     std::size_t ObjectsBuilt() const;
+    /// Objects the rays, sweeps and overlaps of game code have looked at so far: each one that
+    /// their search handed over to be tested against the query's layers and triggers.
+    std::size_t QueryCandidates() const;
     /// The underlying `btDiscreteDynamicsWorld*`, for tools and benchmarks that call Bullet
     /// directly; owned by this world.
     void* NativeWorld() const;

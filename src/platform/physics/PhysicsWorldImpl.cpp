@@ -29,6 +29,17 @@ bool KindsInteract(const PhysicsHandle* a, const PhysicsHandle* b) {
     return a->Dynamic() || b->Dynamic();
 }
 
+// Room set aside in every world, as Bullet's blocks are (BulletMemory), for what a crowd of
+// about a thousand bodies does in one step: its touching pairs, the lists of the pairs that
+// start (a few touches each), of their events and of those who hear them, and the objects it
+// moves, so that such a crowd gathering in the middle of a fight grows none of them.
+constexpr std::size_t kRoomPairs = 4096;
+constexpr std::size_t kRoomFreshPairs = 256;
+constexpr std::size_t kRoomTouches = 4;
+constexpr std::size_t kRoomEventLists = 4;  // a hook may end pairs while the step's are out
+constexpr std::size_t kRoomEvents = 256;
+constexpr std::size_t kRoomMoved = 4096;  // handles whose transforms were written since a sync
+
 }  // namespace
 
 bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
@@ -51,6 +62,29 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e), dispatcher(&config, this) {
     layerNames[2] = "Ignore Raycast";
     layerNames[4] = "Water";
     layerNames[5] = "UI";
+    pairs.reserve(kRoomPairs);
+    nextPairs.reserve(kRoomPairs);
+    pairIndex.Reserve(kRoomPairs);
+    nextIndex.Reserve(kRoomPairs);
+    moved.reserve(kRoomMoved);
+    syncing.reserve(kRoomMoved);
+    // The pools themselves have room for every list they lend, so that giving one back grows
+    // nothing either.
+    touchLists.reserve(2 * kRoomFreshPairs);
+    contactLists.reserve(2 * kRoomFreshPairs);
+    for (std::size_t i = 0; i < kRoomFreshPairs; ++i) {
+        touchLists.emplace_back().reserve(kRoomTouches);
+        contactLists.emplace_back().reserve(kRoomTouches);
+    }
+    colliderLists.reserve(2 * kRoomEventLists);
+    bodyLists.reserve(2 * kRoomEventLists);
+    jointLists.reserve(2 * kRoomEventLists);
+    eventLists.reserve(2 * kRoomEventLists);
+    recipientLists.reserve(2 * kRoomEventLists);
+    for (std::size_t i = 0; i < kRoomEventLists; ++i) {
+        eventLists.emplace_back().reserve(kRoomEvents);
+        recipientLists.emplace_back().reserve(kRoomEvents);
+    }
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -136,6 +170,7 @@ bool PhysicsWorld::Impl::Unpark(Collider& c, HandleKind kind, Rigidbody* rb) {
     h.object->setWorldTransform(ObjectPose(h));
     world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter);
+    EnteredWorld(h);
     c.handle_ = &h;
     Watch(h);
     return true;
@@ -273,6 +308,7 @@ void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* 
     h.object->setWorldTransform(ObjectPose(h));
     world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter);
+    EnteredWorld(h);
     c.handle_ = &h;
     Watch(h);
 }
@@ -393,6 +429,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     Watch(h);
     ApplyBodySettings(h);
     world.addRigidBody(h.Rigid());
+    EnteredWorld(h);
     if (!rb.IsKinematic()) {
         h.Rigid()->setLinearVelocity(ToBt(v));
         h.Rigid()->setAngularVelocity(ToBt(w));
@@ -492,6 +529,7 @@ void PhysicsWorld::Impl::SyncHandle(PhysicsHandle& h) {
     h.lastRotation = q;
     h.object->setWorldTransform(ObjectPose(h));
     world.updateSingleAabb(h.object.get());
+    if (h.fixedLeaf) MovedInWorld(h);
 }
 
 void PhysicsWorld::Impl::Sync() {

@@ -79,6 +79,7 @@ struct PhysicsHandle final : PoseWatcher {
     bool queued = false;                  // in Impl::moved
     bool writing = false;                 // the world itself is placing the entity
     std::uint32_t shapeVersion = 0;       // of the collider when its shape was made
+    btDbvtNode* fixedLeaf = nullptr;      // its leaf in Impl::fixedTree, for a fixed object
 
     void PoseMayHaveChanged() override;
 
@@ -142,6 +143,17 @@ class PairTable {
     bool Contains(const PairKey& key) const {
         return !slots_.empty() && const_cast<PairTable*>(this)->Find(key).used;
     }
+    // Room for count entries, so that filling it with as many grows nothing.
+    void Reserve(std::size_t count) {
+        std::size_t slots = 64;
+        while (slots < 2 * count) slots *= 2;
+        if (slots <= slots_.size()) return;
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(slots, Slot{});
+        size_ = 0;
+        for (const Slot& s : old)
+            if (s.used) TryEmplace(s.key, s.value);
+    }
     void Clear() {
         if (size_ == 0) return;
         for (Slot& s : slots_) s.used = false;
@@ -159,13 +171,7 @@ class PairTable {
         for (std::size_t i = PairKeyHash()(key) & mask;; i = (i + 1) & mask)
             if (!slots_[i].used || slots_[i].key == key) return slots_[i];
     }
-    void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
-        size_ = 0;
-        for (const Slot& s : old)
-            if (s.used) TryEmplace(s.key, s.value);
-    }
+    void Grow() { Reserve(std::max<std::size_t>(32, slots_.size())); }
     std::vector<Slot> slots_;  // a power of two long, at most half used
     std::size_t size_ = 0;
 };
@@ -228,6 +234,7 @@ struct PhysicsWorld::Impl {
 
     void RemoveFromWorld(PhysicsHandle& h) {
         if (!h.object) return;
+        LeftWorld(h);
         if (h.kind == HandleKind::Body)
             world.removeRigidBody(h.Rigid());
         else
@@ -358,6 +365,52 @@ struct PhysicsWorld::Impl {
     // with what stands still.
     void SyncIfStale();
 
+    // --- the fixed objects' tree (FixedTree.cpp) ---------------------------------------------
+    // Static colliders without a body are kept in a tree of their own besides the broadphase,
+    // so that a ray or sweep whose mask holds no layer of anything that can move searches them
+    // alone: the broadphase's tree also holds every moving body (a crowd of agents), and a
+    // query that descends it pays for bodies its mask leaves out.
+
+    static bool Fixed(const PhysicsHandle& h) { return h.kind == HandleKind::Static && !h.body; }
+    // Called once the object of h is in the Bullet world, and before it leaves it.
+    void EnteredWorld(PhysicsHandle& h);
+    void LeftWorld(PhysicsHandle& h);
+    // A fixed object that moved (its transform was written) takes its new place in the tree.
+    void MovedInWorld(PhysicsHandle& h);
+    // Whether nothing outside the tree is on a layer of mask (triggers included when asked):
+    // then the tree alone answers a query of that mask.
+    bool OnlyFixedOn(std::uint32_t mask, bool triggers);
+    // Visits the fixed objects whose boxes, grown by [lo, hi], the segment from to to crosses.
+    template <class Visit>
+    void FixedAlong(const btVector3& from, const btVector3& to, const btVector3& lo,
+                    const btVector3& hi, Visit&& visit) {
+        struct Leaves : btDbvt::ICollide {
+            Visit& visit;
+            explicit Leaves(Visit& v) : visit(v) {}
+            void Process(const btDbvtNode* leaf) override {
+                visit(*static_cast<PhysicsHandle*>(leaf->data));
+            }
+        } leaves(visit);
+        btVector3 dir = to - from;
+        const btScalar length = dir.length();
+        if (length > 0) dir /= length;
+        btVector3 inverse;
+        unsigned int signs[3];
+        for (int k = 0; k < 3; ++k) {
+            inverse[k] = dir[k] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[k];
+            signs[k] = inverse[k] < 0;
+        }
+        fixedTree.rayTestInternal(fixedTree.m_root, from, to, inverse, signs, length, lo, hi,
+                                  fixedStack, leaves);
+    }
+    btDbvt fixedTree;
+    btAlignedObjectArray<const btDbvtNode*> fixedStack;  // kept from query to query
+    // Layers of the solids and of the triggers outside the tree, made again when something
+    // enters or leaves the world or an entity changes its layer.
+    std::uint32_t movingSolidLayers = 0, movingTriggerLayers = 0;
+    bool movingLayersStale = true;
+    std::uint64_t layerChangesSeen = 0;
+
     // --- events ---------------------------------------------------------------------------
 
     // This step's touching pairs into nextPairs, in manifold order.
@@ -430,6 +483,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<Vector3, float>> overlapPushes;
     std::size_t poseChecks = 0;                          // SyncHandle calls, for tests
     std::size_t objectsBuilt = 0;                        // for tests
+    std::size_t queryCandidates = 0;                     // for tests
     std::vector<std::unique_ptr<PhysicsHandle>> parked;  // slot = index here
 };
 

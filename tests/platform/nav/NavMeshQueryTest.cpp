@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshData.h"
+#include "platform/nav/NavMeshGeometry.h"
 
 using namespace platform;
 using nav_test::Length;
@@ -79,6 +80,29 @@ TEST_F(ArenaQueries, AKeptPathTakesNoNewStorageForLaterPaths) {
     ASSERT_TRUE(mesh->CalculatePath({2, 0, 2}, {2, 0, 18}, NavMesh::AllAreas, path));
     EXPECT_GT(path.Corners().size(), 2u) << "the last path goes round the wall";
     EXPECT_EQ(testing_support::HeapAllocations() - before, 0u);
+}
+
+// A long slalom of pillars: its end-to-end path crosses hundreds of polygons. A path readied
+// for the mesh (as an NPC readies its own when it starts) fills with it without allocating.
+TEST(NavMeshPathRoom, APathReadiedForItsMeshTakesNoNewStorageForItsLongestPath) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    platform::NavMeshGeometry g;
+    g.AddFloor(0, 0, 240, 6);
+    for (int i = 1; i < 80; ++i) {
+        const float x = 3.f * float(i), z0 = i % 2 ? 0.f : 2.5f;
+        g.AddBox(Vector3(x - 0.2f, 0, z0), Vector3(x + 0.2f, 2, z0 + 3.5f));
+    }
+    const auto slalom = NavMeshData::Build(g.vertices, g.triangles, {}, {});
+    ASSERT_FALSE(slalom->IsEmpty());
+    NavMeshPath other;  // the mesh's own search storage is made at its first query
+    ASSERT_TRUE(slalom->CalculatePath({1, 0, 3}, {2, 0, 3}, NavMesh::AllAreas, other));
+    NavMeshPath path;
+    slalom->ReservePath(path);
+    const std::uint64_t before = testing_support::HeapAllocations();
+    ASSERT_TRUE(slalom->CalculatePath({1, 0, 3}, {239, 0, 3}, NavMesh::AllAreas, path));
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0u);
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.Polygons().size(), 128u) << "a long path";
 }
 
 TEST_F(ArenaQueries, PathRoundTheWallGoesPastItsEnd) {

@@ -4,6 +4,7 @@
 // every one. Once it has met its
 // largest crowd, nothing of it allocates: pairs that start and end, proxies that come back and
 // queries all reuse what the world keeps.
+#include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,3 +164,58 @@ TEST_F(PhysicsAllocations, ACrowdThatGathersForTheFirstTimeTakesNoSmallBulletBlo
 }
 
 }  // namespace
+
+// A size class of Bullet's blocks that runs dry (a crowd larger than any before) takes its new
+// blocks from the system in a few slabs, each as large as what the class holds, not one by one.
+TEST(BulletBlocks, AClassThatRunsDryGrowsBySlabsNotBlockByBlock) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    constexpr int kBlocks = 2000;  // of the largest class, far beyond what is set aside for it
+    std::vector<void*> blocks;
+    blocks.reserve(kBlocks);
+    const std::uint64_t before = testing_support::HeapAllocations();
+    for (int i = 0; i < kBlocks; ++i) blocks.push_back(btAlignedAlloc(3000, 16));
+    const std::uint64_t made = testing_support::HeapAllocations() - before;
+    for (void* b : blocks) btAlignedFree(b);
+    EXPECT_LE(made, 6u) << "slabs of 64, 128, ... blocks, not 2000 blocks";
+    const std::uint64_t again = testing_support::HeapAllocations();
+    for (int i = 0; i < kBlocks; ++i) blocks[std::size_t(i)] = btAlignedAlloc(3000, 16);
+    EXPECT_EQ(testing_support::HeapAllocations(), again) << "freed blocks are handed out again";
+    for (void* b : blocks) btAlignedFree(b);
+}
+
+// A hook run among the step's events that switches a collider off ends that collider's pairs
+// and sends their exits while the step's own event list is out: the world has lists set aside
+// for that from the start, so the first time it happens allocates nothing either.
+class SwitchOffOnEnter : public Component {
+  public:
+    Collider* target = nullptr;
+    void OnTriggerEnter(Collider&) override {
+        if (target) target->SetEnabled(false);
+    }
+};
+
+TEST_F(PhysicsAllocations, AHookThatEndsPairsAmongTheStepsEventsAllocatesNothing) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    Entity& zone = Box("Zone", {0, 0, 0}, {4, 4, 4});
+    zone.GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Entity& b = Box("B", {1, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Body(b, true);
+    Entity& c = Box("C", {-1, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Body(c, true);
+    Steps(3);
+    // Both in the zone once, the zone switched off and on: every list has met this crowd.
+    auto* zoneBox = zone.GetComponent<BoxCollider>();
+    zoneBox->SetEnabled(false);
+    Steps(2);
+    zoneBox->SetEnabled(true);
+    Steps(2);
+    c.GetTransform().SetPosition({-10, 0, 0});
+    Steps(3);
+    // The zone switches itself off as C comes in: its pair with B ends among the step's events.
+    zone.AddComponent<SwitchOffOnEnter>().target = zone.GetComponent<BoxCollider>();
+    const std::uint64_t before = testing_support::HeapAllocations();
+    c.GetTransform().SetPosition({-1, 0, 0});
+    Steps(2);
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0u);
+    EXPECT_FALSE(zone.GetComponent<BoxCollider>()->Enabled()) << "the hook ran";
+}
