@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -166,6 +167,10 @@ TEST_F(RigYardScenario, TheMenuButtonOpensTheYardAndItsHomeButtonGoesBack) {
     ASSERT_TRUE(engine().LoadSceneNow("GameMenu"));
     Frames(2);
     Tap("Rig Yard Button");
+    EXPECT_TRUE(Shown("Loading View"));
+    // A second tap, on it or on a map, starts no second load.
+    EXPECT_FALSE(Find("Rig Yard Button").GetComponent<Button>()->interactable);
+    EXPECT_FALSE(Find("Map Button Game_1").GetComponent<Button>()->interactable);
     ASSERT_TRUE(RunUntilScene("Rig_Yard", 10));
     Frames(2);
     Tap("Home Button");

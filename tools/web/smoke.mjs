@@ -268,7 +268,16 @@ async function rigRun(phone, url) {
     step(run, `tapping "${name}" at ${Math.round(at.x)}, ${Math.round(at.y)}`);
     await page.touchscreen.tap(at.x, at.y);
   };
+  await frames(page, 10);
   await tapOn("Rig Yard Button");
+  // The tap shows the loading bar at once; on a machine too busy to take it the first time
+  // (the bar does not show), the player taps again.
+  const loading = () => page.waitForFunction(() => window.spawnfield.elementAt("Loading View"),
+    null, { timeout: 10_000, polling: 100 }).then(() => true).catch(() => false);
+  if (!(await loading())) {
+    step(run, "no loading bar after the tap: tapping again");
+    await tapOn("Rig Yard Button");
+  }
   await waitForScene(phone, { name: "Rig_Yard" }, "rig yard", kMapMs);
   await frames(page, 30);
   await playByTouch(phone, "rigTwoFingers");

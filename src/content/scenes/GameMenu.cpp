@@ -67,10 +67,15 @@ void BuildGameMenu(Scene& scene) {
     Button& rig = *ui::MakeButton(*menu.canvas, kRigYardButton, Vector2(1, 1), Vector2(-210, -58),
                                   Vector2(300, 112), rigLook)
                        .button;
+    // Like the map cards, it goes quiet once a scene is chosen.
+    list.buttons.emplace_back(rig);
+    loadMap.buttonList.emplace_back(rig);
     Entity* loading = menu.loadingView;
-    rig.onClick.AddListener([loading, launcher] {
+    const Ref<ListButtonMenuScene> all(list);
+    rig.onClick.AddListener([loading, launcher, all] {
         loading->SetActive(true);
         if (launcher) launcher->LoadSceneAsyncByName("Rig_Yard");
+        if (all) all->Init();
     });
     ui::AddKeyShortcut(rig, KeyCode::Alpha6);
 }
