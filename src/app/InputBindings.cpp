@@ -174,6 +174,8 @@ const std::vector<ActionDefault>& DefaultActions() {
         {"Throw Grenade", InputActionType::Button, "G, Gamepad DpadRight"},
         {"Melee", InputActionType::Button, "V, Gamepad LeftShoulder"},
         {"Inventory Next", InputActionType::Vector2, "Mouse Scroll, E, Gamepad North"},
+        {"Lower", InputActionType::Button, "L"},
+        {"Laser", InputActionType::Button, "K"},
         // Escape is the pause button's key: pausing frees the pointer and resuming takes it
         // back, so the lock toggle of the character gets a key of its own.
         {"Lock Cursor", InputActionType::Button, "F10, Gamepad Start"},

@@ -10,6 +10,7 @@
 #include "ScenarioFixture.h"
 #include "app/InputBindings.h"
 #include "content/scenes/MapScene.h"
+#include "content/templates/ArsenalKit.h"
 #include "frontline/Character.h"
 #include "frontline/Movement.h"
 #include "frontline/WeaponBehaviour.h"
@@ -164,11 +165,13 @@ TEST_F(PlayerScenario, WalksToALockerJumpsOntoItAndFliesUpFromItsTop) {
     EXPECT_GT(Feet().y, deck + 1.4f + 6.f) << "flown up from the locker";
 }
 
-// The rifle through the on-screen controls: holding FIRE empties rounds, RELOAD plays the arms'
-// reload, which fills the magazine at its fill frame and frees the character at its end.
+// The assault rifle through the on-screen controls: holding FIRE empties rounds, RELOAD plays
+// the arms' reload, which fills the magazine at its fill frame and frees the character at its
+// end.
 TEST_F(PlayerScenario, FireEmptiesRoundsAndTheReloadButtonRefillsThemAtTheClipsEnd) {
     Open("Game_1");
-    RunFor(0.6f);  // the rifle is drawn
+    RunFor(0.6f);
+    ASSERT_NO_FATAL_FAILURE(Equip(content::templates::arsenal::ArsenalIndex("Assault Rifle")));
     auto& character = *Solvane::Frontline::Character::ins;
     ASSERT_TRUE(character.equippedWeapon);
     auto& rifle = *character.equippedWeapon;

@@ -17,6 +17,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterNpcsDemo(engine);
     RegisterBloodDemo(engine);
     RegisterToolsDemo(engine);
+    RegisterEffectsDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 
