@@ -84,10 +84,10 @@ TEST_F(RigYardScenario, TheRigWalksSprintsCrouchesFliesItsDroneRidesTheLiftAndTh
     RunFor(0.4f);
     EXPECT_FALSE(rig_->playerInput->isSitting);
 
-    // T hands the controls and the view to the drone: W flies it, Space climbs, T comes back.
+    // X hands the controls and the view to the drone: W flies it, Space climbs, X comes back.
     Drone& drone = *rig_->drone;
     const Vector3 droneStart = drone.GetTransform().Position();
-    Key(KeyCode::T);
+    Key(KeyCode::X);
     EXPECT_EQ(rig_->controlState, ControlState::DroneControl);
     EXPECT_EQ(Camera::Main(), drone.droneCamera.Get());
     EXPECT_TRUE(Shown("Climb Button"));
@@ -99,7 +99,7 @@ TEST_F(RigYardScenario, TheRigWalksSprintsCrouchesFliesItsDroneRidesTheLiftAndTh
     Hold(KeyCode::Space, 0.5f);
     EXPECT_GT(drone.GetTransform().Position().y, droneStart.y + 1);
     EXPECT_EQ(At(), rigWaits);
-    Key(KeyCode::T);
+    Key(KeyCode::X);
     EXPECT_EQ(rig_->controlState, ControlState::PlayerControl);
     EXPECT_EQ(Camera::Main(), rig_->playerController->cameracontrol->m_camera.Get());
     EXPECT_TRUE(Shown("Jump Button"));
