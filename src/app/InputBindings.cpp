@@ -176,6 +176,8 @@ const std::vector<ActionDefault>& DefaultActions() {
         {"Inventory Next", InputActionType::Vector2, "Mouse Scroll, E, Gamepad North"},
         {"Lower", InputActionType::Button, "L"},
         {"Laser", InputActionType::Button, "K"},
+        // Holds the drag tool's joystick: held, it carries what the crosshair grabbed.
+        {"Drag", InputActionType::Button, "Z, Mouse Middle, Gamepad DpadLeft"},
         // Escape is the pause button's key: pausing frees the pointer and resuming takes it
         // back, so the lock toggle of the character gets a key of its own.
         {"Lock Cursor", InputActionType::Button, "F10, Gamepad Start"},

@@ -4,6 +4,7 @@
 #include "controls/CameraControl.h"
 #include "frontline/Character.h"
 #include "npc/NPC_Charater_Control.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "tools/Drag_Object_Player.h"
 
 namespace {
@@ -18,9 +19,14 @@ class Drag_JoyStickTest : public TouchPanelFixture {
         platform::Entity& player = engine().ActiveScene().CreateEntity("Player");
         player.AddComponent<Solvane::Frontline::Character>();
         tool = &player.AddComponent<Drag_Object_Player>();
-        auto& npc =
-            engine().ActiveScene().CreateEntity("Enemy").AddComponent<NPC_Charater_Control>();
-        tool->Drag_Npc = &npc;
+        // The tool's aim ray runs along +z from the origin (it has no camera): the enemy
+        // stands on it, 3 m ahead.
+        platform::Entity& enemy = engine().ActiveScene().CreateEntity("Enemy");
+        enemy.SetLayer(7);
+        enemy.GetTransform().SetPosition({0, 0, 3});
+        enemy.AddComponent<platform::CapsuleCollider>();
+        enemy.AddComponent<NPC_Charater_Control>();
+        tool->layerNPC = 1u << 7;
     }
     Drag_Object_Player* tool = nullptr;
 };
@@ -96,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Drag_JoyStickPull, ::testing::ValuesIn(kPulls),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drag_JoyStickTest, WithoutAnNpcUnderTheCrosshairAPressStartsNoDrag) {
-    tool->Drag_Npc.Reset();
+    engine().ActiveScene().Find("Enemy")->SetActive(false);
     Frames(1);
     Down(1, {200, 200});
     Frames(1);

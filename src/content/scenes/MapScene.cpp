@@ -8,10 +8,12 @@
 #include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/DragTool.h"
 #include "content/templates/JetpackBox.h"
 #include "content/templates/Props.h"
 #include "content/templates/SpectatorCamera.h"
 #include "content/ui/ActionHold.h"
+#include "content/ui/DragControl.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/LookPanelFeed.h"
 #include "content/ui/MenuLayout.h"
@@ -395,6 +397,8 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.controls = ui::BuildTouchControls(*canvas.safeArea);
     canvas.hud.tint->camera = Ref<Camera>(*parts.player.cameraWorld);
     BindPlayerControls(parts.controls, parts.player);
+    templates::BindDragControl(*templates::BuildDragTool(parts.player).tool,
+                               ui::BuildDragControl(*parts.controls.root));
     ui::SetShown(parts.controls,
                  scene.GetEngine().System<Settings>().GetBool(kShowTouchControlsSetting, true));
 
