@@ -189,6 +189,11 @@ const std::vector<ActionDefault>& DefaultActions() {
         // back, so the lock toggle of the character gets a key of its own.
         {"Lock Cursor", InputActionType::Button, "F10, Gamepad Start"},
         {"Tutorial", InputActionType::Button, "F1, Gamepad Back"},
+        // The touch rig's own: its drone toggle, the drone's climb and descent, its view.
+        {"Drone", InputActionType::Button, "X, Gamepad DpadLeft"},
+        {"Drone Up", InputActionType::Button, "Space, Gamepad South"},
+        {"Drone Down", InputActionType::Button, "LeftControl, Gamepad East"},
+        {"View", InputActionType::Button, "P, Gamepad RightStickPress"},
     };
     return table;
 }

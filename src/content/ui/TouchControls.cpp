@@ -27,7 +27,8 @@ constexpr float kFireDiameter = 230;
 constexpr Color kRing{1, 1, 1, 0.55f};
 const Vector2 kCentre{0.5f, 0.5f};
 
-// A round control of diameter at a position from the bottom-right corner (its centre).
+}  // namespace
+
 EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor, Vector2 centre,
                            float diameter, std::shared_ptr<Sprite> icon, const std::string& label,
                            Color color, float fontSize) {
@@ -50,6 +51,8 @@ EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anch
     AddLabel(word, "Label", label, style);
     return &e.AddComponent<EventTrigger>();
 }
+
+namespace {
 
 void BuildJoystick(Entity& root, TouchControlsParts& parts) {
     // The touch area is the lower left of the screen; the ring sits at its usual place.

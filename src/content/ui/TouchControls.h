@@ -6,7 +6,12 @@
 // tool gun's fire in the same place; the spawn gun's controls the scene adds); the crosshair is
 // the HUD's. Only the look; the scene binds the controls to the player. A mouse uses them as a
 // finger does.
+#include <memory>
+#include <string>
 #include "content/ui/GunModeBar.h"
+
+#include "content/ui/UiArt.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Button;
@@ -15,6 +20,7 @@ class Entity;
 class EventTrigger;
 class FixedJoystick;
 class Image;
+struct Sprite;
 }  // namespace platform
 
 namespace content::ui {
@@ -36,6 +42,14 @@ struct TouchControlsParts {
     platform::EventTrigger* jetpack = nullptr;
     platform::Image* jetpackFuel = nullptr;  ///< filled share of the jetpack's ring
 };
+
+/// A round press-and-release control of diameter under parent, its centre at centre from the
+/// anchor, with an icon (IconSprite) over a small word.
+platform::EventTrigger* RoundControl(platform::Entity& parent, const std::string& name,
+                                     platform::Vector2 anchor, platform::Vector2 centre,
+                                     float diameter, std::shared_ptr<platform::Sprite> icon,
+                                     const std::string& label, platform::Color color,
+                                     float fontSize);
 
 /// Builds the controls in layer (a canvas, or a layer on it such as a safe area), below
 /// whatever the layer already holds (so the pause button and the popups stay on top of them).
