@@ -18,6 +18,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterBloodDemo(engine);
     RegisterToolsDemo(engine);
     RegisterEffectsDemo(engine);
+    RegisterDragDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 
