@@ -23,6 +23,10 @@
 #include "app/gl/GlRenderer.h"
 #include "app/gl/HiddenGlWindow.h"
 #include "platform/core/Assets.h"
+#if SPAWNFIELD_BENCH_HAS_GAME
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#endif
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -323,6 +327,52 @@ void RunFrames(benchmark::State& state, const char* scene) {
     state.counters["step_allocations_per_frame"] =
         frames > 0 ? double(stepAllocations) / frames : 0;
 }
+
+#if SPAWNFIELD_BENCH_HAS_GAME
+// A map of the game as it starts, HUD and all, its NPCs let loose for two seconds first: its
+// drawing's allocations by origin (steps and frames untimed; the other scenes time the
+// renderer).
+void BM_GameMap1(benchmark::State& state) {
+    app::HiddenGlWindow& window = Window();
+    if (!window.Error().empty()) {
+        state.SkipWithError(("no OpenGL window: " + window.Error()).c_str());
+        return;
+    }
+    app::AppOptions options;
+    options.scene = "Game_1";
+    char dataDir[] = "/tmp/spawnfield-bench-XXXXXX";
+    options.dataDir = mkdtemp(dataDir) ? dataDir : "";
+    app::GameSession session(options);
+    Screen::SetSize(window.Width(), window.Height());
+    app::GlRenderer renderer;
+    if (!session.OpenStartScene() || !renderer.Initialize()) {
+        state.SkipWithError("the map or the renderer did not start");
+        return;
+    }
+    Engine& engine = session.GetEngine();
+    for (int i = 0; i < 120; ++i) {
+        engine.Step(1.f / 60.f);
+        renderer.RenderFrame(engine, window.Width(), window.Height());
+        window.Finish();
+    }
+    std::uint64_t own = 0, driver = 0, frames = 0;
+    for (auto _ : state) {
+        engine.Step(1.f / 60.f);
+        testing_support::AllocationOrigins::Start();
+        renderer.RenderFrame(engine, window.Width(), window.Height());
+        window.Finish();
+        window.Swap();
+        testing_support::AllocationOrigins::Stop();
+        own += testing_support::AllocationOrigins::Own();
+        driver += testing_support::AllocationOrigins::Driver();
+        ++frames;
+    }
+    state.counters["own_allocations_per_frame"] = frames ? double(own) / double(frames) : 0;
+    state.counters["driver_allocations_per_frame"] = frames ? double(driver) / double(frames) : 0;
+    state.counters["draw_calls"] = renderer.LastFrameDrawCalls();
+}
+BENCHMARK(BM_GameMap1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+#endif
 
 void BM_EmptyScene(benchmark::State& state) {
     RunFrames(state, "empty");
