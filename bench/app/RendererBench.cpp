@@ -261,6 +261,27 @@ void BuildHud(Scene& s) {
     }
 }
 
+// Frames stepped, then drawn with their allocations told apart by origin.
+struct OriginCount {
+    std::uint64_t own = 0, driver = 0, frames = 0;
+    void Frame(Engine& engine, app::GlRenderer& renderer, app::HiddenGlWindow& window) {
+        engine.Step(1.f / 60.f);
+        testing_support::AllocationOrigins::Start();
+        renderer.RenderFrame(engine, window.Width(), window.Height());
+        window.Finish();
+        window.Swap();
+        testing_support::AllocationOrigins::Stop();
+        own += testing_support::AllocationOrigins::Own();
+        driver += testing_support::AllocationOrigins::Driver();
+        ++frames;
+    }
+    void Report(benchmark::State& state) const {
+        const double n = frames ? double(frames) : 1.0;
+        state.counters["own_allocations_per_frame"] = double(own) / n;
+        state.counters["driver_allocations_per_frame"] = double(driver) / n;
+    }
+};
+
 void RunFrames(benchmark::State& state, const char* scene) {
     app::HiddenGlWindow& window = Window();
     if (!window.Error().empty()) {
@@ -305,20 +326,9 @@ void RunFrames(benchmark::State& state, const char* scene) {
     const double frames = double(state.iterations());
 
     // Untimed: where the drawing's allocations come from (telling them apart costs time).
-    constexpr int kCounted = 60;
-    std::uint64_t own = 0, driver = 0;
-    for (int i = 0; i < kCounted; ++i) {
-        engine.Step(1.f / 60.f);
-        testing_support::AllocationOrigins::Start();
-        renderer.RenderFrame(engine, window.Width(), window.Height());
-        window.Finish();
-        window.Swap();
-        testing_support::AllocationOrigins::Stop();
-        own += testing_support::AllocationOrigins::Own();
-        driver += testing_support::AllocationOrigins::Driver();
-    }
-    state.counters["own_allocations_per_frame"] = double(own) / kCounted;
-    state.counters["driver_allocations_per_frame"] = double(driver) / kCounted;
+    OriginCount origins;
+    for (int i = 0; i < 60; ++i) origins.Frame(engine, renderer, window);
+    origins.Report(state);
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["renderer_cpu_ms"] = frames > 0 ? cpuMs / frames : 0;
     state.counters["draw_calls"] = drawCalls;
@@ -355,20 +365,9 @@ void BM_GameMap1(benchmark::State& state) {
         renderer.RenderFrame(engine, window.Width(), window.Height());
         window.Finish();
     }
-    std::uint64_t own = 0, driver = 0, frames = 0;
-    for (auto _ : state) {
-        engine.Step(1.f / 60.f);
-        testing_support::AllocationOrigins::Start();
-        renderer.RenderFrame(engine, window.Width(), window.Height());
-        window.Finish();
-        window.Swap();
-        testing_support::AllocationOrigins::Stop();
-        own += testing_support::AllocationOrigins::Own();
-        driver += testing_support::AllocationOrigins::Driver();
-        ++frames;
-    }
-    state.counters["own_allocations_per_frame"] = frames ? double(own) / double(frames) : 0;
-    state.counters["driver_allocations_per_frame"] = frames ? double(driver) / double(frames) : 0;
+    OriginCount origins;
+    for (auto _ : state) origins.Frame(engine, renderer, window);
+    origins.Report(state);
     state.counters["draw_calls"] = renderer.LastFrameDrawCalls();
 }
 BENCHMARK(BM_GameMap1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
