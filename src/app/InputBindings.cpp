@@ -195,6 +195,11 @@ const std::vector<ActionDefault>& DefaultActions() {
         {"Leave Ship", InputActionType::Button, "X, Gamepad East"},
         {"Roll Left", InputActionType::Button, "Q, Gamepad LeftShoulder"},
         {"Roll Right", InputActionType::Button, "E, Gamepad RightShoulder"},
+        // The touch rig's own: its drone toggle, the drone's climb and descent, its view.
+        {"Drone", InputActionType::Button, "X, Gamepad DpadLeft"},
+        {"Drone Up", InputActionType::Button, "Space, Gamepad South"},
+        {"Drone Down", InputActionType::Button, "LeftControl, Gamepad East"},
+        {"View", InputActionType::Button, "P, Gamepad RightStickPress"},
     };
     return table;
 }

@@ -27,6 +27,57 @@ constexpr float kFireDiameter = 230;
 constexpr Color kRing{1, 1, 1, 0.55f};
 const Vector2 kCentre{0.5f, 0.5f};
 
+}  // namespace
+
+EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor, Vector2 centre,
+                           float diameter, std::shared_ptr<Sprite> icon, const std::string& label,
+                           Color color, float fontSize) {
+    Entity& e = parent.CreateChild(name);
+    Place(e, anchor, centre, Vector2(diameter), kCentre);
+    const int d = int(diameter);
+    AddImage(e, ShapeSprite(Shape::Flat, d, d, d / 2), color, true);
+    Entity& rim = e.CreateChild("Rim");
+    Fill(rim);
+    AddImage(rim, ShapeSprite(Shape::Card, d, d, d / 2), Color(1, 1, 1, 0.35f));
+    // The icon in the upper part, a small word under it.
+    Entity& symbol = e.CreateChild("Icon");
+    Place(symbol, kCentre, Vector2(0, diameter * 0.1f), Vector2(diameter * 0.46f), kCentre);
+    AddImage(symbol, std::move(icon), Color(1, 1, 1, 0.95f));
+    Entity& word = e.CreateChild("Word");
+    Place(word, kCentre, Vector2(0, -diameter * 0.27f), Vector2(diameter, fontSize * 1.2f),
+          kCentre);
+    LabelStyle style;
+    style.size = fontSize;
+    AddLabel(word, "Label", label, style);
+    return &e.AddComponent<EventTrigger>();
+}
+
+FixedJoystick& MovementJoystick(Entity& root, const std::string& name) {
+    // The touch area is the lower left of the screen; the ring sits at its usual place.
+    Entity& area = root.CreateChild(name);
+    Place(area, Vector2(0, 0), Vector2(0, 0), Vector2(760, 620));
+    Image& catcher = AddImage(area, nullptr, Color(0, 0, 0, 0), true);
+    (void)catcher;
+    Entity& background = area.CreateChild("Background");
+    RectTransform& bg = Place(background, Vector2(0, 0), Vector2(300, 270), Vector2(300), kCentre);
+    AddImage(background, ShapeSprite(Shape::Flat, 300, 300, 150), kPlate);
+    Entity& ring = background.CreateChild("Ring");
+    Fill(ring);
+    AddImage(ring, ShapeSprite(Shape::Card, 300, 300, 150), kRing);
+    Entity& handle = background.CreateChild("Handle");
+    RectTransform& knob = Place(handle, kCentre, Vector2(0), Vector2(130), kCentre);
+    AddImage(handle, ShapeSprite(Shape::Button, 130, 130, 65), Color(1, 1, 1, 0.85f));
+
+    FixedJoystick& joystick = area.AddComponent<FixedJoystick>();
+    joystick.background = Ref<RectTransform>(bg);
+    joystick.handle = Ref<RectTransform>(knob);
+    joystick.SetDeadZone(0.08f);
+    joystick.followInputAxes = true;  // the movement keys and a controller's stick
+    return joystick;
+}
+
+namespace {
+
 void BuildJoystick(Entity& root, TouchControlsParts& parts) {
     parts.joystick = &MovementJoystick(root, "Movement Joystick");
 }
@@ -80,53 +131,6 @@ void BuildGunControls(TouchControlsParts& parts) {
 }
 
 }  // namespace
-
-EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor, Vector2 centre,
-                           float diameter, std::shared_ptr<Sprite> icon, const std::string& label,
-                           Color color, float fontSize) {
-    Entity& e = parent.CreateChild(name);
-    Place(e, anchor, centre, Vector2(diameter), kCentre);
-    const int d = int(diameter);
-    AddImage(e, ShapeSprite(Shape::Flat, d, d, d / 2), color, true);
-    Entity& rim = e.CreateChild("Rim");
-    Fill(rim);
-    AddImage(rim, ShapeSprite(Shape::Card, d, d, d / 2), Color(1, 1, 1, 0.35f));
-    // The icon in the upper part, a small word under it.
-    Entity& symbol = e.CreateChild("Icon");
-    Place(symbol, kCentre, Vector2(0, diameter * 0.1f), Vector2(diameter * 0.46f), kCentre);
-    AddImage(symbol, std::move(icon), Color(1, 1, 1, 0.95f));
-    Entity& word = e.CreateChild("Word");
-    Place(word, kCentre, Vector2(0, -diameter * 0.27f), Vector2(diameter, fontSize * 1.2f),
-          kCentre);
-    LabelStyle style;
-    style.size = fontSize;
-    AddLabel(word, "Label", label, style);
-    return &e.AddComponent<EventTrigger>();
-}
-
-FixedJoystick& MovementJoystick(Entity& root, const std::string& name) {
-    // The touch area is the lower left of the screen; the ring sits at its usual place.
-    Entity& area = root.CreateChild(name);
-    Place(area, Vector2(0, 0), Vector2(0, 0), Vector2(760, 620));
-    Image& catcher = AddImage(area, nullptr, Color(0, 0, 0, 0), true);
-    (void)catcher;
-    Entity& background = area.CreateChild("Background");
-    RectTransform& bg = Place(background, Vector2(0, 0), Vector2(300, 270), Vector2(300), kCentre);
-    AddImage(background, ShapeSprite(Shape::Flat, 300, 300, 150), kPlate);
-    Entity& ring = background.CreateChild("Ring");
-    Fill(ring);
-    AddImage(ring, ShapeSprite(Shape::Card, 300, 300, 150), kRing);
-    Entity& handle = background.CreateChild("Handle");
-    RectTransform& knob = Place(handle, kCentre, Vector2(0), Vector2(130), kCentre);
-    AddImage(handle, ShapeSprite(Shape::Button, 130, 130, 65), Color(1, 1, 1, 0.85f));
-
-    FixedJoystick& joystick = area.AddComponent<FixedJoystick>();
-    joystick.background = Ref<RectTransform>(bg);
-    joystick.handle = Ref<RectTransform>(knob);
-    joystick.SetDeadZone(0.08f);
-    joystick.followInputAxes = true;  // the movement keys and a controller's stick
-    return joystick;
-}
 
 TouchControlsParts BuildTouchControls(Entity& layer) {
     TouchControlsParts parts;

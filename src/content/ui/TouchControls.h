@@ -8,8 +8,9 @@
 // finger does.
 #include <memory>
 #include <string>
-
 #include "content/ui/GunModeBar.h"
+
+#include "content/ui/UiArt.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -42,13 +43,14 @@ struct TouchControlsParts {
     platform::Image* jetpackFuel = nullptr;  ///< filled share of the jetpack's ring
 };
 
-/// A round press-and-release control of diameter (canvas units) under parent, its centre at
-/// centre from anchor, with icon in its upper part and label under it.
+/// A round press-and-release control of diameter under parent, its centre at centre from the
+/// anchor, with an icon (IconSprite) over a small word.
 platform::EventTrigger* RoundControl(platform::Entity& parent, const std::string& name,
                                      platform::Vector2 anchor, platform::Vector2 centre,
                                      float diameter, std::shared_ptr<platform::Sprite> icon,
                                      const std::string& label, platform::Color color,
                                      float fontSize);
+
 /// A movement joystick's touch area named name at the bottom left of root, following the
 /// movement keys and a controller's stick while untouched.
 platform::FixedJoystick& MovementJoystick(platform::Entity& root, const std::string& name);
