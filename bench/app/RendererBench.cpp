@@ -1,16 +1,21 @@
 // Renderer throughput under Mesa's software rasteriser: a scene of 1,000 mesh renderers and 500
-// sprites against an empty scene, each frame stepped, drawn and finished (glFinish), at 1280 x 720.
+// sprites, and a fight's effects (sparks, smoke, fire, fading flashes, a full list of decals),
+// against an empty scene, each frame stepped, drawn and finished (glFinish), at 1280 x 720.
 // Counters: fps (frames per wall-clock second, GPU work included), renderer_cpu_ms (CPU time
-// inside GlRenderer::RenderFrame), draw_calls per frame.
+// inside GlRenderer::RenderFrame), draw_calls per frame, allocations per frame (the engine's
+// step and the renderer's frame, Mesa's driver and X11 included: the empty scene shows their
+// share) and those of the engine's step alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "HeapCount.h"
 #include "app/gl/GlRenderer.h"
 #include "app/gl/HiddenGlWindow.h"
 #include "platform/core/Engine.h"
@@ -24,6 +29,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace platform;
@@ -90,6 +97,76 @@ void BuildCrowd(Scene& s) {
     }
 }
 
+// Replays its flash every few tenths of a second, as a fight's shots and explosions do.
+class Flasher : public Component {
+  public:
+    float every = 0.3f;
+    void Start() override {
+        light_ = GetEntity().GetComponent<Light>();
+        parts_ = GetEntity().GetComponentsInChildren<ParticleSystem>();
+    }
+    void Update() override {
+        clock_ += GetEngine().Clock().deltaTime;
+        if (clock_ < every) return;
+        clock_ = 0;
+        light_->Flash();
+        for (auto* ps : parts_) ps->Play();
+    }
+
+  private:
+    float clock_ = 0;
+    Light* light_ = nullptr;
+    std::vector<ParticleSystem*> parts_;
+};
+
+void BuildEffects(Scene& s) {
+    BuildCamera(s);
+    Entity& floor = s.CreateEntity("floor");
+    floor.GetTransform().SetLocalScale({60, 1, 60});
+    floor.GetTransform().SetPosition({0, -0.5f, 10});
+    floor.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube),
+                                     std::make_shared<Material>("floor"));
+    // Twelve effects over the floor, each a burst of sparks, fire and smoke with a flash.
+    for (int i = 0; i < 12; ++i) {
+        Entity& fx = s.CreateEntity("effect");
+        fx.GetTransform().SetPosition({float(i % 4 - 2) * 6.f, 0.5f, float(i / 4) * 8.f});
+        fx.GetTransform().SetEulerAngles({-90, 0, 0});
+        auto& light = fx.AddComponent<Light>(Light::Type::Point);
+        light.flash = true;
+        light.range = 6.f;
+        light.fadeDuration = 0.25f;
+        fx.AddComponent<Flasher>().every = 0.3f + 0.05f * float(i % 3);
+        const struct {
+            ParticleSystem::Blend blend;
+            ParticleSystem::Shape shape;
+            int count;
+        } parts[] = {{ParticleSystem::Blend::Additive, ParticleSystem::Shape::Stretched, 40},
+                     {ParticleSystem::Blend::Additive, ParticleSystem::Shape::Billboard, 30},
+                     {ParticleSystem::Blend::Alpha, ParticleSystem::Shape::Billboard, 20}};
+        for (const auto& part : parts) {
+            auto& ps = fx.CreateChild("part").AddComponent<ParticleSystem>();
+            ps.looping = false;
+            ps.emissionRate = 0.f;
+            ps.bursts = {{0.f, part.count}};
+            ps.maxParticles = part.count;
+            ps.blend = part.blend;
+            ps.shape = part.shape;
+            ps.shapeAngle = 80.f;
+            ps.startLifetime = 0.28f;
+            ps.startSize = 0.4f;
+            ps.drag = 2.f;
+            ps.gravityModifier = 0.5f;
+        }
+    }
+    // Every decal slot taken.
+    DecalList& decals = s.GetEngine().System<RenderWorld>().Decals();
+    DecalList::Style style;
+    style.size = 0.3f;
+    style.lifetime = 1e6f;
+    for (int i = 0; i < decals.Capacity(); ++i)
+        decals.Place({float(i % 16 - 8), 0, float(i / 16) * 2.f}, math::kUp, style, float(i));
+}
+
 void RunFrames(benchmark::State& state, const char* scene) {
     app::HiddenGlWindow& window = Window();
     if (!window.Error().empty()) {
@@ -99,6 +176,7 @@ void RunFrames(benchmark::State& state, const char* scene) {
     Engine engine;
     engine.RegisterScene("empty", BuildCamera);
     engine.RegisterScene("crowd", BuildCrowd);
+    engine.RegisterScene("effects", BuildEffects);
     Screen::SetSize(window.Width(), window.Height());
     engine.LoadSceneNow(scene);
     app::GlRenderer renderer;
@@ -106,15 +184,22 @@ void RunFrames(benchmark::State& state, const char* scene) {
         state.SkipWithError("the renderer did not start");
         return;
     }
-    // The first frame uploads meshes and textures; measure the steady state.
-    engine.Step(1.f / 60.f);
-    renderer.RenderFrame(engine, window.Width(), window.Height());
-    window.Finish();
+    // The first frames upload meshes and textures and fill the buffers; measure the steady
+    // state.
+    for (int i = 0; i < 60; ++i) {
+        engine.Step(1.f / 60.f);
+        renderer.RenderFrame(engine, window.Width(), window.Height());
+        window.Finish();
+    }
+    const auto allocationsBefore = testing_support::HeapAllocations();
 
     double cpuMs = 0;
     int drawCalls = 0;
+    std::uint64_t stepAllocations = 0;
     for (auto _ : state) {
+        const auto beforeStep = testing_support::HeapAllocations();
         engine.Step(1.f / 60.f);
+        stepAllocations += testing_support::HeapAllocations() - beforeStep;
         renderer.RenderFrame(engine, window.Width(), window.Height());
         window.Finish();
         window.Swap();
@@ -125,6 +210,10 @@ void RunFrames(benchmark::State& state, const char* scene) {
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["renderer_cpu_ms"] = frames > 0 ? cpuMs / frames : 0;
     state.counters["draw_calls"] = drawCalls;
+    state.counters["allocations_per_frame"] =
+        frames > 0 ? double(testing_support::HeapAllocations() - allocationsBefore) / frames : 0;
+    state.counters["step_allocations_per_frame"] =
+        frames > 0 ? double(stepAllocations) / frames : 0;
 }
 
 void BM_EmptyScene(benchmark::State& state) {
@@ -133,9 +222,13 @@ void BM_EmptyScene(benchmark::State& state) {
 void BM_Meshes1000Sprites500(benchmark::State& state) {
     RunFrames(state, "crowd");
 }
+void BM_FightEffects(benchmark::State& state) {
+    RunFrames(state, "effects");
+}
 
 BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Meshes1000Sprites500)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FightEffects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 

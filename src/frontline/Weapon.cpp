@@ -30,6 +30,9 @@ void Weapon::Awake() {
     animator = GetComponent<platform::Animator>();
     attachmentManager = GetComponent<WeaponAttachmentManagerBehaviour>();
     FindPlayer();
+    // Equipped while the game stands still (a pause, the spawn menu), a weapon is asked for its
+    // scope before its first frame: it knows its attachments from the start.
+    TakeAttachments();
 }
 
 void Weapon::Start() {
@@ -37,14 +40,17 @@ void Weapon::Start() {
 }
 
 void Weapon::Init() {
-    if (attachmentManager) {
-        scopeBehaviour = attachmentManager->GetEquippedScope();
-        magazineBehaviour = attachmentManager->GetEquippedMagazine();
-        muzzleBehaviour = attachmentManager->GetEquippedMuzzle();
-        laserBehaviour = attachmentManager->GetEquippedLaser();
-        gripBehaviour = attachmentManager->GetEquippedGrip();
-    }
+    TakeAttachments();
     ammunitionCurrent = GetAmmunitionTotal();
+}
+
+void Weapon::TakeAttachments() {
+    if (!attachmentManager) return;
+    scopeBehaviour = attachmentManager->GetEquippedScope();
+    magazineBehaviour = attachmentManager->GetEquippedMagazine();
+    muzzleBehaviour = attachmentManager->GetEquippedMuzzle();
+    laserBehaviour = attachmentManager->GetEquippedLaser();
+    gripBehaviour = attachmentManager->GetEquippedGrip();
 }
 
 void Weapon::FindPlayer() {
@@ -156,7 +162,15 @@ void Weapon::SetSlideBack(std::int32_t back) {
 
 void Weapon::EjectCasing() {
     if (!prefabCasing.Valid() || !socketEjection) return;
-    platform::Instantiate(prefabCasing, socketEjection->Position(), socketEjection->Rotation());
+    const platform::Vector3 position = socketEjection->Position();
+    const platform::Quaternion rotation = socketEjection->Rotation();
+    for (const platform::Ref<platform::Entity>& casing : casings)
+        if (casing && !casing->ActiveSelf()) {
+            casing->GetTransform().SetPositionAndRotation(position, rotation);
+            casing->SetActive(true);
+            return;
+        }
+    casings.emplace_back(platform::Instantiate(prefabCasing, position, rotation));
 }
 
 }  // namespace Solvane::Frontline

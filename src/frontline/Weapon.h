@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontline/WeaponBehaviour.h"
 #include "platform/core/Math.h"
@@ -13,8 +14,9 @@
 #include "platform/core/Template.h"
 
 namespace platform {
+class Entity;
 class Transform;
-}
+}  // namespace platform
 
 namespace Solvane::Frontline {
 
@@ -63,6 +65,10 @@ class Weapon : public WeaponBehaviour {
     IGameModeService* gameModeService = nullptr;           ///< from the service locator
     platform::Ref<CharacterBehaviour> characterBehaviour;  ///< the player character
     platform::Ref<platform::Transform> playerCamera;       ///< the player's world camera
+
+    /// The casings this weapon has thrown: an inactive one (handed back by its own timer) is
+    /// thrown again before another is cloned, so a long fight clones none after warm-up.
+    std::vector<platform::Ref<platform::Entity>> casings;
 
     /// Where the last ray of the last shot hit, if it hit anything.
     std::optional<platform::Vector3> lastHitPoint;
@@ -113,6 +119,8 @@ class Weapon : public WeaponBehaviour {
   private:
     /// Finds the player character and its world camera when they are not known yet.
     void FindPlayer();
+    /// Takes the attachments the attachment manager selected.
+    void TakeAttachments();
     void CastRay(const platform::Quaternion& rotation);
 };
 

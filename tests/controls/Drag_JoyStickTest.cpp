@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TouchPanelFixture.h"
+#include "controls/CameraControl.h"
 #include "frontline/Character.h"
 #include "npc/NPC_Charater_Control.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "tools/Drag_Object_Player.h"
 
 namespace {
@@ -17,9 +19,14 @@ class Drag_JoyStickTest : public TouchPanelFixture {
         platform::Entity& player = engine().ActiveScene().CreateEntity("Player");
         player.AddComponent<Solvane::Frontline::Character>();
         tool = &player.AddComponent<Drag_Object_Player>();
-        auto& npc =
-            engine().ActiveScene().CreateEntity("Enemy").AddComponent<NPC_Charater_Control>();
-        tool->Drag_Npc = &npc;
+        // The tool's aim ray runs along +z from the origin (it has no camera): the enemy
+        // stands on it, 3 m ahead.
+        platform::Entity& enemy = engine().ActiveScene().CreateEntity("Enemy");
+        enemy.SetLayer(7);
+        enemy.GetTransform().SetPosition({0, 0, 3});
+        enemy.AddComponent<platform::CapsuleCollider>();
+        enemy.AddComponent<NPC_Charater_Control>();
+        tool->layerNPC = 1u << 7;
     }
     Drag_Object_Player* tool = nullptr;
 };
@@ -72,8 +79,12 @@ const PullCase kPulls[] = {
 class Drag_JoyStickPull : public Drag_JoyStickTest,
                           public ::testing::WithParamInterface<PullCase> {};
 
-TEST_P(Drag_JoyStickPull, MovesTheRingOnlyBeyondTheThreshold) {
+TEST_P(Drag_JoyStickPull, MovesTheRingOnlyBeyondTheThresholdAndTurnsTheRigsCameraAsFar) {
     const PullCase& c = GetParam();
+    // The alternate rig's camera, one degree of yaw per unit of the ring's move.
+    platform::Entity& body = engine().ActiveScene().CreateEntity("Rig");
+    auto& rigCamera = body.CreateChild("Rig Camera").AddComponent<CameraControl>();
+    rigCamera.sensitivity = 1;
     joystick->MoveThreshold(c.threshold);
     Frames(1);
     Down(1, {200, 200});
@@ -83,13 +94,15 @@ TEST_P(Drag_JoyStickPull, MovesTheRingOnlyBeyondTheThreshold) {
     Frames(1);
     EXPECT_NEAR(background->GetScreenRect().Center().x - before, c.ringMoved, 1e-3f);
     EXPECT_NEAR(joystick->Horizontal(), c.horizontal, 1e-5f);
+    EXPECT_NEAR(platform::math::DeltaAngle(0, body.GetTransform().EulerAngles().y), c.ringMoved,
+                1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Drag_JoyStickPull, ::testing::ValuesIn(kPulls),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drag_JoyStickTest, WithoutAnNpcUnderTheCrosshairAPressStartsNoDrag) {
-    tool->Drag_Npc.Reset();
+    engine().ActiveScene().Find("Enemy")->SetActive(false);
     Frames(1);
     Down(1, {200, 200});
     Frames(1);

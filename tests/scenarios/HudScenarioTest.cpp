@@ -10,6 +10,7 @@
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
+#include "content/templates/ArsenalKit.h"
 #include "content/ui/SpawnMenu.h"
 #include "core/flow/Player_Hp.h"
 #include "core/vocabulary/Enums.h"
@@ -116,6 +117,7 @@ TEST_P(Revival, TheWeaponComesBackLoadedAndReloadsOnlyWhenItNeedsTo) {
     Settings::Current().SetBool("services.ads.autoClose", true);
     ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
     RunFor(1.5f);
+    ASSERT_NO_FATAL_FAILURE(Equip(content::templates::arsenal::ArsenalIndex("Assault Rifle")));
     using Solvane::Frontline::Character;
     Character& character = *Character::ins;
     ASSERT_TRUE(character.equippedWeapon);
@@ -202,6 +204,9 @@ TEST_F(HudScenario, OneCrosshairOverTheControlsGrowsToFullSizeAndThePanelCountsR
     EXPECT_LT(crosshair.crosshairLocalScale, 0.9f);
     EXPECT_GT(crosshair.dotVisibility, 0.99f);
 
+    // The rounds count with a real gun in hand.
+    ASSERT_NO_FATAL_FAILURE(TakeGun(content::templates::arsenal::ArsenalIndex("Assault Rifle")));
+    RunFor(0.25f);
     const Text& rounds = *Find("Ammunition").GetComponent<Text>();
     EXPECT_EQ(rounds.GetText(), "30");
     EXPECT_EQ(rounds.color, Color::White());

@@ -6,14 +6,17 @@
 #include <stdexcept>
 
 #include "content/scenes/GameScenes.h"
+#include "frontline/Character.h"
+#include "frontline/InventoryBehaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/core/PlayerPrefs.h"
 #include "platform/core/Entity.h"
+#include "platform/core/PlayerPrefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ManagerAds.h"
+#include "tools/Player_Gun_Controller.h"
 
 namespace scenarios {
 
@@ -30,6 +33,8 @@ void ScenarioFixture::SetUp() {
     ExpectError("CMPString: ");
     ExpectError("App open ad is not ready yet.");
     ExpectError("Ad revenue");  // every paid app-open or banner impression
+    // The framework's audio service traces every weapon sound it plays at error level.
+    ExpectError("weapon/");
     // The app-open splash shown 8 s in pauses the game and its close lets the next scene in:
     // kept short here so the loading screen's own timing is what the scenarios see. No
     // interstitial fills, so no ad card covers the buttons they tap.
@@ -87,6 +92,34 @@ void ScenarioFixture::Key(KeyCode key) {
     Frames(1);
     Input::InjectKey(key, false);
     Frames(1);
+}
+
+void ScenarioFixture::Equip(int index) {
+    using Solvane::Frontline::Character;
+    ASSERT_TRUE(Character::ins);
+    Character::ins->OnInvetoryIndex(index);
+    WaitDrawn(index);
+}
+
+void ScenarioFixture::TakeGun(int index) {
+    ASSERT_TRUE(Player_Gun_Controller::ins);
+    Player_Gun_Controller::ins->id = index;
+    Tap("Default Gun Button");
+    ASSERT_EQ(Player_Gun_Controller::ins->state_Gun, State_Gun::defaultGun);
+    WaitDrawn(index);
+}
+
+void ScenarioFixture::WaitDrawn(int index) {
+    using Solvane::Frontline::Character;
+    ASSERT_TRUE(Character::ins);
+    Character& character = *Character::ins;
+    const auto equipped = [&] {
+        return character.GetInventory()->GetEquippedIndex() == index && !character.IsHolstered();
+    };
+    for (int i = 0; i < 300 && !equipped(); ++i) Frames(1);
+    ASSERT_TRUE(equipped()) << "slot " << index << " equipped";
+    RunFor(0.6f);  // the arms' unholster played out
+    ASSERT_FALSE(character.holstering);
 }
 
 std::vector<std::string> ScenarioFixture::AnalyticsEvents() {

@@ -11,6 +11,7 @@
 
 #include "app/gl/GlCanvas.h"
 #include "app/gl/GlDevice.h"
+#include "app/gl/GlEffects.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/LightSelection.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -160,8 +162,8 @@ struct GlRenderer::Impl {
     GLuint instanceBuffer = 0;
     std::vector<float> instanceData;
     std::unique_ptr<gl::CanvasDrawer> canvas;
+    std::unique_ptr<gl::EffectsDrawer> effects;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
-    std::shared_ptr<Texture> particleTexture;
 
     ~Impl() {
         if (!gl::HasCurrentContext()) return;  // destroyed after its context: nothing to free
@@ -186,21 +188,9 @@ struct GlRenderer::Impl {
                loc("uEmission"), loc("uUnlit"),       loc("uAmbient"),   loc("uLightCount"),
                loc("uLightPos"), loc("uLightColor"),  loc("uLightSpot"), loc("uCameraPos"),
                loc("uFogMode"),  loc("uFog"),         loc("uFogRange")};
-        particleTexture = MakeParticleTexture();
         canvas = std::make_unique<gl::CanvasDrawer>(textures, batch);
+        effects = std::make_unique<gl::EffectsDrawer>(textures, batch);
         return true;
-    }
-
-    // A soft round dot for particles.
-    static std::shared_ptr<Texture> MakeParticleTexture() {
-        auto t = std::make_shared<Texture>("particle", 32, 32, Color::Clear());
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                float dx = (float(x) + 0.5f) / 16.f - 1.f, dy = (float(y) + 0.5f) / 16.f - 1.f;
-                float a = math::Clamp01(1.f - std::sqrt(dx * dx + dy * dy));
-                t->SetPixel(x, y, Color(1, 1, 1, math::SmoothStep(0.f, 1.f, a * 1.6f)));
-            }
-        return t;
     }
 
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh) {
@@ -261,36 +251,22 @@ struct GlRenderer::Impl {
     void SetLights(const RenderWorld& world, const SceneRenderSettings& settings,
                    const Vector3& cameraPos) {
         Vector4 pos[kMaxLights], color[kMaxLights], spot[kMaxLights];
-        int count = 0;
-        // Directional lights first, then the nearest point and spot lights.
-        std::vector<const Light*> local;
-        for (const Light* l : world.Lights()) {
-            if (l->type == Light::Type::Directional) {
-                if (count == kMaxLights) continue;
-                Vector3 toLight = -l->GetTransform().Forward();
-                pos[count] = Vector4(toLight, 0);
-                color[count] =
-                    Vector4(l->color.r, l->color.g, l->color.b, 0) * std::max(l->intensity, 0.f);
-                spot[count] = Vector4(0, 0, 0, -2);
-                ++count;
-            } else {
-                local.push_back(l);
+        const Light* picked[kMaxLights];
+        const int count = SelectLights(world.Lights(), cameraPos, picked);
+        for (int i = 0; i < count; ++i) {
+            const Light& l = *picked[i];
+            const Vector3 c = Vector3(l.color.r, l.color.g, l.color.b) * l.CurrentIntensity();
+            if (l.type == Light::Type::Directional) {
+                pos[i] = Vector4(-l.GetTransform().Forward(), 0);
+                color[i] = Vector4(c, 0);
+                spot[i] = Vector4(0, 0, 0, -2);
+                continue;
             }
-        }
-        std::sort(local.begin(), local.end(), [&](const Light* a, const Light* b) {
-            return glm::distance(a->GetTransform().Position(), cameraPos) <
-                   glm::distance(b->GetTransform().Position(), cameraPos);
-        });
-        for (const Light* l : local) {
-            if (count == kMaxLights) break;
-            pos[count] = Vector4(l->GetTransform().Position(), 1);
-            Vector3 c = Vector3(l->color.r, l->color.g, l->color.b) * std::max(l->intensity, 0.f);
-            color[count] = Vector4(c, std::max(l->range, 0.f));
-            float cosHalf = l->type == Light::Type::Spot
-                                ? std::cos(l->spotAngle * 0.5f * math::kDeg2Rad)
-                                : -2.f;
-            spot[count] = Vector4(l->GetTransform().Forward(), cosHalf);
-            ++count;
+            pos[i] = Vector4(l.GetTransform().Position(), 1);
+            color[i] = Vector4(c, std::max(l.range, 0.f));
+            const float cosHalf =
+                l.type == Light::Type::Spot ? std::cos(l.spotAngle * 0.5f * math::kDeg2Rad) : -2.f;
+            spot[i] = Vector4(l.GetTransform().Forward(), cosHalf);
         }
         glUniform1i(lit.lightCount, count);
         glUniform4fv(lit.lightPos, kMaxLights, glm::value_ptr(pos[0]));
@@ -317,7 +293,8 @@ struct GlRenderer::Impl {
     void DrawMeshes(const RenderWorld& world, const Camera& cam, const Matrix4& viewProj,
                     const Vector3& camPos, const SceneRenderSettings& settings) {
         Frustum frustum(viewProj);
-        std::vector<MeshItem> opaque, blended;
+        opaque.clear();
+        blended.clear();
         static const Material kDefault("Default");
         for (const MeshRenderer* r : world.MeshRenderers()) {
             if (!r->mesh || !cam.SeesLayer(r->GetEntity().Layer())) continue;
@@ -337,7 +314,10 @@ struct GlRenderer::Impl {
         std::sort(blended.begin(), blended.end(),
                   [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
 
-        if (opaque.empty() && blended.empty()) return;
+        if (opaque.empty() && blended.empty()) {
+            DrawDecals(world, cam, viewProj);
+            return;
+        }
         UploadInstances(opaque, blended);
         glUseProgram(litProgram);
         glUniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -347,12 +327,27 @@ struct GlRenderer::Impl {
         glEnable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         DrawItems(opaque, 0);
+        DrawDecals(world, cam, viewProj);
+        glUseProgram(litProgram);
+        glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         DrawItems(blended, opaque.size());
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
     }
+
+    // Marks on the opaque surfaces just drawn, before anything blended goes over them.
+    void DrawDecals(const RenderWorld& world, const Camera& cam, const Matrix4& viewProj) {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        batch.Begin(viewProj);
+        effects->DrawDecals(world, cam);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    std::vector<MeshItem> opaque, blended;  // kept between frames: no allocation
 
     static constexpr int kInstanceFloats = 16 + 9;
 
@@ -434,8 +429,10 @@ struct GlRenderer::Impl {
         float distance;
     };
 
+    std::vector<SpriteItem> items;  // kept between frames: no allocation
+
     void DrawSprites(const RenderWorld& world, const Camera& cam, const Vector3& camPos) {
-        std::vector<SpriteItem> items;
+        items.clear();
         for (const SpriteRenderer* s : world.SpriteRenderers())
             if (s->sprite && cam.SeesLayer(s->GetEntity().Layer()))
                 items.push_back({s, glm::distance(s->GetTransform().Position(), camPos)});
@@ -498,24 +495,6 @@ struct GlRenderer::Impl {
         batch.Flush();
     }
 
-    void DrawParticles(const RenderWorld& world, const Camera& cam) {
-        const Vector3 right = cam.GetTransform().Right(), up = cam.GetTransform().Up();
-        const GLuint tex = textures.Get(particleTexture);
-        const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (const ParticleSystem* ps : world.ParticleSystems()) {
-            if (!cam.SeesLayer(ps->GetEntity().Layer())) continue;
-            for (const ParticleSystem::Particle& p : ps->Particles()) {
-                Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-                Vector3 c[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
-                                p.position - r + u};
-                Color color = p.color;
-                if (ps->fadeOut) color.a *= math::Clamp01(1.f - p.age / p.lifetime);
-                batch.Quad(tex, c, uv, color);
-            }
-        }
-        batch.Flush();
-    }
-
     void Render(Engine& engine, int width, int height) {
         glViewport(0, 0, width, height);
         glDisable(GL_SCISSOR_TEST);
@@ -531,10 +510,12 @@ struct GlRenderer::Impl {
 
         if (auto* world = engine.FindSystem<RenderWorld>()) {
             const SceneRenderSettings& settings = RenderSettings::Of(engine.ActiveScene());
-            std::vector<const Camera*> cameras(world->Cameras().begin(), world->Cameras().end());
-            std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-                return a->Depth() < b->Depth();
-            });
+            // By depth, keeping the order of equal ones; by insertion, since std::stable_sort
+            // takes a buffer every frame and there are only ever a few cameras.
+            cameras.assign(world->Cameras().begin(), world->Cameras().end());
+            for (std::size_t i = 1; i < cameras.size(); ++i)
+                for (std::size_t j = i; j > 0 && cameras[j]->Depth() < cameras[j - 1]->Depth(); --j)
+                    std::swap(cameras[j], cameras[j - 1]);
             for (const Camera* cam : cameras)
                 RenderCamera(engine, *world, *cam, settings, width, height);
         }
@@ -554,6 +535,8 @@ struct GlRenderer::Impl {
             CollectMeshes();
         }
     }
+
+    std::vector<const Camera*> cameras;  // kept between frames: no allocation
 
     void RenderCamera(Engine& engine, const RenderWorld& world, const Camera& cam,
                       const SceneRenderSettings& settings, int width, int height) {
@@ -586,7 +569,7 @@ struct GlRenderer::Impl {
         batch.Begin(viewProj);
         DrawSprites(world, cam, camPos);
         DrawLines(world, cam, camPos);
-        DrawParticles(world, cam);
+        effects->DrawParticles(world, cam);
         canvas->DrawWorld(engine, cam, viewProj);
         glDepthMask(GL_TRUE);
     }

@@ -11,6 +11,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace content {
@@ -46,6 +48,19 @@ Text& AddText(Entity& e, std::string s, float size) {
     t.alignment = TextAlignment::Center;
     t.raycastTarget = false;
     return t;
+}
+
+TitleCanvas AddTitleCanvas(Scene& scene, std::string title, float size) {
+    Entity& root = scene.CreateEntity("Canvas");
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = Vector2(1280, 720);
+    Entity& e = root.CreateChild("Title");
+    RectTransform& rect = e.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.anchoredPosition = {0, -40};
+    rect.sizeDelta = {1200, 50};
+    return {root, AddText(e, std::move(title), size)};
 }
 
 std::string Fixed(float v) {

@@ -27,6 +27,14 @@ platform::Entity& Solid(platform::Scene& scene, const std::string& name,
 /// A centred text of the given font size on e, letting pointers through to what lies below.
 platform::Text& AddText(platform::Entity& e, std::string s, float size);
 
+/// A "Canvas" scaled from 1280 x 720 with a "Title" text of the given font size at the top
+/// middle.
+struct TitleCanvas {
+    platform::Entity& canvas;
+    platform::Text& title;
+};
+TitleCanvas AddTitleCanvas(platform::Scene& scene, std::string title, float size);
+
 /// v with two decimals, for the demos' log lines and labels.
 std::string Fixed(float v);
 

@@ -17,6 +17,8 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterNpcsDemo(engine);
     RegisterBloodDemo(engine);
     RegisterToolsDemo(engine);
+    RegisterEffectsDemo(engine);
+    RegisterDragDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 

@@ -9,8 +9,9 @@ namespace content {
 /// Registers the engine's own demo scenes ("demo/routines", "demo/ui", "demo/physics",
 /// "demo/navigation", "demo/animation", "demo/audio", "demo/sounds", "demo/render",
 /// "demo/ragdoll", "demo/npcs" with every NPC kind on show, "demo/blood" with the player hit
-/// at a beat and "demo/tools" with the tool gun's effects) with engine, and the view scenes of
-/// the maps ("world/Game_1" ...).
+/// at a beat, "demo/tools" with the tool gun's effects, "demo/effects" with the looks of
+/// flashes, impacts, explosions and trails and "demo/drag" with the drag tool throwing an
+/// enemy) with engine, and the view scenes of the maps ("world/Game_1" ...).
 void RegisterDemoScenes(platform::Engine& engine);
 
 // One per demo, each in its own file.
@@ -26,5 +27,7 @@ void RegisterRagdollDemo(platform::Engine& engine);
 void RegisterNpcsDemo(platform::Engine& engine);
 void RegisterBloodDemo(platform::Engine& engine);
 void RegisterToolsDemo(platform::Engine& engine);
+void RegisterEffectsDemo(platform::Engine& engine);
+void RegisterDragDemo(platform::Engine& engine);
 
 }  // namespace content

@@ -31,7 +31,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "spawn/PoolingManager.h"
@@ -233,16 +232,8 @@ void RegisterToolsDemo(Engine& engine) {
         floor.SetLayer(worlds::kGroundLayer);
 
         auto& pools = scene.CreateEntity("Pools").AddComponent<PoolingManager>();
-        Entity& canvasRoot = scene.CreateEntity("Canvas");
-        Canvas& canvas = canvasRoot.AddComponent<Canvas>();
-        canvas.scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
-        canvas.referenceResolution = Vector2(1280, 720);
-        Entity& title = canvasRoot.CreateChild("Title");
-        RectTransform& titleRect = title.AddComponent<RectTransform>();
-        titleRect.SetAnchors({0.5f, 1}, {0.5f, 1});
-        titleRect.anchoredPosition = {0, -40};
-        titleRect.sizeDelta = {1200, 50};
-        AddText(title, "Tool-gun effects: each NPC takes its shots in turn", 30);
+        Entity& canvasRoot =
+            AddTitleCanvas(scene, "Tool-gun effects: each NPC takes its shots in turn", 30).canvas;
 
         auto& show = scene.CreateEntity("Showcase").AddComponent<ToolShowcase>();
         for (std::size_t i = 0; i < kColumns.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "content/templates/ArmsPose.h"
+#include "frontline/BoltBehaviour.h"
 #include "frontline/PlaySoundCharacterBehaviour.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
@@ -22,13 +23,17 @@ using Clip = std::shared_ptr<AnimationClip>;
 // State lengths in seconds: what the arms need to look unhurried on a phone.
 constexpr float kFire = 0.22f;
 constexpr float kFireEmpty = 0.2f;
-constexpr float kReload = 2.1f;
-constexpr float kReloadEmpty = 2.5f;
+constexpr float kReload = kReloadSeconds;
+constexpr float kReloadEmpty = kReloadEmptySeconds;
 constexpr float kInspect = 2.8f;
 constexpr float kHolster = 0.45f;
 constexpr float kUnholster = 0.5f;
 constexpr float kGrenade = 1.15f;
 constexpr float kKnife = 0.85f;
+constexpr float kBolt = kBoltSeconds;
+constexpr float kReloadOpen = kReloadOpenSeconds;
+constexpr float kReloadInsert = kReloadInsertSeconds;
+constexpr float kReloadClose = kReloadCloseSeconds;
 
 // ---- Clips ------------------------------------------------------------------------------
 // Every clip starts and ends at the model's rest pose, so whatever a layer leaves behind when
@@ -126,9 +131,9 @@ void TurnRifle(AnimationClip& c, float time, Vector3 euler, Vector3 offset = Vec
     Key(c, path::kPivot, time, rest - math::Euler(euler) * rest + offset, euler);
 }
 
-// The rifle rolls to show its magazine well; the left hand pulls the magazine down, brings the
-// new one up and seats it at fill. With empty, the rifle kicks back once more when the bolt
-// is released.
+// The weapon rolls to show its magazine well; the left hand pulls the magazine down, brings
+// the new one up and seats it at fill (the weapon's own animator moves the magazine itself).
+// With empty, the weapon kicks back once more when the bolt is released.
 Clip ReloadClip(const std::string& name, float length, float fill, bool empty) {
     Clip c = NewClip(name, length);
     const auto at = [length](float share) { return share * length; };
@@ -139,16 +144,6 @@ Clip ReloadClip(const std::string& name, float length, float fill, bool empty) {
     TurnRifle(*c, at(0.8f), roll, lift);
     if (empty) TurnRifle(*c, at(0.84f), roll + Vector3(-6, 0, 0), lift + Vector3(0, 0, -0.04f));
     Still(*c, path::kPivot, at(kReloadEndTime));
-
-    const Vector3 magazineOut = templates::kMagazineRest + Vector3(0, -0.45f, 0.05f);
-    c->Position(path::kMagazine, 0, templates::kMagazineRest)
-        .Position(path::kMagazine, at(0.2f), templates::kMagazineRest)
-        .Position(path::kMagazine, at(0.3f), magazineOut, KeyTangent::Constant)
-        .Position(path::kMagazine, at(0.42f), magazineOut)
-        .Position(path::kMagazine, at(fill - 0.08f),
-                  templates::kMagazineRest + Vector3(0, -0.08f, 0))
-        .Position(path::kMagazine, at(fill), templates::kMagazineRest)
-        .Position(path::kMagazine, length, templates::kMagazineRest);
 
     const ArmPose& rest = templates::kLeftArmRest;
     const ArmPose onMagazine = LeftArmAt(Vector3(-0.1f, -0.45f, 0.38f), Vector3(0.1f, -0.3f, 0.6f),
@@ -162,6 +157,31 @@ Clip ReloadClip(const std::string& name, float length, float fill, bool empty) {
     LeftArm(*c, at(fill - 0.06f), onMagazine);
     LeftArm(*c, at(fill + 0.04f), onMagazine);
     LeftArm(*c, at(kReloadEndTime), rest);
+    return c;
+}
+
+// The weapon rolled to its loading port; with push the left hand thumbs a round in and goes
+// back for the next. Open and close only roll the weapon (share of the length held rolled).
+Clip ShellClip(const std::string& name, float length, float share, bool push) {
+    Clip c = NewClip(name, length);
+    const Vector3 roll(-4, -6, 18), lift(-0.03f, 0.03f, -0.02f);
+    const bool opens = name == "Reload Open";
+    if (push || !opens)
+        TurnRifle(*c, 0, roll, lift);
+    else
+        Still(*c, path::kPivot, 0);
+    TurnRifle(*c, share * length * 0.5f, roll, lift);
+    if (push || opens)
+        TurnRifle(*c, length, roll, lift);
+    else
+        Still(*c, path::kPivot, length);
+    if (!push) return c;
+    const ArmPose& rest = templates::kLeftArmRest;
+    const ArmPose atPort = LeftArmAt(Vector3(-0.08f, -0.45f, 0.4f), Vector3(0.08f, -0.32f, 0.62f),
+                                     Vector3(0.3f, 0.5f, 0.5f));
+    LeftArm(*c, 0, rest);
+    LeftArm(*c, kInsertFillTime * length, atPort);
+    LeftArm(*c, length, rest);
     return c;
 }
 
@@ -180,7 +200,7 @@ Clip InspectClip() {
 }
 
 Clip BoltClip() {
-    Clip c = NewClip("Bolt", 0.6f);
+    Clip c = NewClip("Bolt", kBolt);
     Still(*c, path::kPivot, 0);
     Key(*c, path::kPivot, 0.25f, Vector3(0, 0, -0.02f), Vector3(-4, 5, 12));
     Still(*c, path::kPivot, 0.57f);
@@ -295,15 +315,14 @@ void LocomotionLayer(AnimatorControllerBuilder& b) {
         .FixedDuration(0.2f);
 }
 
+// Each shot sounds with the weapon's own fire clip and throws its casing; the dry fire clicks.
 void OverlayLayer(AnimatorControllerBuilder& b) {
-    b.Layer("Layer Overlay")
-        .State("Default", 1.f)
-        .Loop()
-        .State("Fire", kFire)
-        .Clip(FireClip())
+    b.Layer("Layer Overlay").State("Default", 1.f).Loop().State("Fire", kFire).Clip(FireClip());
+    WithSound(b, Sound::Fire)
         .Event(0.1f, "OnEjectCasing")
         .State("Fire Empty", kFireEmpty)
-        .Clip(FireEmptyClip())
+        .Clip(FireEmptyClip());
+    WithSound(b, Sound::FireEmpty)
         .Transition("Fire", "Default")
         .ExitTime(1.f)
         .Duration(0.1f)
@@ -339,6 +358,30 @@ void HolsterLayer(AnimatorControllerBuilder& b) {
         .ExitTime(1.f);
 }
 
+// "Lowered" tips the weapon down and aside (a wall ahead, or the lower input) and back up.
+const Vector3 kLoweredAt{0.02f, -0.1f, -0.05f};
+const Vector3 kLoweredTurn{30, -20, 10};
+
+void LoweredLayer(AnimatorControllerBuilder& b) {
+    Clip down = NewClip("Lowered", 1.f);
+    Key(*down, path::kLowered, 0, kLoweredAt, kLoweredTurn);
+    Clip up = NewClip("Raised", 1.f);
+    Still(*up, path::kLowered, 0);
+    b.Layer("Layer Lowered")
+        .State("Default", 1.f)
+        .Loop()
+        .Clip(up)
+        .State("Lowered", 1.f)
+        .Loop()
+        .Clip(down)
+        .Transition("Default", "Lowered")
+        .If("Lowered")
+        .FixedDuration(0.25f)
+        .Transition("Lowered", "Default")
+        .IfNot("Lowered")
+        .FixedDuration(0.12f);
+}
+
 // A state of name that swaps the magazine and fills the weapon, playing sound's clip as it
 // starts; "Reload" and "Reload Open" are both this.
 void ReloadState(AnimatorControllerBuilder& b, const char* name, Sound sound) {
@@ -350,28 +393,47 @@ void ReloadState(AnimatorControllerBuilder& b, const char* name, Sound sound) {
         .Event(kReloadEndTime, "OnAnimationEndedReload");
 }
 
+// One round at a time: the weapon turns to its loading port ("Reload Open"), the left hand
+// pushes a round in per "Reload Insert", which repeats while the character still reloads (it
+// clears "Reloading" once the weapon is full), and "Reload Close" racks it and ends the reload.
+void CycledReload(AnimatorControllerBuilder& b) {
+    b.State("Reload Open", kReloadOpen).Clip(ShellClip("Reload Open", kReloadOpen, 0.4f, false));
+    WithSound(b, Sound::ReloadOpen);
+    b.State("Reload Insert", kReloadInsert)
+        .Clip(ShellClip("Reload Insert", kReloadInsert, 1.f, true));
+    WithSound(b, Sound::ReloadInsert).Event(kInsertFillTime, "OnAmmunitionFill", 1);
+    b.State("Reload Close", kReloadClose)
+        .Clip(ShellClip("Reload Close", kReloadClose, 0.4f, false));
+    WithSound(b, Sound::ReloadClose).Event(0.9f, "OnAnimationEndedReload");
+    CycledReloadTransitions(b);
+}
+
 // The left hand pulls the magazine, brings the new one and seats it; an empty weapon also has
 // its slide racked.
 void ActionsLayer(AnimatorControllerBuilder& b) {
     b.Layer("Layer Actions").State("Default", 1.f).Loop();
     ReloadState(b, "Reload", Sound::Reload);
     b.State("Reload Empty", kReloadEmpty)
-        .Clip(ReloadClip("Reload Empty", kReloadEmpty, 0.55f, true));
+        .Clip(ReloadClip("Reload Empty", kReloadEmpty, kReloadEmptyFillTime, true));
     WithSound(b, Sound::ReloadEmpty)
         .Event(0.05f, "OnSlideBack", 1)
         .Event(0.2f, "OnSetActiveMagazine", 0)
         .Event(0.36f, "OnSetActiveMagazine", 1)
-        .Event(0.55f, "OnAmmunitionFill", 0)
+        .Event(kReloadEmptyFillTime, "OnAmmunitionFill", 0)
         .Event(0.78f, "OnSlideBack", 0)
         .Event(kReloadEndTime, "OnAnimationEndedReload");
-    ReloadState(b, "Reload Open", Sound::ReloadOpen);
+    CycledReload(b);
     b.State("Inspect", kInspect)
         .Clip(InspectClip())
         .Event(0.97f, "OnAnimationEndedInspect")
-        .State("Bolt", 0.6f)
+        .State("Bolt", kBolt)
         .Clip(BoltClip());
-    WithSound(b, Sound::BoltAction).Event(0.95f, "OnAnimationEndedBolt");
-    BackToDefault(b, {"Reload", "Reload Empty", "Reload Open", "Inspect", "Bolt"});
+    WithSound(b, Sound::BoltAction)
+        .Behaviour([] { return std::make_unique<Solvane::Frontline::BoltBehaviour>(); })
+        .Event(0.95f, "OnAnimationEndedBolt");
+    // A shot of a bolt-action weapon with rounds left sets "Bolt Action": the cycle plays.
+    b.Transition("Default", "Bolt").If("Bolt Action").FixedDuration(0.05f);
+    BackToDefault(b, {"Reload", "Reload Empty", "Reload Close", "Inspect", "Bolt"});
 }
 
 // The throw and the knife move both arms, each on its own layer; only the left arm's states
@@ -406,6 +468,20 @@ void ArmLayers(AnimatorControllerBuilder& b) {
 
 }  // namespace
 
+void CycledReloadTransitions(AnimatorControllerBuilder& b) {
+    b.Transition("Reload Open", "Reload Insert")
+        .ExitTime(1.f)
+        .Duration(0.05f)
+        .Transition("Reload Insert", "Reload Insert")
+        .If("Reloading")
+        .ExitTime(1.f)
+        .CanTransitionToSelf()
+        .Transition("Reload Insert", "Reload Close")
+        .IfNot("Reloading")
+        .ExitTime(1.f)
+        .Duration(0.05f);
+}
+
 std::shared_ptr<AnimatorController> PlayerArmsController(Assets& assets) {
     if (auto made = assets.Get<AnimatorController>(kPlayerArmsController)) return made;
     AnimatorControllerBuilder b(kPlayerArmsController);
@@ -413,6 +489,7 @@ std::shared_ptr<AnimatorController> PlayerArmsController(Assets& assets) {
     LocomotionLayer(b);
     OverlayLayer(b);
     HolsterLayer(b);
+    LoweredLayer(b);
     ActionsLayer(b);
     ArmLayers(b);
     return assets.Add<AnimatorController>(kPlayerArmsController, b.Build());

@@ -191,6 +191,15 @@ void AddKillCall(MadeSounds& made, const char* name, int level) {
     made.catalogue->Add(std::move(cue));
 }
 
+}  // namespace
+
+std::shared_ptr<AudioClip> CachedSoundClip(
+    const std::string& name, const std::function<std::shared_ptr<AudioClip>()>& make) {
+    return CachedClip(name, make);
+}
+
+namespace {
+
 MadeSounds Make() {
     MadeSounds made;
     const Rendered rendered = RenderAll();

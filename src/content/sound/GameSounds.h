@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -22,6 +24,11 @@ void RegisterGameSounds();
 /// holds them) and shared by every later one; does nothing when "GameSounds"
 /// is already registered, so every scene may call it. Main thread.
 void RegisterGameSounds(platform::Assets& assets);
+
+/// The clip name as this build's sound code makes it: read from the art cache when it holds
+/// it, else made by make and kept there (a null clip is not kept). Any thread.
+std::shared_ptr<platform::AudioClip> CachedSoundClip(
+    const std::string& name, const std::function<std::shared_ptr<platform::AudioClip>()>& make);
 
 /// Every clip of the game's sounds as a new run makes them: read from the art cache where it
 /// holds them for this build's sound code, else synthesised or read from the voice files and

@@ -9,18 +9,18 @@
 namespace content::templates {
 
 /// Transform paths below the arms' animator entity. Each layer of the arms animator moves its
-/// own node, so the layers add up: the locomotion bob, the shot kick, the holster drop, and
-/// inside them the pivot that the actions turn.
+/// own node, so the layers add up: the locomotion bob, the shot kick, the holster drop, the
+/// weapon lowered by a wall, and inside them the pivot that the actions turn.
 namespace arms_path {
 inline constexpr const char* kBob = "Bob";
 inline constexpr const char* kKick = "Bob/Kick";
 inline constexpr const char* kLower = "Bob/Kick/Lower";
-inline constexpr const char* kPivot = "Bob/Kick/Lower/Pivot";
-inline constexpr const char* kMagazine = "Bob/Kick/Lower/Pivot/Weapon/Magazine";
-inline constexpr const char* kLeftUpper = "Bob/Kick/Lower/Pivot/Left Upper Arm";
-inline constexpr const char* kLeftFore = "Bob/Kick/Lower/Pivot/Left Upper Arm/Left Forearm";
+inline constexpr const char* kLowered = "Bob/Kick/Lower/Lowered";
+inline constexpr const char* kPivot = "Bob/Kick/Lower/Lowered/Pivot";
+inline constexpr const char* kLeftUpper = "Bob/Kick/Lower/Lowered/Pivot/Left Upper Arm";
+inline constexpr const char* kLeftFore = "Bob/Kick/Lower/Lowered/Pivot/Left Upper Arm/Left Forearm";
 inline constexpr const char* kLeftHand =
-    "Bob/Kick/Lower/Pivot/Left Upper Arm/Left Forearm/Left Hand";
+    "Bob/Kick/Lower/Lowered/Pivot/Left Upper Arm/Left Forearm/Left Hand";
 }  // namespace arms_path
 
 /// One arm: shoulder, elbow and hand joints, and where the fingers point.
@@ -34,7 +34,7 @@ inline const ArmPose kRightArmRest{
     {0.3f, -0.5f, 0.0f}, {0.28f, -0.42f, 0.24f}, {0.16f, -0.31f, 0.46f}, {-0.25f, 0.45f, 1}};
 inline const ArmPose kLeftArmRest{
     {-0.28f, -0.55f, 0.1f}, {-0.06f, -0.42f, 0.5f}, {0.11f, -0.27f, 0.8f}, {0.5f, 0.3f, 0.5f}};
-/// The rifle's place and its magazine's rest place inside it.
+/// Where the held weapon sits (its grip in the right hand), and its magazine's rest place.
 inline const platform::Vector3 kWeaponRest{0.16f, -0.18f, 0.6f};
 inline const platform::Vector3 kMagazineRest{0, -0.06f, 0.07f};
 

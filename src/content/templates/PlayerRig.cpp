@@ -7,8 +7,10 @@
 #include <string>
 
 #include "content/records/PlayerArmsController.h"
+#include "content/records/WeaponAnimators.h"
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
+#include "content/templates/ArsenalKit.h"
 #include "content/worlds/Worlds.h"
 #include "core/vocabulary/Layers.h"
 #include "frontline/CameraHeight.h"
@@ -19,12 +21,11 @@
 #include "frontline/CrouchingInput.h"
 #include "frontline/FootstepPlayer.h"
 #include "frontline/Inventory.h"
-#include "frontline/Magazine.h"
+#include "frontline/LaserToggleInput.h"
+#include "frontline/LowerWeapon.h"
 #include "frontline/Movement.h"
-#include "frontline/Muzzle.h"
-#include "frontline/Scope.h"
+#include "frontline/WallAvoidance.h"
 #include "frontline/Weapon.h"
-#include "frontline/WeaponAttachmentManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -56,9 +57,11 @@ constexpr float kArmsFieldOfView = 55.f;
 // capsule: no body is ever cut open by the near plane.
 constexpr float kWorldNearPlane = 0.05f;
 static_assert(kWorldNearPlane * 2.f < kPlayerRadius);
+// The gun modes start with the spawn gun.
+constexpr int kEquippedAtStart = arsenal::kSpawnGunIndex;
 
 struct Palette {
-    std::shared_ptr<Material> sleeve, cuff, skin, gunDark, gunMid, magazine, sightDot, blade;
+    std::shared_ptr<Material> sleeve, cuff, skin, gunDark, blade;
 };
 
 std::shared_ptr<Material> Shared(Assets& assets, const std::string& name, Color color,
@@ -76,9 +79,6 @@ Palette MakePalette(Assets& assets) {
     p.cuff = Shared(assets, "cuff", Color(0.16f, 0.18f, 0.15f));
     p.skin = Shared(assets, "skin", Color(0.86f, 0.65f, 0.52f));
     p.gunDark = Shared(assets, "gun dark", Color(0.17f, 0.18f, 0.2f));
-    p.gunMid = Shared(assets, "gun mid", Color(0.36f, 0.37f, 0.4f));
-    p.magazine = Shared(assets, "magazine", Color(0.24f, 0.2f, 0.15f));
-    p.sightDot = Shared(assets, "sight dot", Color(1, 0.2f, 0.15f), Color(0.9f, 0.1f, 0.05f));
     p.blade = Shared(assets, "blade", Color(0.78f, 0.8f, 0.84f));
     return p;
 }
@@ -135,78 +135,27 @@ std::array<Transform*, 3> BuildArm(Entity& pivot, const std::string& side, const
     return {&upper.GetTransform(), &fore.GetTransform(), &hand.GetTransform()};
 }
 
-// A compact rifle of boxes and cylinders along +z, its grip at the origin's back.
-Entity& BuildGun(Entity& weapon, const Palette& p, PlayerRigParts& parts) {
-    Part(weapon, "Receiver", PrimitiveType::Cube, Vector3(0, 0, 0), Vector3(0.065f, 0.095f, 0.34f),
-         p.gunDark);
-    Part(weapon, "Top Rail", PrimitiveType::Cube, Vector3(0, 0.055f, 0.02f),
-         Vector3(0.04f, 0.015f, 0.3f), p.gunMid);
-    Entity& sight = Part(weapon, "Sight", PrimitiveType::Cube, Vector3(0, 0.085f, -0.03f),
-                         Vector3(0.045f, 0.045f, 0.09f), p.gunDark);
-    Part(weapon, "Sight Dot", PrimitiveType::Sphere, Vector3(0, 0.088f, 0.017f), Vector3(0.012f),
-         p.sightDot);
-    Part(weapon, "Handguard", PrimitiveType::Cube, Vector3(0, -0.005f, 0.27f),
-         Vector3(0.072f, 0.078f, 0.22f), p.gunMid);
-    Entity& barrel = weapon.CreateChild("Barrel");
-    barrel.GetTransform().SetLocalPosition(Vector3(0, 0.012f, 0.3f));
-    Rod(barrel, "Tube", 0, 0.2f, 0.014f, p.gunDark);
-    Rod(barrel, "Flash Hider", 0.18f, 0.05f, 0.02f, p.gunDark);
-    Entity& muzzle = barrel.CreateChild("Muzzle");
-    muzzle.GetTransform().SetLocalPosition(Vector3(0, 0, 0.24f));
-    parts.muzzle = &muzzle;
-    Part(weapon, "Grip", PrimitiveType::Cube, Vector3(0, -0.09f, -0.11f),
-         Vector3(0.05f, 0.11f, 0.05f), p.gunDark, Vector3(-18, 0, 0));
-    Part(weapon, "Trigger Guard", PrimitiveType::Cube, Vector3(0, -0.065f, -0.05f),
-         Vector3(0.02f, 0.01f, 0.07f), p.gunMid);
-    Part(weapon, "Stock", PrimitiveType::Cube, Vector3(0, -0.015f, -0.27f),
-         Vector3(0.055f, 0.085f, 0.2f), p.gunMid);
-    Part(weapon, "Butt Pad", PrimitiveType::Cube, Vector3(0, -0.02f, -0.375f),
-         Vector3(0.06f, 0.11f, 0.02f), p.gunDark);
-    Entity& magazine = weapon.CreateChild("Magazine");
-    magazine.GetTransform().SetLocalPosition(kMagazineRest);
-    Part(magazine, "Body", PrimitiveType::Cube, Vector3(0, -0.07f, 0.01f),
-         Vector3(0.045f, 0.15f, 0.075f), p.magazine, Vector3(12, 0, 0));
-    parts.magazine = &magazine;
-    return sight;
-}
-
-// The rifle as a weapon of the inventory: its sights, magazine and muzzle as its attachments,
-// and the arms controller it hands to the character.
-void BuildRifle(Entity& pivot, Entity& sight, PlayerRigParts& parts) {
+// The inventory in the right hand: every item of the arsenal below one holder at the place
+// the arms hold a weapon, each with the arms' controller to hand to the character.
+void BuildInventory(Entity& pivot, PlayerRigParts& parts) {
     using namespace Solvane::Frontline;
-    auto& magazine = parts.magazine->AddComponent<Magazine>();
-    magazine.ammunitionTotal = 30;
-    auto& scope = sight.AddComponent<Scope>();
-    auto& muzzle = parts.muzzle->AddComponent<Muzzle>();
-    muzzle.socket = Ref<Transform>(parts.muzzle->GetTransform());
-
-    auto& attachments = parts.weapon->AddComponent<WeaponAttachmentManager>();
-    attachments.scopeDefaultBehaviour = Ref<ScopeBehaviour>(scope);
-    attachments.magazineArray = {Ref<Magazine>(magazine)};
-    attachments.magazineIndexRandom = false;
-    attachments.muzzleArray = {Ref<Muzzle>(muzzle)};
-    attachments.muzzleIndexRandom = false;
-
-    auto& rifle = parts.weapon->AddComponent<Weapon>();
-    rifle.controller = records::PlayerArmsController(pivot.GetEngine().GetAssets());
-    rifle.automatic = true;
-    rifle.roundsPerMinutes = 600;
-    rifle.socketEjection = Ref<Transform>(parts.weapon->GetTransform());
     Assets& assets = pivot.GetEngine().GetAssets();
     content::RegisterGameSounds(assets);  // made once; the loading scene usually did it
-    const auto clip = [&assets](const char* name) { return assets.Get<AudioClip>(name); };
-    namespace names = content::sound::names;
-    rifle.audioClipHolster = clip(names::kHolster);
-    rifle.audioClipUnholster = clip(names::kUnholster);
-    rifle.audioClipReload = clip(names::kReload);
-    rifle.audioClipReloadEmpty = clip(names::kReloadEmpty);
-    rifle.audioClipReloadOpen = clip(names::kReloadOpen);
-    rifle.audioClipReloadInsert = clip(names::kReloadInsert);
-    rifle.audioClipReloadClose = clip(names::kReloadClose);
-    rifle.audioClipFireEmpty = clip(names::kFireEmpty);
-    rifle.audioClipBoltAction = clip(names::kBoltAction);
-    parts.rifle = &rifle;
-    parts.inventory = &pivot.AddComponent<Inventory>();
+    Entity& holder = pivot.CreateChild("Weapon");
+    holder.GetTransform().SetLocalPosition(kWeaponRest);
+    holder.GetTransform().SetLocalEulerAngles(Vector3(0, -3.f, 0));
+    holder.GetTransform().SetLocalScale(Vector3(0.85f));
+    parts.weapon = &holder;
+    const auto controller = records::PlayerArmsController(assets);
+    for (const arsenal::WeaponSpec& spec : arsenal::Arsenal()) {
+        Weapon& weapon = arsenal::BuildArsenalWeapon(holder, spec);
+        weapon.controller = controller;
+        parts.weapons.push_back(&weapon);
+    }
+    parts.inventory = &holder.AddComponent<Inventory>();
+    const Weapon& first = *parts.weapons[std::size_t(kEquippedAtStart)];
+    parts.magazine = &first.GetTransform().Find(records::weapon_path::kMagazine)->GetEntity();
+    parts.muzzle = &first.GetTransform().Find("Muzzle")->GetEntity();
 }
 
 void BuildCameras(Entity& root, PlayerRigParts& parts) {
@@ -250,16 +199,12 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     Entity& bob = arms.CreateChild("Bob");
     Entity& kick = bob.CreateChild("Kick");
     Entity& lower = kick.CreateChild("Lower");
-    Entity& pivot = lower.CreateChild("Pivot");
+    Entity& lowered = lower.CreateChild("Lowered");
+    Entity& pivot = lowered.CreateChild("Pivot");
 
-    Entity& weapon = pivot.CreateChild("Weapon");
-    weapon.GetTransform().SetLocalPosition(kWeaponRest);
-    weapon.GetTransform().SetLocalEulerAngles(Vector3(0, -3.f, 0));
-    weapon.GetTransform().SetLocalScale(Vector3(0.85f));
-    parts.weapon = &weapon;
-    Entity& sight = BuildGun(weapon, p, parts);
-    BuildRifle(pivot, sight, parts);
+    BuildInventory(pivot, parts);
     FitSpawnGun(pivot);
+    Entity& weapon = *parts.weapon;
 
     parts.armRight = BuildArm(pivot, "Right", kRightArmRest, p, false);
     parts.armLeft = BuildArm(pivot, "Left", kLeftArmRest, p, true);
@@ -273,7 +218,7 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
     parts.knife = &knife;
     knife.SetActive(false);  // the knife attack shows it
 
-    // The hands' places on the rifle, for the inverse kinematics: the animator's two weights
+    // The hands' places on the held weapon, for the inverse kinematics: the animator's two weights
     // hand the arms to it (0 while the clips move the arms themselves).
     auto& ik = arms.AddComponent<Solvane::Frontline::CharacterKinematics>();
     ik.characterAnimator = Ref<Animator>(*parts.armsAnimator);
@@ -291,6 +236,47 @@ void BuildArms(Entity& camera, PlayerRigParts& parts) {
 
     arms.AddComponent<Solvane::Frontline::CharacterAnimationEventHandler>();
     arms.SetLayerRecursively(kArmsLayer);
+}
+
+// The subscriber of action name in the player's input map: handler's member on.
+template <class T>
+void Subscribe(const char* name, T& component, void (T::*on)(const InputActionContext&)) {
+    const Ref<T> handler(component);
+    Input::Actions()
+        .AddMap("Player")
+        .AddAction(name, InputActionType::Button)
+        .SubscribeAll(
+            [handler, on](const InputActionContext& context) {
+                if (handler) (handler.Get()->*on)(context);
+            },
+            Ref<Object>(component));
+}
+
+// The weapon lowers near a wall or on the "Lower" input, and the "Laser" input switches the
+// equipped weapon's laser, which hides itself while aiming.
+void WireWeaponHandling(PlayerRigParts& parts) {
+    using namespace Solvane::Frontline;
+    Entity& camera = parts.cameraWorld->GetEntity();
+    auto& wall = camera.AddComponent<WallAvoidance>();
+    wall.playerCamera = Ref<Transform>(camera.GetTransform());
+    wall.distance = 0.75f;
+    wall.radius = 0.12f;
+    wall.layerMask = LayerMask(worlds::kPlaceableLayers);
+
+    auto& lower = parts.root->AddComponent<LowerWeapon>();
+    lower.characterAnimator = Ref<Animator>(*parts.armsAnimator);
+    lower.wallAvoidance = Ref<WallAvoidance>(wall);
+    lower.inventoryBehaviour = Ref<InventoryBehaviour>(*parts.inventory);
+    lower.characterBehaviour = Ref<CharacterBehaviour>(*parts.character);
+    parts.character->lowerWeapon = Ref<LowerWeapon>(lower);
+    parts.lowerWeapon = &lower;
+    Subscribe("Lower", lower, &LowerWeapon::Lower);
+
+    auto& laser = parts.root->AddComponent<LaserToggleInput>();
+    laser.animator = Ref<Animator>(*parts.armsAnimator);
+    laser.inventoryBehaviour = Ref<InventoryBehaviour>(*parts.inventory);
+    parts.laserToggle = &laser;
+    Subscribe("Laser", laser, &LaserToggleInput::Input);
 }
 
 // What the scene sets on the character: its inventory, cameras, animator and knife.
@@ -322,19 +308,14 @@ void WireCharacter(PlayerRigParts& parts) {
     steps.audioClipRunning = assets.Get<AudioClip>(content::sound::names::kFootstepRun);
     steps.audioClipFlying = assets.Get<AudioClip>(content::sound::names::kJetpack);
 
+    c.weaponIndexEquippedAtStart = kEquippedAtStart;
+    WireWeaponHandling(parts);
+
     // Crouch input: the "Crouch" action of the player's input map, held or toggled.
     auto& crouch = parts.root->AddComponent<CrouchingInput>();
     crouch.characterBehaviour = Ref<CharacterBehaviour>(c);
     crouch.movementBehaviour = Ref<MovementBehaviour>(*parts.movement);
-    const Ref<CrouchingInput> handler(crouch);
-    Input::Actions()
-        .AddMap("Player")
-        .AddAction("Crouch", InputActionType::Button)
-        .SubscribeAll(
-            [handler](const InputActionContext& context) {
-                if (handler) handler->Crouch(context);
-            },
-            Ref<Object>(crouch));
+    Subscribe("Crouch", crouch, &CrouchingInput::Crouch);
 }
 
 // Tuning of the movement: the framework's gravities are set for a jump of jumpForce metres.

@@ -2,8 +2,10 @@
 // The first-person player as the scene editor would put it in a map: the capsule with the
 // character and its movement, the camera holder with the world camera, and under it the
 // second camera that draws only the arms and the weapon (so they never sink into walls), with
-// the arms model of rigid parts holding the gun and the arms-and-weapon animator.
+// the arms model of rigid parts holding the inventory of the whole arsenal and the
+// arms-and-weapon animator.
 #include <array>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -17,6 +19,8 @@ class Transform;
 namespace Solvane::Frontline {
 class Character;
 class Inventory;
+class LaserToggleInput;
+class LowerWeapon;
 class Movement;
 class Weapon;
 }  // namespace Solvane::Frontline
@@ -42,12 +46,15 @@ struct PlayerRigParts {
     platform::Camera* cameraDepth = nullptr;   ///< "Depth Camera": arms and weapon only
     platform::Animator* armsAnimator = nullptr;
     platform::Entity* arms = nullptr;    ///< the animated arms model (the animator's entity)
-    platform::Entity* weapon = nullptr;  ///< the gun in the right hand
-    Solvane::Frontline::Inventory* inventory = nullptr;  ///< holds the rifle, slot 0
-    Solvane::Frontline::Weapon* rifle = nullptr;
-    platform::Entity* magazine = nullptr;
-    platform::Entity* muzzle = nullptr;  ///< tip of the barrel, forward along +z
-    platform::Entity* knife = nullptr;   ///< in the left hand; hidden until a knife attack
+    platform::Entity* weapon = nullptr;  ///< "Weapon": holds the inventory in the right hand
+    Solvane::Frontline::Inventory* inventory = nullptr;  ///< the arsenal, on weapon
+    /// The inventory's weapons in its order: spawn gun, firearms 1 .. 18, tool guns 19 + n.
+    std::vector<Solvane::Frontline::Weapon*> weapons;
+    platform::Entity* magazine = nullptr;  ///< of the weapon equipped at start
+    platform::Entity* muzzle = nullptr;    ///< its barrel's tip, forward along +z
+    Solvane::Frontline::LowerWeapon* lowerWeapon = nullptr;
+    Solvane::Frontline::LaserToggleInput* laserToggle = nullptr;
+    platform::Entity* knife = nullptr;  ///< in the left hand; hidden until a knife attack
     std::array<platform::Transform*, 3> armLeft{};   ///< upper arm, forearm, hand
     std::array<platform::Transform*, 3> armRight{};  ///< upper arm, forearm, hand
 };

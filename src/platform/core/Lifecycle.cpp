@@ -1,5 +1,6 @@
 // Activation, enabling, Start, hook walks and destruction.
 #include <algorithm>
+#include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
@@ -9,20 +10,64 @@
 namespace platform {
 namespace {
 
-// Entities of root's subtree that are active in the hierarchy, parents first.
-std::vector<Entity*> ActiveSubtree(Entity& root) {
-    std::vector<Entity*> out;
-    std::vector<Transform*> stack{&root.GetTransform()};
+// The lists that activating and deactivating walk, kept from walk to walk so that switching a
+// pooled hierarchy on and off takes no new storage once warmed up. Hooks may switch other
+// entities in the middle of a walk, so each walk in progress holds lists of its own.
+struct WalkLists {
+    std::vector<Transform*> stack;
+    std::vector<Ref<Entity>> entities;
+    std::vector<Ref<Component>> components;
+};
+
+class Walk {
+  public:
+    Walk() {
+        auto& pool = Pool();
+        if (Depth() == pool.size()) pool.push_back(std::make_unique<WalkLists>());
+        lists_ = pool[Depth()++].get();
+    }
+    ~Walk() {
+        lists_->stack.clear();
+        lists_->entities.clear();
+        lists_->components.clear();
+        --Depth();
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    WalkLists* operator->() const { return lists_; }
+
+  private:
+    static std::vector<std::unique_ptr<WalkLists>>& Pool() {
+        thread_local std::vector<std::unique_ptr<WalkLists>> pool;
+        return pool;
+    }
+    static std::size_t& Depth() {
+        thread_local std::size_t depth = 0;
+        return depth;
+    }
+    WalkLists* lists_;
+};
+
+// Entities of root's subtree that are active in the hierarchy, parents first, into
+// walk->entities.
+void ActiveSubtree(Entity& root, const Walk& walk) {
+    auto& stack = walk->stack;
+    stack.push_back(&root.GetTransform());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
         Entity& e = t->GetEntity();
         if (!e.ActiveSelf() && &e != &root) continue;
-        out.push_back(&e);
+        walk->entities.emplace_back(&e);
         const auto& kids = t->Children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
-    return out;
+}
+
+// e's components, into walk->components (replacing what was there).
+void ComponentRefs(const Entity& e, const Walk& walk) {
+    walk->components.clear();
+    for (const auto& c : e.Components()) walk->components.emplace_back(c.get());
 }
 
 std::vector<Entity*> WholeSubtree(Entity& root) {
@@ -79,7 +124,9 @@ void Engine::ComponentDisabled(Component& c) {
 }
 
 void Engine::WakeEntity(Entity& e) {
-    auto comps = ComponentRefs(e);
+    const Walk walk;
+    ComponentRefs(e, walk);
+    const auto& comps = walk->components;
     for (auto& r : comps) {
         if (!e.ActiveInHierarchy()) return;
         if (Component* c = r.Get(); c && !c->destroyQueued_) AwakeComponent(*c);
@@ -93,19 +140,20 @@ void Engine::WakeEntity(Entity& e) {
 
 void Engine::WakeHierarchy(Entity& root) {
     if (!root.ActiveInHierarchy()) return;
-    std::vector<Ref<Entity>> order;
-    for (Entity* e : ActiveSubtree(root)) order.emplace_back(e);
-    for (auto& r : order)
+    const Walk walk;
+    ActiveSubtree(root, walk);
+    for (auto& r : walk->entities)
         if (Entity* e = r.Get(); e && !e->destroyQueued_ && e->ActiveInHierarchy()) WakeEntity(*e);
 }
 
 void Engine::DeactivateHierarchy(Entity& root) {
-    std::vector<Ref<Entity>> order;
-    for (Entity* e : ActiveSubtree(root)) order.emplace_back(e);
-    for (auto& r : order) {
+    const Walk walk;
+    ActiveSubtree(root, walk);
+    for (auto& r : walk->entities) {
         Entity* e = r.Get();
         if (!e) continue;
-        for (auto& cr : ComponentRefs(*e)) {
+        ComponentRefs(*e, walk);
+        for (auto& cr : walk->components) {
             Component* c = cr.Get();
             if (!c) continue;
             if (c->live_) ComponentDisabled(*c);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/DecalList.h"
 
 namespace platform {
 
@@ -13,15 +14,16 @@ class ParticleSystem;
 class Light;
 
 /// The engine's list of live render components (enabled, on active entities), in the order they
-/// were enabled, and the particle simulation (PostUpdate). Renderers read the lists between
-/// frames; components add and remove themselves in OnEnable / OnDisable.
+/// were enabled, the decals laid on surfaces, and the stepping of what changes with time
+/// (PostUpdate): particles, the fades of flash lights, the ages of decals. Renderers read the
+/// lists between frames; components add and remove themselves in OnEnable / OnDisable.
 class RenderWorld : public EngineSystem {
   public:
     explicit RenderWorld(Engine& engine) : engine_(engine) {}
 
     /// After tweens and animators, so particles follow this frame's emitter positions.
     int Order() const override { return 100; }
-    /// Steps every live particle system by the frame's scaled delta time.
+    /// Steps every live particle system, light fade and decal by the frame's scaled delta time.
     void PostUpdate() override;
 
     const std::vector<Camera*>& Cameras() const { return cameras_; }
@@ -30,6 +32,9 @@ class RenderWorld : public EngineSystem {
     const std::vector<LineRenderer*>& LineRenderers() const { return lines_; }
     const std::vector<ParticleSystem*>& ParticleSystems() const { return particles_; }
     const std::vector<Light*>& Lights() const { return lights_; }
+    /// The marks on surfaces (bullet holes, scorches); game code places them.
+    DecalList& Decals() { return decals_; }
+    const DecalList& Decals() const { return decals_; }
 
     /// Registration, called by the components themselves.
     void Add(Camera& c) { cameras_.push_back(&c); }
@@ -53,6 +58,7 @@ class RenderWorld : public EngineSystem {
     std::vector<LineRenderer*> lines_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Light*> lights_;
+    DecalList decals_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "content/records/PlayerArmsController.h"
 #include "content/templates/PlayerRig.h"
 #include "frontline/Bootstraper.h"
+#include "frontline/Character.h"
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -60,6 +61,8 @@ class PlayerRig : public testing_support::EngineFixture {
         EngineFixture::SetUp();
         // The framework's services, as the game installs them before its first scene.
         Solvane::Frontline::Bootstraper::InstallOn(engine());
+        // The framework's audio service traces every weapon sound it plays at error level.
+        ExpectError("weapon/");
         engine().RegisterScene("test/rig", [this](Scene& s) {
             Entity& root = s.CreateEntity("Player");
             parts_ = content::templates::BuildPlayerRig(root);
@@ -139,7 +142,7 @@ TEST_F(PlayerRig, EveryActionEndsWithItsEventOnceAndReloadsFillBeforeTheyEnd) {
     } actions[] = {
         {"Layer Actions", "Reload", "OnAnimationEndedReload"},
         {"Layer Actions", "Reload Empty", "OnAnimationEndedReload"},
-        {"Layer Actions", "Reload Open", "OnAnimationEndedReload"},
+        {"Layer Actions", "Reload Close", "OnAnimationEndedReload"},
         {"Layer Actions", "Inspect", "OnAnimationEndedInspect"},
         {"Layer Actions", "Bolt", "OnAnimationEndedBolt"},
         {"Layer Holster", "Holster", "OnAnimationEndedHolster"},
@@ -161,7 +164,8 @@ TEST_F(PlayerRig, EveryActionEndsWithItsEventOnceAndReloadsFillBeforeTheyEnd) {
         EXPECT_EQ(endings, 1);
         EXPECT_GT(end, 0.5f);
         EXPECT_LE(end, 1.f);
-        if (std::string(a.ending) == "OnAnimationEndedReload") {
+        if (std::string(a.ending) == "OnAnimationEndedReload" &&
+            std::string(a.state) != "Reload Close") {
             EXPECT_GT(fill, 0.f);
             EXPECT_LT(fill, end);
         }
@@ -174,8 +178,8 @@ TEST_F(PlayerRig, EveryActionEndsWithItsEventOnceAndReloadsFillBeforeTheyEnd) {
 TEST_F(PlayerRig, AReloadTakesTheMagazineOutMovesTheLeftHandAndEndsBackAtRest) {
     const Vector3 handRest = LeftHand();
     const Vector3 magazineRest = Magazine();
-    Animator& animator = *parts_.armsAnimator;
-    animator.Play("Reload", animator.GetLayerIndex("Layer Actions"), 0.f);
+    // The arms play the reload and the weapon's own animator takes its magazine out.
+    parts_.character->PlayReload();
 
     RunFor(2.1f * 0.3f);
     EXPECT_GT(math::Distance(LeftHand(), handRest), 0.1f) << "the hand goes down to the magazine";
