@@ -5,6 +5,7 @@
 #include "content/records/NpcKinds.h"
 #include "content/scenes/HuntSetup.h"
 #include "content/scenes/MapGuns.h"
+#include "content/scenes/MapPools.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
@@ -421,6 +422,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
         }
 
     EnsureServices(scene);
+    BuildMapPools(scene);
     parts.pooling = &BuildPooling(scene);
     templates::BuildObjectPool(scene);
     BuildSpawnButtons(parts, *parts.pooling);
