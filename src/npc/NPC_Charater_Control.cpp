@@ -131,6 +131,7 @@ void NPC_Charater_Control::Init() {
         speed = character_Data->speed;
     }
     if (navMesh) navMesh->speed = speed;
+    waitsForPlayer_ = false;
     Note(StateNPC::idle, "initialised");
     if (health_bar) health_bar->IsHealth();
     if (reviveCollider) reviveCollider->SetEnabled(false);
@@ -167,6 +168,14 @@ void NPC_Charater_Control::TargetingStep() {
         if (target_Control && attackTartget == &target_Control->GetTransform() &&
             target_Control->stateNPC == StateNPC::die)
             IsTargetAttack();
+        // A player whose character is hidden (seated in the ship) is out of reach: no chase,
+        // no strike, the fight held until it steps out.
+        waitsForPlayer_ = !ally && player && attackTartget == player && !IsActive(player);
+        if (waitsForPlayer_) {
+            if (stateNPC == StateNPC::move || stateNPC == StateNPC::attack)
+                Note(StateNPC::idle, "the player is out of reach");
+            return;
+        }
         if (attackTartget) ChaseOpponent();
         if (ally && player && attackTartget == player) IsTargetAttack();
         // Enemies and nextbots prefer allies to the player.
@@ -582,7 +591,7 @@ void NPC_Charater_Control::ActionIdle() {
     EnableAnimatorForRagdoll(true);
     Play(Constant::idle);
     ShowBody(false);
-    isAttack = false;
+    isAttack = isAttack && waitsForPlayer_;
 }
 
 void NPC_Charater_Control::ActionMove() {

@@ -227,6 +227,9 @@ class NPC_Charater_Control : public platform::Component {
     platform::Vector3 lastGround_{0};  ///< where the last ground check found ground
     bool started_ = false;
     StateNPC seenState_ = StateNPC::idle;  ///< the state at the end of the last think
+    /// The opponent is the player, out of reach in the ship's seat: the NPC stands, still in
+    /// the fight, and comes again when the player steps out.
+    bool waitsForPlayer_ = false;
     std::array<Transition, kHistory> history_{};
     std::size_t historyCount_ = 0;
 };

@@ -54,6 +54,12 @@ void Star_Ship_Controller::CamControl(float x, float y) {
 void Star_Ship_Controller::OnShip() {
     if (player) player->SetActive(false);
     if (uI_Play) uI_Play->SetActive(false);
+    hiddenOnBoarding_.clear();
+    for (const auto& view : onFootView)
+        if (view && view->ActiveSelf()) {
+            hiddenOnBoarding_.push_back(view);
+            view->SetActive(false);
+        }
     if (uI_Ship) uI_Ship->SetActive(true);
     if (mainCamera) mainCamera->GetEntity().SetActive(true);
     if (player && pos_player) {
@@ -77,6 +83,9 @@ void Star_Ship_Controller::EndShip() {
     }
     if (player) player->SetActive(true);
     if (uI_Play) uI_Play->SetActive(true);
+    for (const auto& view : hiddenOnBoarding_)
+        if (view) view->SetActive(true);
+    hiddenOnBoarding_.clear();
     if (uI_Ship) uI_Ship->SetActive(false);
     if (mainCamera) mainCamera->GetEntity().SetActive(false);
 }

@@ -5,6 +5,8 @@
 // view, a released joystick leaves the ship coasting on its last velocity, drags turn the
 // camera pivot (without a pitch limit) and a held roll control rolls the body. Leaving brings
 // the character and its controls back, standing upright where the seat is.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -19,9 +21,12 @@ class CameraInputHandle;
 
 class Star_Ship_Controller : public platform::Component {
   public:
-    platform::Ref<platform::Entity> player;            ///< the first-person character
-    platform::Ref<platform::Entity> uI_Ship;           ///< the ship's controls
-    platform::Ref<platform::Entity> uI_Play;           ///< the on-foot controls
+    platform::Ref<platform::Entity> player;   ///< the first-person character
+    platform::Ref<platform::Entity> uI_Ship;  ///< the ship's controls
+    platform::Ref<platform::Entity> uI_Play;  ///< the on-foot controls
+    /// The rest of what the on-foot view shows (its HUD, the boarding button): hidden while
+    /// flying, each shown again on leaving if it was shown on boarding.
+    std::vector<platform::Ref<platform::Entity>> onFootView;
     platform::Ref<platform::Transform> pos_player;     ///< seat of the character while flying
     platform::Ref<platform::Transform> rot_transform;  ///< pivot turned by drags; holds the camera
     platform::Ref<platform::Joystick> joystick;        ///< the flight joystick
@@ -35,6 +40,10 @@ class Star_Ship_Controller : public platform::Component {
     float currentRotation = 0;  ///< the roll angle being applied, degrees
     bool isRot = false;         ///< a roll control is held
 
+  private:
+    std::vector<platform::Ref<platform::Entity>> hiddenOnBoarding_;
+
+  public:
     /// Board: the character and its controls hidden, the character seated, the ship camera
     /// and controls shown.
     void OnShip();

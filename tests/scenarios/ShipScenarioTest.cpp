@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "content/scenes/MapScene.h"
+#include "core/flow/Player_Hp.h"
 #include "frontline/Character.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "spawn/PoolingManager.h"
 #include "spawn/Pooling_Fx_Bullet.h"
@@ -79,6 +83,20 @@ class ShipScenario : public scenarios::ScenarioFixture {
         Watch(1);
     }
 
+    /// Up to the door and in by the boarding key.
+    void Board() {
+        ToTheDoor();
+        HoldKey(KeyCode::Y, 2);
+        ASSERT_TRUE(ship->isFly);
+    }
+    /// On the ground by the ship's door, where its sensor shows the boarding button.
+    void ToTheDoor() {
+        const Transform& hull = ship->GetTransform();
+        Character::ins->GetTransform().SetPosition(hull.Position() - hull.Right() * 3.5f +
+                                                   Vector3(0, -1.4f, 0));
+        Watch(10);
+    }
+
     Star_Ship_Controller* ship = nullptr;
     NPC_Charater_Control* enemy = nullptr;
     std::map<std::string, bool> seen;
@@ -104,11 +122,7 @@ TEST_F(ShipScenario, board_fly_shoot_an_enemy_and_leave) {
     Transform& hull = ship->GetTransform();
     Transform& player = Character::ins->GetTransform();
     Watch(1);
-    // Up to the door.
-    player.SetPosition(hull.Position() - hull.Right() * 3.5f + Vector3(0, -1.4f, 0));
-    Watch(10);
-    HoldKey(KeyCode::Y, 2);
-    ASSERT_TRUE(ship->isFly);
+    ASSERT_NO_FATAL_FAILURE(Board());
     EXPECT_EQ(player.Parent(), ship->pos_player.Get());
 
     // Forward along the view for half a second, then coasting.
@@ -151,12 +165,67 @@ TEST_F(ShipScenario, board_fly_shoot_an_enemy_and_leave) {
     EXPECT_EQ(player.Parent(), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "board button on",
-                           "board button off",  // it belongs to the on-foot controls
+                           "board button off",  // hidden with the on-foot view
                            "flying on", "ship controls on", "on-foot controls off", "character off",
                            "enemy dead on", "flying off", "ship controls off",
                            "on-foot controls on", "character on",
                            "board button on",  // out of the seat, still by the ship
                        }));
+}
+
+TEST_F(ShipScenario, flying_hides_the_on_foot_view_and_leaving_brings_it_back) {
+    const std::vector<std::string> onFoot = {"Health Bar", "Crosshair", "Weapon HUD"};
+    for (const auto& name : onFoot) ASSERT_TRUE(Shown(name)) << name;
+    ASSERT_NO_FATAL_FAILURE(Board());
+    Watch(5);
+    for (const auto& name : onFoot) EXPECT_FALSE(Shown(name)) << name << " while flying";
+    HoldKey(KeyCode::X, 2);
+    Watch(5);
+    for (const auto& name : onFoot) EXPECT_TRUE(Shown(name)) << name << " after leaving";
+}
+
+TEST_F(ShipScenario, enemies_leave_the_seated_player_alone_and_come_again_when_it_steps_out) {
+    Transform& player = Character::ins->GetTransform();
+    ASSERT_NO_FATAL_FAILURE(Board());
+    const Vector3 door = player.Position();
+    HoldKey(KeyCode::X, 2);
+    Watch(5);
+    Entity* placed = PoolingManager::ins->InitCharacter(door + ship->GetTransform().Right() * -6.f);
+    ASSERT_TRUE(placed);
+    enemy = placed->GetComponent<NPC_Charater_Control>();
+    RunFor(0.5f);
+    ASSERT_TRUE(Shown("Fight Button"));
+    Tap("Fight Button");
+    RunFor(1.f);
+    ASSERT_EQ(enemy->stateNPC, StateNPC::move) << "coming for the player";
+
+    ASSERT_NO_FATAL_FAILURE(Board());
+    const float hp = Find("Player").GetComponent<Player_Hp>()->hp;
+    RunFor(1.f);
+    const Vector3 waits = placed->GetTransform().Position();
+    RunFor(4.f);
+    EXPECT_EQ(enemy->stateNPC, StateNPC::idle) << "the seated player is out of reach";
+    EXPECT_LT(math::Distance(placed->GetTransform().Position(), waits), 0.3f) << "no chase";
+    EXPECT_EQ(Find("Player").GetComponent<Player_Hp>()->hp, hp) << "no strike";
+
+    HoldKey(KeyCode::X, 2);
+    ToTheDoor();  // down from the seat
+    RunFor(8.f);
+    EXPECT_LT(Find("Player").GetComponent<Player_Hp>()->hp, hp) << "out of the ship, fought again";
+}
+
+TEST_F(ShipScenario, the_board_button_shows_with_the_on_screen_controls_turned_off) {
+    engine().System<Settings>().SetBool(content::scenes::kShowTouchControlsSetting, false);
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_2"));
+    Frames(2);
+    ship = Find("Star Ship").GetComponent<Star_Ship_Controller>();
+    ToTheDoor();
+    ASSERT_TRUE(Shown("Board Ship Button"));
+    EXPECT_GT(CanvasGroup::EffectiveAlpha(Find("Board Ship Button")), 0.f)
+        << "seen, not only there";
+    Tap("Board Ship Button");
+    Watch(2);
+    EXPECT_TRUE(ship->isFly) << "a tap boards";
 }
 
 }  // namespace

@@ -101,11 +101,15 @@ void BuildShipAndTeleporters(Scene& scene, MapSceneParts& parts) {
     ship.camera->SetFarClipPlane(eye.FarClipPlane());
 
     ui::ShipControlsParts controls = ui::BuildShipControls(*parts.canvas.safeArea);
-    EventTrigger& board = ui::BuildBoardButton(*parts.controls.root);
+    // The boarding button shows whenever the sensor shows it, on-screen controls or not.
+    EventTrigger& board = ui::BuildBoardButton(*parts.canvas.safeArea);
     Star_Ship_Controller& ctl = *ship.controller;
     ctl.player = Ref<Entity>(*parts.player.root);
     ctl.uI_Play = Ref<Entity>(*parts.controls.root);
     ctl.uI_Ship = Ref<Entity>(*controls.root);
+    for (Entity* view : {parts.canvas.hud.crosshairLayer, parts.canvas.hud.root,
+                         parts.canvas.healthBar, &board.GetEntity()})
+        if (view) ctl.onFootView.emplace_back(*view);
     ctl.joystick = Ref<Joystick>(*controls.joystick);
     ctl.m_cameraInputHandle = Ref<CameraInputHandle>(*controls.look);
     ship.sensor->open_Door_Ship = Ref<Entity>(board.GetEntity());
