@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioFixture.h"
+#include "ToyScenario.h"
 #include "app/InputBindings.h"
 #include "core/flow/Player_Hp.h"
 #include "npc/NPC_Charater_Control.h"
@@ -28,7 +28,7 @@ namespace {
 
 using namespace platform;
 
-class DragScenario : public scenarios::ScenarioFixture {
+class DragScenario : public scenarios::ToyScenario {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
@@ -37,11 +37,6 @@ class DragScenario : public scenarios::ScenarioFixture {
         Frames(5);  // the player settles on the deck
         ASSERT_TRUE(Drag_Object_Player::Ins);
         tool = Drag_Object_Player::Ins.Get();
-    }
-    // The mouse moved by (x, y) pixels for one frame while it looks.
-    void Mouse(float x, float y) {
-        Input::InjectMouseMove(Vector2(-1), Vector2(x, y));
-        Frames(1);
     }
     Drag_Object_Player* tool = nullptr;
 };
@@ -61,9 +56,7 @@ TEST_F(DragScenario, AnEnemyDraggedAndThrownFallsStandsUpAndFightsAgain) {
     EXPECT_FALSE(Find("Drag Line").GetComponent<LineRenderer>()->Enabled());
 
     // The drag key grabs it: the drag hum, the line from the gun.
-    Input::InjectKey(KeyCode::Z, true);
-    Frames(1);
-    ASSERT_TRUE(tool->isDrag);
+    ASSERT_TRUE(Grab());
     EXPECT_EQ(enemy.stateNPC, StateNPC::drag);
     Frames(1);
     EXPECT_TRUE(tool->audioSource->IsPlaying());
@@ -71,14 +64,10 @@ TEST_F(DragScenario, AnEnemyDraggedAndThrownFallsStandsUpAndFightsAgain) {
 
     // The mouse lifts it 2 m over the deck and more, then swings it to the right; let go while
     // swinging, it is thrown.
-    for (int i = 0; i < 20; ++i) Mouse(0, 30);
-    RunFor(0.5f);
-    EXPECT_GT(placed->GetTransform().Position().y, deck + 2.f) << "lifted";
-    for (int i = 0; i < 6; ++i) Mouse(60, 0);
-    Input::InjectKey(KeyCode::Z, false);
-    Input::InjectMouseMove(Vector2(-1), Vector2(60, 0));
-    const Vector3 carry = tool->carryVelocity;
-    Frames(1);
+    float top = deck;
+    const Vector3 carry = LiftSwingAndThrow(Vector2(0, 30), Vector2(60, 0), 6,
+                                            [&] { top = placed->GetTransform().Position().y; });
+    EXPECT_GT(top, deck + 2.f) << "lifted";
     EXPECT_FALSE(tool->isDrag);
     EXPECT_GT(glm::length(carry), 3.f) << "swung fast";
     EXPECT_EQ(enemy.stateNPC, StateNPC::idle);
@@ -130,17 +119,12 @@ TEST_F(DragScenario, ACrateFromTheObjectPoolIsCarriedAndFlungAcrossTheDeck) {
     ASSERT_EQ(tool->Drag_Body.Get(), &body) << "under the crosshair";
     EXPECT_TRUE(Shown("Drag Joystick"));
 
-    Input::InjectKey(KeyCode::Z, true);
-    Frames(1);
-    ASSERT_TRUE(tool->isDrag);
+    ASSERT_TRUE(Grab());
     EXPECT_TRUE(body.IsKinematic()) << "held by the tool";
-    for (int i = 0; i < 20; ++i) Mouse(0, 20);
-    RunFor(0.5f);
-    EXPECT_GT(crate->Position().y, deck + 1.f) << "lifted";
-    for (int i = 0; i < 3; ++i) Mouse(-40, 0);
-    const Vector3 carry = tool->carryVelocity;
-    Input::InjectKey(KeyCode::Z, false);
-    Frames(1);
+    float top = deck;
+    const Vector3 carry =
+        LiftSwingAndThrow(Vector2(0, 20), Vector2(-40, 0), 3, [&] { top = crate->Position().y; });
+    EXPECT_GT(top, deck + 1.f) << "lifted";
     EXPECT_FALSE(tool->isDrag);
     EXPECT_FALSE(body.IsKinematic());
     EXPECT_GT(glm::length(carry), 3.f);

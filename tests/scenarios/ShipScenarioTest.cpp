@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "ScenarioFixture.h"
+#include "ToyScenario.h"
 #include "content/scenes/MapScene.h"
 #include "core/flow/Player_Hp.h"
 #include "frontline/Character.h"
@@ -24,10 +23,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "spawn/PoolingManager.h"
 #include "spawn/Pooling_Fx_Bullet.h"
-#include "tools/Gun_Fire_Ship.h"
 #include "tools/Star_Ship_Controller.h"
 
 namespace {
@@ -35,9 +32,7 @@ namespace {
 using namespace platform;
 using Solvane::Frontline::Character;
 
-constexpr int kFinger = 5;
-
-class ShipScenario : public scenarios::ScenarioFixture {
+class ShipScenario : public scenarios::ToyScenario {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
@@ -45,8 +40,7 @@ class ShipScenario : public scenarios::ScenarioFixture {
         ASSERT_NO_FATAL_FAILURE(OpenMap("Game_2"));
         Frames(2);
         ASSERT_TRUE(Character::ins);
-        ship = Find("Star Ship").GetComponent<Star_Ship_Controller>();
-        ASSERT_NE(ship, nullptr);
+        ship = &Ship();
     }
 
     /// Names of the catalogue sounds playing now.
@@ -58,49 +52,8 @@ class ShipScenario : public scenarios::ScenarioFixture {
         return out;
     }
 
-    /// Runs frames, noting each change of what the player sees.
-    void Watch(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Frames(1);
-            Note("board button", Shown("Board Ship Button"));
-            Note("flying", ship->isFly);
-            Note("ship controls", Shown("Ship Controls"));
-            Note("on-foot controls", Shown("Touch Controls"));
-            Note("character", Character::ins->GetEntity().ActiveSelf());
-            if (enemy) Note("enemy dead", enemy->stateNPC == StateNPC::die);
-        }
-    }
-    void Note(const std::string& what, bool now) {
-        auto [it, fresh] = seen.try_emplace(what, now);
-        if (fresh || it->second == now) return;
-        it->second = now;
-        journal.push_back(what + (now ? " on" : " off"));
-    }
-    void HoldKey(KeyCode key, int frames) {
-        Input::InjectKey(key, true);
-        Watch(frames);
-        Input::InjectKey(key, false);
-        Watch(1);
-    }
-
-    /// Up to the door and in by the boarding key.
-    void Board() {
-        ToTheDoor();
-        HoldKey(KeyCode::Y, 2);
-        ASSERT_TRUE(ship->isFly);
-    }
-    /// On the ground by the ship's door, where its sensor shows the boarding button.
-    void ToTheDoor() {
-        const Transform& hull = ship->GetTransform();
-        Character::ins->GetTransform().SetPosition(hull.Position() - hull.Right() * 3.5f +
-                                                   Vector3(0, -1.4f, 0));
-        Watch(10);
-    }
-
     Star_Ship_Controller* ship = nullptr;
     NPC_Charater_Control* enemy = nullptr;
-    std::map<std::string, bool> seen;
-    std::vector<std::string> journal;
 };
 
 TEST_F(ShipScenario, a_pad_takes_the_player_to_its_destination_with_the_teleport_sound) {
@@ -140,28 +93,18 @@ TEST_F(ShipScenario, board_fly_shoot_an_enemy_and_leave) {
     Entity* target = PoolingManager::ins->InitModNpc(0, Vector3(ahead.x, 0.05f, ahead.z));
     ASSERT_NE(target, nullptr);
     enemy = target->GetComponent<NPC_Charater_Control>();
+    watched = enemy;
     ship->rb->SetVelocity(Vector3(0));
     Watch(2);
     const float health = enemy->health;
     ASSERT_GT(health, 0.f);
-    // The view on the point where the line from the muzzle through the enemy's chest meets
-    // the gun's aim distance: the nose gun sits below the camera.
-    const auto* gun = ship->GetEntity().GetComponentInChildren<Gun_Fire_Ship>();
-    const Vector3 muzzle = gun->first_pos_bullet->Position();
-    const Vector3 chest = target->GetTransform().Position() + Vector3(0, 1.1f, 0);
-    const Vector3 aim = muzzle + math::Normalized(chest - muzzle) * gun->distance;
-    ship->rot_transform->SetRotation(math::LookRotation(aim - ship->rot_transform->Position()));
-    const Vector2 fire =
-        Find("Ship Fire Button").GetComponent<RectTransform>()->GetScreenRect().Center();
-    Input::InjectTouchBegin(kFinger, fire);
-    Watch(120);
-    Input::InjectTouchEnd(kFinger, fire);
-    Watch(5);
+    AimShipAt(*target);
+    HoldShipFire(120);
     EXPECT_LT(enemy->health, health);
     EXPECT_FALSE(Pooling_Fx_Bullet::ins->data_shipBullet.shotGun_List.empty());
 
-    HoldKey(KeyCode::X, 2);
-    Watch(10);
+    Leave();
+    Watch(5);
     EXPECT_EQ(player.Parent(), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "board button on",
@@ -179,8 +122,7 @@ TEST_F(ShipScenario, flying_hides_the_on_foot_view_and_leaving_brings_it_back) {
     ASSERT_NO_FATAL_FAILURE(Board());
     Watch(5);
     for (const auto& name : onFoot) EXPECT_FALSE(Shown(name)) << name << " while flying";
-    HoldKey(KeyCode::X, 2);
-    Watch(5);
+    Leave();
     for (const auto& name : onFoot) EXPECT_TRUE(Shown(name)) << name << " after leaving";
 }
 
@@ -188,8 +130,7 @@ TEST_F(ShipScenario, enemies_leave_the_seated_player_alone_and_come_again_when_i
     Transform& player = Character::ins->GetTransform();
     ASSERT_NO_FATAL_FAILURE(Board());
     const Vector3 door = player.Position();
-    HoldKey(KeyCode::X, 2);
-    Watch(5);
+    Leave();
     Entity* placed = PoolingManager::ins->InitCharacter(door + ship->GetTransform().Right() * -6.f);
     ASSERT_TRUE(placed);
     enemy = placed->GetComponent<NPC_Charater_Control>();
@@ -208,7 +149,7 @@ TEST_F(ShipScenario, enemies_leave_the_seated_player_alone_and_come_again_when_i
     EXPECT_LT(math::Distance(placed->GetTransform().Position(), waits), 0.3f) << "no chase";
     EXPECT_EQ(Find("Player").GetComponent<Player_Hp>()->hp, hp) << "no strike";
 
-    HoldKey(KeyCode::X, 2);
+    Leave();
     ToTheDoor();  // down from the seat
     RunFor(8.f);
     EXPECT_LT(Find("Player").GetComponent<Player_Hp>()->hp, hp) << "out of the ship, fought again";
@@ -218,7 +159,7 @@ TEST_F(ShipScenario, the_board_button_shows_with_the_on_screen_controls_turned_o
     engine().System<Settings>().SetBool(content::scenes::kShowTouchControlsSetting, false);
     ASSERT_NO_FATAL_FAILURE(OpenMap("Game_2"));
     Frames(2);
-    ship = Find("Star Ship").GetComponent<Star_Ship_Controller>();
+    ship = &Ship();
     ToTheDoor();
     ASSERT_TRUE(Shown("Board Ship Button"));
     EXPECT_GT(CanvasGroup::EffectiveAlpha(Find("Board Ship Button")), 0.f)
