@@ -10,7 +10,12 @@
 //    phone is turned: the menu opens, its map button loads the map, and the two fingers walk
 //    and turn there as in landscape;
 //  - in landscape again, in the touch rig's yard opened from the menu: the fingers walk the rig
-//    and turn its view, and after a tap on the drone button the drone's.
+//    and turn its view, and after a tap on the drone button the drone's;
+//  - in landscape, on "Space Colonies": a finger looks down, taps SPAWN, holds the drag stick
+//    that the enemy in reach brings up, swings it and lets go (the enemy is carried out of
+//    reach and the stick goes); the stick walks the player onto the pad to the ship, up to its
+//    door, a tap on BOARD seats it, the flight stick flies the ship along the view, FIRE is
+//    held, and a tap on LEAVE brings the player and its controls back.
 // In both, no error shows that the game does not expect. Screenshots of each step, the console
 // and the figures go to the output folder.
 //   node tools/web/smoke.mjs [site folder] [output folder]
@@ -311,6 +316,165 @@ async function rigRun(phone, url) {
   await endChecks(phone);
 }
 
+// One finger through the protocol: down at from, then to each point of path in turn, a frame
+// between steps, and up; afterFrames frames run with the finger still down at the last point.
+async function finger(phone, from, path, { afterFrames = 0 } = {}) {
+  const { page, context } = phone;
+  const cdp = await context.newCDPSession(page);
+  const at = (p) => ({ x: p.x, y: p.y, id: 3 });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at(from)] });
+  await frames(page, 1);
+  for (const p of path) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [at(p)] });
+    await frames(page, 1);
+  }
+  if (afterFrames) await frames(page, afterFrames);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+  await frames(page, 2);
+}
+
+const shown = (page, name) => page.evaluate((n) => window.spawnfield.elementAt(n), name);
+// Runs frames until the element named name shows (or, with gone, no longer shows), for at most
+// timeout ms; true when it did.
+const untilShown = (page, name, { gone = false, timeout = 10_000 } = {}) => page.waitForFunction(
+  ([n, g]) => (window.spawnfield.elementAt(n) === null) === g, [name, gone],
+  { timeout, polling: "raf" }).then(() => true).catch(() => false);
+
+// The drag tool and the spaceship by touch on the ship's map.
+async function toysRun(phone, url) {
+  const { page, run } = phone;
+  const figures = phone.figures;
+  const t0 = await startGame(phone, url);
+  await waitForScene(phone, { name: "GameMenu" }, "menu", kMenuMs);
+  await frames(page, 10);
+  const button = "Map Button Game_2";
+  const at = await page.waitForFunction((n) => window.spawnfield.elementAt(n), button,
+    { timeout: 30_000, polling: 100 }).then((h) => h.jsonValue());
+  await page.touchscreen.tap(at.x, at.y);
+  await waitForScene(phone, { name: "Game_2" }, "ship map", kMapMs);
+  figures.mapMs = Date.now() - t0;
+  await frames(page, 30);
+  const box = await page.locator("#canvas").boundingBox();
+  const look = { x: box.x + box.width * 0.7, y: box.y + box.height * 0.35 };
+
+  // The drag: the view down until SPAWN shows, an enemy placed, the drag stick held and swung.
+  for (let i = 0; i < 6 && !(await shown(page, "Spawn Button")); ++i)
+    await finger(phone, look, [1, 2, 3].map((k) => ({ x: look.x, y: look.y + 12 * k })));
+  const spawn = await shown(page, "Spawn Button");
+  figures.spawnButton = Boolean(spawn);
+  if (!spawn) {
+    phone.problems.push("looking down never brought up SPAWN");
+  } else {
+    await page.touchscreen.tap(spawn.x, spawn.y);
+    figures.dragStickShown = await untilShown(page, "Drag Joystick", { timeout: 5_000 });
+    const stick = await shown(page, "Drag Joystick");
+    if (!stick) {
+      phone.problems.push("an enemy spawned under the crosshair brought up no drag stick");
+    } else {
+      const before = await pose(page);
+      // Up to lift it, then fast to the side, let go while moving.
+      const path = [];
+      for (let k = 1; k <= 10; ++k) path.push({ x: stick.x, y: stick.y - 6 * k });
+      for (let k = 1; k <= 6; ++k) path.push({ x: stick.x + 14 * k, y: stick.y - 60 });
+      await finger(phone, stick, path);
+      const after = await pose(page);
+      figures.dragTurnedDegrees = turn(before, after);
+      figures.dragStickGone = await untilShown(page, "Drag Joystick", { gone: true, timeout: 5_000 });
+      step(run, `drag: the stick turned the view ${figures.dragTurnedDegrees.toFixed(1)} degrees; ` +
+        `thrown out of reach: ${figures.dragStickGone}`);
+      if (!(Math.abs(figures.dragTurnedDegrees) > 2))
+        phone.problems.push(`the held drag stick did not turn the view (${figures.dragTurnedDegrees})`);
+      if (!figures.dragStickGone)
+        phone.problems.push("the thrown enemy stayed in reach: the drag stick did not go");
+    }
+  }
+
+  // The pad 8 m ahead of the start takes the player over to the ship: the player steers onto
+  // it as a player would, a short walk, a look where it went, a turn towards the pad.
+  const stickAt = { x: box.x + box.width * 0.2, y: box.y + box.height * 0.7 };
+  const kPad = { x: 0, z: -22 };
+  const walkFor = (n) => finger(phone, stickAt, [1, 2, 3].map((k) => ({ x: stickAt.x, y: stickAt.y - 20 * k })),
+    { afterFrames: n });
+  const swipe = (degrees) => {
+    const px = (degrees / 180) * box.width;
+    return finger(phone, look, [1, 2, 3, 4, 5].map((k) => ({ x: look.x + px * k / 5, y: look.y })));
+  };
+  const far = (from) => (p) => p && Math.hypot(p.x - from.x, p.z - from.z) > 20;
+  const start = await pose(page);
+  let arrived = false, sign = 1, lastMiss = 360;
+  for (let i = 0; i < 12 && !arrived; ++i) {
+    const a = await pose(page);
+    await walkFor(12);
+    const b = await pose(page);
+    if (far(start)(b)) { arrived = true; break; }
+    const m = { x: b.x - a.x, z: b.z - a.z }, d = { x: kPad.x - b.x, z: kPad.z - b.z };
+    const miss = Math.atan2(m.x * d.z - m.z * d.x, m.x * d.x + m.z * d.z) * 180 / Math.PI;
+    if (Math.abs(miss) > Math.abs(lastMiss) && i > 0) sign = -sign;  // turned the wrong way
+    lastMiss = miss;
+    if (Math.abs(miss) > 10) await swipe(sign * miss);
+  }
+  if (!arrived) {
+    // Straight on over the pad.
+    await walkFor(60);
+    arrived = far(start)(await pose(page));
+  }
+  figures.padTeleported = arrived;
+  if (!arrived) {
+    phone.problems.push(`walking ahead never reached the pad to the ship (${JSON.stringify(await pose(page))})`);
+    await page.screenshot({ path: path.join(out, `${run}-no-pad.png`) });
+    await endChecks(phone);
+    return;
+  }
+  await frames(page, 10);
+  // The ship stands to the right of the arrival: turn a quarter, walk to its door.
+  await finger(phone, look, [1, 2, 3, 4, 5].map((k) => ({ x: look.x + (box.width / 2) * k / 5, y: look.y })));
+  const walkTo = await phone.context.newCDPSession(page);
+  await walkTo.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...stickAt, id: 4 }] });
+  await walkTo.send("Input.dispatchTouchEvent", { type: "touchMove",
+    touchPoints: [{ x: stickAt.x, y: stickAt.y - 60, id: 4 }] });
+  figures.boardButton = await untilShown(page, "Board Ship Button", { timeout: 15_000 });
+  await walkTo.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await walkTo.detach();
+  await frames(page, 5);
+  const board = await shown(page, "Board Ship Button");
+  if (!board) {
+    phone.problems.push("no BOARD button by the ship's door");
+    await page.screenshot({ path: path.join(out, `${run}-no-board.png`) });
+    await endChecks(phone);
+    return;
+  }
+  await page.touchscreen.tap(board.x, board.y);
+  figures.boarded = await untilShown(page, "Ship Fire Button", { timeout: 5_000 });
+  const hudGone = (await shown(page, "Health Bar")) === null && (await shown(page, "Jump Button")) === null;
+  figures.onFootViewHiddenWhileFlying = hudGone;
+  if (!figures.boarded) phone.problems.push("a tap on BOARD did not bring up the ship's controls");
+  if (!hudGone) phone.problems.push("the on-foot HUD stayed on screen while flying");
+  await page.screenshot({ path: path.join(out, `${run}-seated.png`) });
+
+  // The flight stick pushed ahead flies the ship along the view; FIRE held shoots.
+  const seated = await pose(page);
+  const flight = await shown(page, "Flight Joystick");
+  if (flight) await finger(phone, flight, [1, 2, 3].map((k) => ({ x: flight.x, y: flight.y - 20 * k })),
+    { afterFrames: 30 });
+  const flown = await pose(page);
+  figures.flownMetres = seated && flown ? Math.hypot(flown.x - seated.x, flown.y - seated.y, flown.z - seated.z) : 0;
+  step(run, `ship: flown ${figures.flownMetres.toFixed(2)} m by the flight stick`);
+  if (!(figures.flownMetres > 0.5)) phone.problems.push(`the flight stick did not fly the ship (${figures.flownMetres} m)`);
+  const fire = await shown(page, "Ship Fire Button");
+  if (fire) await finger(phone, fire, [], { afterFrames: 30 });
+  await page.screenshot({ path: path.join(out, `${run}-flying.png`) });
+
+  const leave = await shown(page, "Leave Ship Button");
+  if (leave) await page.touchscreen.tap(leave.x, leave.y);
+  figures.left = await untilShown(page, "Ship Fire Button", { gone: true, timeout: 5_000 }) &&
+    await untilShown(page, "Health Bar", { timeout: 5_000 });
+  step(run, `ship: boarded ${figures.boarded}, left ${figures.left}`);
+  if (!figures.left) phone.problems.push("a tap on LEAVE did not bring the player and its HUD back");
+  await page.screenshot({ path: path.join(out, `${run}-left.png`) });
+  await endChecks(phone);
+}
+
 // Held upright: the cover must be up and the game paused behind it; returns false (with the
 // problem noted) when it is not.
 async function expectCovered(phone, where) {
@@ -408,7 +572,8 @@ async function main() {
   const problems = [];
   const figures = {};
   const runs = [["landscape", kLandscape, landscapeRun], ["upright", kUpright, uprightRun],
-    ["rig", kLandscape, rigRun]];
+    ["rig", kLandscape, rigRun], ["toys", kLandscape, toysRun]].filter(([run]) =>
+    !process.env.SPAWNFIELD_SMOKE_RUNS || process.env.SPAWNFIELD_SMOKE_RUNS.split(",").includes(run));
   try {
     for (const [run, viewport, body] of runs) {
       const phone = await openPhone(browser, run, viewport);
@@ -432,7 +597,7 @@ async function main() {
     for (const p of problems) console.error(`web-test: ${p}`);
     throw new Error(`${problems.length} unexpected problem(s); the consoles are in ${out}/*-console.log`);
   }
-  console.log(`web-test: passed in both orientations and the rig's yard: screenshots, consoles and figures in ${out}`);
+  console.log(`web-test: passed in both orientations, the rig's yard and the ship's map: screenshots, consoles and figures in ${out}`);
 }
 
 main().catch((e) => {
