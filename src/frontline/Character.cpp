@@ -75,6 +75,8 @@ void Character::OnDisable() {
     if (meleeing) SetActiveKnife(0);
     reloading = inspecting = throwingGrenade = meleeing = holstering = bolting = false;
     holdingButtonFire = false;
+    // Keys let go of while inactive are not heard: the player comes back at rest.
+    axisMovement = axisLook = platform::Vector2(0);
 }
 
 void Character::Update() {
@@ -129,7 +131,10 @@ void Character::BindInput() {
                     void (Character::*handler)(const platform::InputActionContext&)) {
         map.AddAction(name, type)
             .SubscribeAll(
-                [this, handler](const platform::InputActionContext& c) { (this->*handler)(c); },
+                [this, handler](const platform::InputActionContext& c) {
+                    // The controls reach the player only while it is in play (not dead).
+                    if (IsActiveAndEnabled()) (this->*handler)(c);
+                },
                 owner);
     };
     bind("Move", InputActionType::Vector2, &Character::OnMove);
