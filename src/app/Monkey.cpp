@@ -25,6 +25,8 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
@@ -74,6 +76,17 @@ bool Finite(const platform::Vector3& v) {
 
 bool Finite(const platform::Quaternion& q) {
     return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w);
+}
+
+// The topmost graphic under the point is target or one of its children.
+bool TopmostIsWithin(const platform::EventSystem* events, Vector2 point,
+                     const platform::Entity& target) {
+    const std::vector<platform::RaycastResult> hits = events->RaycastAll(point);
+    if (hits.empty() || !hits.front().IsValid()) return false;
+    for (const platform::Transform* t = &hits.front().graphic->GetEntity().GetTransform(); t;
+         t = t->Parent())
+        if (&t->GetEntity() == &target) return true;
+    return false;
 }
 
 std::string Where(Vector2 p) {
@@ -190,6 +203,8 @@ std::vector<Monkey::Target> Monkey::LiveTargets() {
     std::vector<Target> out;
     const Vector2 screen{float(platform::Screen::Width()), float(platform::Screen::Height())};
     platform::Engine& engine = GetEngine();
+    const platform::EventSystem* events = engine.FindSystem<platform::EventSystem>();
+    if (!events) return out;
     for (platform::Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
         for (platform::Entity* e : scene->AllEntities(false)) {
             auto* rect = e->GetComponent<platform::RectTransform>();
@@ -210,7 +225,16 @@ std::vector<Monkey::Target> Monkey::LiveTargets() {
             const Vector2 lo = glm::max(r.min, Vector2(0));
             const Vector2 hi = glm::min(r.Max(), screen - Vector2(1));
             if (!(hi.x > lo.x && hi.y > lo.y)) continue;
-            out.push_back({e->Name(), lo, hi});
+            // Reachable: the topmost graphic at one of its points is its own (not a popup
+            // or panel drawn over it).
+            for (const Vector2 share : {Vector2(0.5f), Vector2(0.25f), Vector2(0.75f),
+                                        Vector2(0.25f, 0.75f), Vector2(0.75f, 0.25f)}) {
+                const Vector2 at = glm::mix(lo, hi, share);
+                if (TopmostIsWithin(events, at, *e)) {
+                    out.push_back({e->Name(), lo, hi, at});
+                    break;
+                }
+            }
         }
     }
     return out;
@@ -349,8 +373,12 @@ bool Monkey::Next() {
         }
         return kinds[Uniform(0, int(kinds.size()) - 1)];
     };
+    // Near a point where the control is on top, as a finger lands a little off.
     const auto inside = [&](const Target& t) {
-        return Vector2(UniformFloat(t.min.x, t.max.x), UniformFloat(t.min.y, t.max.y));
+        const Vector2 jitter = glm::min((t.max - t.min) * 0.15f, Vector2(6));
+        return glm::clamp(t.at + Vector2(UniformFloat(-jitter.x, jitter.x),
+                                         UniformFloat(-jitter.y, jitter.y)),
+                          t.min, t.max);
     };
 
     switch (kind) {
@@ -444,10 +472,13 @@ void Monkey::Check() {
                      " s in " + engine.ActiveScene().Name());
     targets_ = LiveTargets();
     const float eventSeconds = float(result_.frames - eventStart_) * kFixedFrameSeconds;
-    noControlSeconds_ = targets_.empty() ? noControlSeconds_ + eventSeconds : 0;
-    if (targets_.empty() && noControlSeconds_ > kNoControlLimitSeconds)
-        return Fault("no live control on screen for " + std::to_string(int(noControlSeconds_)) +
-                     " s in " + engine.ActiveScene().Name());
+    // Time stopped with no control on top to tap: a popup that nothing closes.
+    const bool shut = targets_.empty() && scale == 0;
+    noControlSeconds_ = shut ? noControlSeconds_ + eventSeconds : 0;
+    if (shut && noControlSeconds_ > kNoControlLimitSeconds)
+        return Fault("time stopped with no live control on screen for " +
+                     std::to_string(int(noControlSeconds_)) + " s in " +
+                     engine.ActiveScene().Name());
 
     const std::string now = engine.ActiveScene().Name();
     if (now != scene_) {
@@ -467,6 +498,7 @@ void Monkey::CheckFiles(const std::string& why) {
 
 void Monkey::Finish() {
     if (!session_) return;
+
     platform::Engine& engine = GetEngine();
     const std::string prefs = engine.DataDir() + "/prefs.json";
     const std::string settings = engine.ConfigDir() + "/settings.json";

@@ -77,14 +77,15 @@ class Monkey {
 
     /// Longest run of unscaled seconds the time scale may stay 0.
     static constexpr float kFrozenLimitSeconds = 600;
-    /// Longest run of unscaled seconds with no live control on screen.
-    static constexpr float kNoControlLimitSeconds = 90;
+    /// Longest run of unscaled seconds with time stopped and no live control on screen.
+    static constexpr float kNoControlLimitSeconds = 30;
 
     /// A control a finger can use: live, enabled and on screen.
     struct Target {
         std::string name;          ///< its entity's name
         platform::Vector2 min{0};  ///< screen rectangle, pixels from the bottom left
         platform::Vector2 max{0};
+        platform::Vector2 at{0};  ///< a point where it is the topmost control
     };
 
   private:
