@@ -13,6 +13,7 @@
 
 #include "app/GameSession.h"
 #include "app/InputBindings.h"
+#include "content/templates/SpectatorCamera.h"
 #include "core/flow/Player_Hp.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Assets.h"
@@ -53,7 +54,7 @@ constexpr KeyCode kGameKeys[] = {
     KeyCode::Return,    KeyCode::Alpha1,     KeyCode::Alpha2,      KeyCode::Alpha3,
     KeyCode::Alpha4,    KeyCode::Alpha5,     KeyCode::Alpha6,      KeyCode::Alpha7,
     KeyCode::Alpha8,    KeyCode::Alpha9,     KeyCode::UpArrow,     KeyCode::DownArrow,
-    KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::F3,
+    KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::F2,          KeyCode::F3,
 };
 
 // Names of the controls that lead out of a scene.
@@ -86,6 +87,27 @@ bool TopmostIsWithin(const platform::EventSystem* events, Vector2 point,
     for (const platform::Transform* t = &hits.front().graphic->GetEntity().GetTransform(); t;
          t = t->Parent())
         if (&t->GetEntity() == &target) return true;
+    return false;
+}
+
+// The entity path of the topmost graphic at the middle of the screen, to say what covers it.
+std::string TopmostAtCentre(platform::Engine& engine) {
+    const platform::EventSystem* events = engine.FindSystem<platform::EventSystem>();
+    if (!events) return "no UI";
+    const Vector2 centre{platform::Screen::Width() * 0.5f, platform::Screen::Height() * 0.5f};
+    const std::vector<platform::RaycastResult> hits = events->RaycastAll(centre);
+    if (hits.empty() || !hits.front().IsValid()) return "nothing";
+    std::string path;
+    for (const platform::Transform* t = &hits.front().graphic->GetEntity().GetTransform(); t;
+         t = t->Parent())
+        path = t->GetEntity().Name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+bool Flying(const platform::Scene& scene) {
+    for (platform::Entity* e : scene.AllEntities(false))
+        if (auto* camera = e->GetComponent<content::templates::SpectatorCamera>())
+            if (camera->IsActiveAndEnabled() && camera->flying) return true;
     return false;
 }
 
@@ -376,9 +398,9 @@ bool Monkey::Next() {
     // Near a point where the control is on top, as a finger lands a little off.
     const auto inside = [&](const Target& t) {
         const Vector2 jitter = glm::min((t.max - t.min) * 0.15f, Vector2(6));
-        return glm::clamp(t.at + Vector2(UniformFloat(-jitter.x, jitter.x),
-                                         UniformFloat(-jitter.y, jitter.y)),
-                          t.min, t.max);
+        return glm::clamp(
+            t.at + Vector2(UniformFloat(-jitter.x, jitter.x), UniformFloat(-jitter.y, jitter.y)),
+            t.min, t.max);
     };
 
     switch (kind) {
@@ -467,19 +489,28 @@ void Monkey::Check() {
         }
     }
 
+    const bool flying = Flying(engine.ActiveScene());
+    if (flying) frozenSeconds_ = 0;
     if (frozenSeconds_ > kFrozenLimitSeconds)
         return Fault("the time scale has stayed 0 for " + std::to_string(int(frozenSeconds_)) +
                      " s in " + engine.ActiveScene().Name());
     targets_ = LiveTargets();
     const float eventSeconds = float(result_.frames - eventStart_) * kFixedFrameSeconds;
-    // Time stopped with no control on top to tap: a popup that nothing closes.
-    const bool shut = targets_.empty() && scale == 0;
+    // Time stopped with no control on top to tap: a popup that nothing closes. The free camera
+    // hides the game's canvases while it flies; its key brings them back.
+    const bool shut = targets_.empty() && scale == 0 && !flying;
     noControlSeconds_ = shut ? noControlSeconds_ + eventSeconds : 0;
     if (shut && noControlSeconds_ > kNoControlLimitSeconds)
         return Fault("time stopped with no live control on screen for " +
                      std::to_string(int(noControlSeconds_)) + " s in " +
-                     engine.ActiveScene().Name());
+                     engine.ActiveScene().Name() +
+                     " (on top at the centre: " + TopmostAtCentre(engine) + ")");
 
+    if (scale != lastScale_) {
+        Trace("time scale now " + std::to_string(scale) + ", " + std::to_string(targets_.size()) +
+              " controls on top");
+        lastScale_ = scale;
+    }
     const std::string now = engine.ActiveScene().Name();
     if (now != scene_) {
         Trace("now in " + now);

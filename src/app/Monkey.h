@@ -124,6 +124,7 @@ class Monkey {
     long long eventsHere_ = 0;
     float frozenSeconds_ = 0;
     float noControlSeconds_ = 0;
+    float lastScale_ = 1;       ///< time scale after the last event
     long long eventStart_ = 0;  ///< frame count when the current event began
 };
 
