@@ -594,7 +594,7 @@ void Character::OnInvetoryIndex(std::int32_t _index) {
     // Routines and animations are frozen while paused: equip at once.
     if (platform::Time::TimeScale() == 0)
         EpipPauseGame(_index);
-    else
+    else if (IsActiveAndEnabled())  // a dead player (inactive) takes no weapon
         StartRoutine(Equip(_index));
 }
 

@@ -532,6 +532,8 @@ TEST_F(CharacterTest, input_waits_while_the_player_is_inactive_and_movement_star
     c.GetEntity().SetActive(false);
     platform::Input::InjectMouseScroll({0, 1});  // no routine may start on the inactive player
     Frames(1, kDt);
+    c.OnInvetoryIndex(2);  // as the wheel of the gun modes and the slot buttons ask
+    Frames(1, kDt);
     platform::Input::InjectKey(platform::KeyCode::W, false);
     Frames(1, kDt);
     c.GetEntity().SetActive(true);
