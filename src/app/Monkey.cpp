@@ -582,6 +582,11 @@ int RunMonkey(const AppOptions& options, const std::function<bool()>& stop) {
         double(r.frames) * kFixedFrameSeconds, r.launches, seconds, r.eventsInScene.size(),
         scenes.c_str(), kinds.c_str());
     std::fflush(stdout);
+    if (!r.fault && r.events < *options.monkey) {
+        std::printf("monkey: stopped after %lld of %lld events, no fault so far\n", r.events,
+                    *options.monkey);
+        return kExitFailure;
+    }
     if (!r.fault) {
         std::printf("monkey: no fault\n");
         return kExitOk;
