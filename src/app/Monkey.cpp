@@ -28,9 +28,9 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
 
 namespace app {
 
@@ -375,7 +375,7 @@ bool Monkey::Next() {
     ++eventsHere_;
     eventStart_ = result_.frames;
     ++result_.eventsInScene[scene_];
-    const auto& kinds = targets_;
+    const std::vector<Target>& targets = targets_;
     // Weights: taps on live controls, taps anywhere, drags from a control, drags anywhere,
     // keys, mouse, gamepad, waiting.
     static constexpr int kWeights[] = {40, 8, 10, 8, 14, 6, 8, 6};
@@ -383,17 +383,17 @@ bool Monkey::Next() {
                                                  "drag anywhere", "key",          "mouse",
                                                  "gamepad",       "wait"};
     int kind = std::discrete_distribution<int>(std::begin(kWeights), std::end(kWeights))(rng_);
-    if (kinds.empty() && (kind == 0 || kind == 2)) kind += 1;
+    if (targets.empty() && (kind == 0 || kind == 2)) kind += 1;
     ++result_.eventKinds[kKindNames[kind]];
 
     const auto pickTarget = [&]() -> const Target& {
         if (eventsHere_ > kSceneStay && Uniform(0, 1) == 0) {
             std::vector<const Target*> out;
-            for (const Target& t : kinds)
+            for (const Target& t : targets)
                 if (LeadsOut(t.name)) out.push_back(&t);
             if (!out.empty()) return *out[Uniform(0, int(out.size()) - 1)];
         }
-        return kinds[Uniform(0, int(kinds.size()) - 1)];
+        return targets[Uniform(0, int(targets.size()) - 1)];
     };
     // Near a point where the control is on top, as a finger lands a little off.
     const auto inside = [&](const Target& t) {

@@ -8,9 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -31,7 +29,9 @@ struct MonkeyAllowedError {
     const char* reason;  ///< who writes it and why it is not a fault
 };
 
-/// The error-level lines a run may log without a fault.
+/// The error-level lines a run may log without a fault. Besides these, the framework's audio
+/// service writes the bare name of every sound it plays at error level (its trace of sounds):
+/// a line that names a clip being played is not a fault either.
 const std::vector<MonkeyAllowedError>& MonkeyAllowedErrors();
 
 /// The first fault of a run.
