@@ -14,24 +14,23 @@ void PointCheckTutorial::OnTriggerEnter(platform::Collider& other) {
     if (other.GetEntity().Layer() != GameLayer::player) return;
     Game_Tutorial_Manager* manager =
         managerTutorial ? managerTutorial.Get() : Game_Tutorial_Manager::ins.Get();
+    const auto advance = [manager](std::int32_t step, const char* event) {
+        if (!manager) return;
+        manager->InitStep(step);
+        manager->LogEvent(event);
+    };
     if (jeckpackHolder) {
         if (jeckpackBox) {
             jeckpackHolder->Delay_InitBox(jeckpackBox);
             jeckpackBox->SetEnabled(false);
         }
-        if (manager) {
-            manager->InitStep(3);
-            manager->LogEvent("TUTORIAL_COMPLETE_3");
-        }
+        advance(3, "TUTORIAL_COMPLETE_3");
     } else if (weaponHolder) {
         if (weaponBox) {
             weaponHolder->Delay_InitBox(weaponBox);
             weaponBox->SetEnabled(true);
         }
-        if (manager) {
-            manager->InitStep(4);
-            manager->LogEvent("TUTORIAL_COMPLETE_4");
-        }
+        advance(4, "TUTORIAL_COMPLETE_4");
     }
     ++index;
 }
