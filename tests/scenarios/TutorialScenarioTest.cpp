@@ -109,6 +109,7 @@ TEST_F(TutorialScenario, a_new_player_goes_through_every_step_to_the_menu) {
     for (; moves < 60 && Step() == 1; ++moves) Mouse(25, 0);
     EXPECT_GT(math::Angle(before, player.Forward()), 60.f);
     ASSERT_TRUE(RunUntil([&] { return Step() == 2; }, 1.f));
+    EXPECT_FALSE(Shown(content::scenes::kLookHint)) << "its work done";
     // ... and back to face the lane north.
     for (int i = 0; i < moves; ++i) Mouse(-25, 0);
     Frames(10);
@@ -155,6 +156,7 @@ TEST_F(TutorialScenario, a_new_player_goes_through_every_step_to_the_menu) {
     Frames(3);
     Input::InjectMouseButton(0, false);
     ASSERT_TRUE(RunUntil([&] { return Step() == 5; }, 2.f));
+    EXPECT_FALSE(Shown(content::scenes::kFireArrow));
 
     // Step 5: the spawn menu's entry comes up; N opens the menu, Return picks the first enemy
     // (which takes the spawn gun), N closes it; looking down at the roof, B spawns it.

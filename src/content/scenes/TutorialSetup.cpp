@@ -40,7 +40,7 @@ using namespace platform;
 
 namespace {
 
-constexpr float kPanelWidth = 1500.f;
+constexpr float kPanelWidth = 1250.f;                 // clear of the spawn-menu entry on the right
 constexpr const char* kDragControl = "Drag Control";  // the drag control's root in its place
 
 Entity& Hidden(Entity& e) {
@@ -51,13 +51,13 @@ Entity& Hidden(Entity& e) {
 // A dark banner across the top of the screen with the step's instruction.
 Entity& Panel(Entity& layer, int step) {
     Entity& panel = layer.CreateChild(kTutorialPanel + std::to_string(step));
-    ui::Place(panel, Vector2(0.5f, 1), Vector2(0, -150), Vector2(kPanelWidth, 190));
-    ui::AddImage(panel, ui::ShapeSprite(ui::Shape::Flat, int(kPanelWidth), 190, 36),
+    ui::Place(panel, Vector2(0.5f, 1), Vector2(0, -245), Vector2(kPanelWidth, 170));
+    ui::AddImage(panel, ui::ShapeSprite(ui::Shape::Flat, int(kPanelWidth), 170, 36),
                  Color(0.05f, 0.07f, 0.1f, 0.78f));
     Entity& text = panel.CreateChild("Text");
     ui::Fill(text);
     ui::LabelStyle style;
-    style.size = 50;
+    style.size = 44;
     ui::AddLabel(text, "Label", kTutorialPanelTexts[step], style);
     return Hidden(panel);
 }
@@ -106,7 +106,10 @@ void AddLookCheck(Entity& hint, const Transform& view) {
         turn->last = f;
         return turn->degrees >= kLookAroundDegrees;
     };
-    check.action = [](Game_Tutorial_Manager& m) { m.Next_Step(kCheckStepDelay); };
+    check.action = [](Game_Tutorial_Manager& m) {
+        m.Next_Step(kCheckStepDelay);
+        if (m.rot_check) m.rot_check->SetActive(false);  // the hint has done its work
+    };
 }
 
 // Step 4's check: a real weapon in hand has spent a round.
@@ -132,7 +135,10 @@ void AddShotCheck(Entity& e) {
         seen->left = left;
         return shot;
     };
-    check.action = [](Game_Tutorial_Manager& m) { m.Next_Step(kCheckStepDelay * 2); };
+    check.action = [](Game_Tutorial_Manager& m) {
+        m.Next_Step(kCheckStepDelay * 2);
+        if (m.arrowfire) m.arrowfire->SetActive(false);
+    };
 }
 
 // Steps 5 and 6: an enemy stands on the map; then, once the step's panel has been up a moment,
@@ -229,7 +235,7 @@ Game_Tutorial_Manager& BuildTutorial(Scene& scene, MapSceneParts& parts, Entity&
     manager.shotButton = Ref<Entity>(Hidden(parts.controls.fire->GetEntity()));
     manager.FireGun = Ref<Entity>(Hidden(*parts.controls.modes.row));
     manager.arrowfire = Ref<Entity>(
-        Hint(layer, kFireArrow, "FIRE  >>", Vector2(1, 0), Vector2(-560, 240), Vector2(360, 100)));
+        Hint(layer, kFireArrow, "FIRE  >>", Vector2(1, 0), Vector2(-560, 200), Vector2(360, 100)));
     if (Transform* menu = layer.GetTransform().Find(ui::kSpawnMenuButton))
         manager.listSpawmEnemy = Ref<Entity>(Wrap(menu->GetEntity(), kSpawnMenuEntry));
     manager.fightbutton = Ref<Entity>(Wrap(*parts.canvas.fightButton, kFightEntry));
