@@ -15,7 +15,9 @@ void PointCheckTutorial::OnTriggerEnter(platform::Collider& other) {
     Game_Tutorial_Manager* manager =
         managerTutorial ? managerTutorial.Get() : Game_Tutorial_Manager::ins.Get();
     const auto advance = [manager](std::int32_t step, const char* event) {
-        if (!manager) return;
+        // A point reached out of order (the weapon before the jetpack) never takes the
+        // tutorial back.
+        if (!manager || manager->_index >= step) return;
         manager->InitStep(step);
         manager->LogEvent(event);
     };

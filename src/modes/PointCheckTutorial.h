@@ -27,6 +27,7 @@ class PointCheckTutorial : public platform::Component {
     platform::Ref<Game_Tutorial_Manager> managerTutorial;
     std::int32_t index = 0;  ///< player entries counted so far
 
-    /// The first entry of the player: the jetpack point enters step 3, the weapon point step 4.
+    /// The first entry of the player: the jetpack point enters step 3, the weapon point step 4,
+    /// unless the tutorial is there or past it already.
     void OnTriggerEnter(platform::Collider& other) override;
 };

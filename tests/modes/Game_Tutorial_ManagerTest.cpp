@@ -317,6 +317,17 @@ TEST_P(CheckPoint, only_the_players_first_entry_advances_and_the_box_comes_back)
     EXPECT_TRUE(box->ActiveSelf());
 }
 
+TEST_P(CheckPoint, a_point_reached_past_its_step_never_takes_the_tutorial_back) {
+    m->InitStep(5);  // the weapon taken by the ramp before the jetpack pad was crossed
+    Frames(1);
+    const auto mark = Events().size();
+    point->OnTriggerEnter(*player);
+    Frames(1);
+    EXPECT_EQ(m->_index, 5);
+    EXPECT_TRUE(EventsSince(mark).empty());
+    EXPECT_EQ(point->index, 1) << "used up all the same";
+}
+
 INSTANTIATE_TEST_SUITE_P(Points, CheckPoint,
                          testing::Values(PointCase{"Jetpack", true, 3, "TUTORIAL_COMPLETE_3"},
                                          PointCase{"Weapon", false, 4, "TUTORIAL_COMPLETE_4"}),

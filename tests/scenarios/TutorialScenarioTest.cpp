@@ -10,10 +10,13 @@
 
 #include "ScenarioFixture.h"
 #include "app/InputBindings.h"
+#include "audio/SFXManager.h"
 #include "content/scenes/TutorialSetup.h"
 #include "content/ui/SpawnMenu.h"
+#include "core/flow/GameManager.h"
 #include "frontline/Movement.h"
 #include "modes/Game_Tutorial_Manager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
@@ -30,6 +33,7 @@ using Solvane::Frontline::Movement;
 
 // Heights and places on the training yard: the flight from the jetpack point to the weapon on
 // the tower block's roof (7 m up, its middle 4 m north of the yard's centre).
+constexpr float kJetpackBox = -14.5f;
 constexpr float kOverTheRoof = 10.f;
 constexpr float kTowerMiddle = 3.f;
 constexpr float kLedge = 7.5f;
@@ -120,6 +124,8 @@ TEST_F(TutorialScenario, a_new_player_goes_through_every_step_to_the_menu) {
         [&] { return PanelShown() == 2 && Tutorial().move_check->ActiveInHierarchy(); }, 3.f));
     Hold(KeyCode::W, true);
     const bool reached = RunUntil([&] { return Step() == 3; }, 15.f);
+    // On over the pad to its box, which fills the jetpack.
+    RunUntil([&] { return player.Position().z > kJetpackBox; }, 2.f);
     Hold(KeyCode::W, false);
     ASSERT_TRUE(reached) << "at " << player.Position().z;
 
@@ -187,8 +193,13 @@ TEST_F(TutorialScenario, a_new_player_goes_through_every_step_to_the_menu) {
 
     // Step 6: the fight button comes up; T starts the fight.
     ASSERT_TRUE(RunUntil([&] { return Shown("Fight Button"); }, 3.f));
-    Key(KeyCode::T);
+    Tap("Fight Button");
     ASSERT_TRUE(RunUntil([&] { return Step() == 7; }, 2.f));
+
+    // The fight is on, with no ad countdown and no chase music in the tutorial.
+    ASSERT_TRUE(GameManager::ins && SFXManager::ins);
+    EXPECT_FALSE(GameManager::ins->isingame);
+    EXPECT_FALSE(SFXManager::ins->audioSourceUI->IsPlaying());
 
     // Step 7: the drag control comes up; Z grabs the enemy in reach, lets go: step 8.
     ASSERT_TRUE(RunUntil([&] { return PanelShown() == 7; }, 1.f));

@@ -1,6 +1,7 @@
 #include "content/scenes/TutorialSetup.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/scenes/MapScene.h"
@@ -40,6 +41,9 @@ using namespace platform;
 
 namespace {
 
+// The jetpack point is its striped pad: walking onto it is reaching it, box or no box. The
+// weapon point is the weapon box's own trigger: reaching it is taking the gun.
+const Vector3 kJetpackPoint{8.f, 3.f, 8.f};
 constexpr float kPanelWidth = 1250.f;                 // clear of the spawn-menu entry on the right
 constexpr const char* kDragControl = "Drag Control";  // the drag control's root in its place
 
@@ -171,13 +175,16 @@ void AddSpawnAndFightChecks(Entity& e, Game_Tutorial_Manager& manager) {
     fought.action = [](Game_Tutorial_Manager& m) { m.Next_Step(kCheckStepDelay); };
 }
 
-// A check point on the pickup carried by entity: a trigger of its own the pickup's trigger's
-// shape, so walking into the pickup is reaching the point.
-PointCheckTutorial& Point(Scene& scene, const char* name, const Entity& pickup) {
+// A check point on the pickup: a trigger of its own round the pickup, the pickup's trigger's own
+// shape unless a size is given.
+PointCheckTutorial& Point(Scene& scene, const char* name, const Entity& pickup,
+                          std::optional<Vector3> size = std::nullopt) {
     Entity& point = scene.CreateEntity(name);
     point.GetTransform().SetPosition(pickup.GetTransform().Position());
     BoxCollider& trigger = point.AddComponent<BoxCollider>();
-    if (const auto* shape = pickup.GetComponent<BoxCollider>()) {
+    if (size) {
+        trigger.SetSize(*size);
+    } else if (const auto* shape = pickup.GetComponent<BoxCollider>()) {
         trigger.SetSize(shape->Size());
         trigger.SetCenter(shape->Center());
     }
@@ -191,7 +198,8 @@ void BuildCheckPoints(Scene& scene, Game_Tutorial_Manager& manager) {
         if (auto* holder = e->GetComponent<JeckpackHolderManager>();
             holder && !holder->jeckpack_Boxes.empty() && holder->jeckpack_Boxes.front()) {
             auto& box = *holder->jeckpack_Boxes.front();
-            PointCheckTutorial& point = Point(scene, "Tutorial Jetpack Point", box.GetEntity());
+            PointCheckTutorial& point =
+                Point(scene, "Tutorial Jetpack Point", box.GetEntity(), kJetpackPoint);
             point.jeckpackHolder = Ref<JeckpackHolderManager>(*holder);
             point.jeckpackBox = Ref<Solvane::Frontline::Jeckpack_Box>(box);
             point.managerTutorial = Ref<Game_Tutorial_Manager>(manager);
