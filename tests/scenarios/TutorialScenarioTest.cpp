@@ -12,6 +12,7 @@
 #include "app/InputBindings.h"
 #include "audio/SFXManager.h"
 #include "content/scenes/TutorialSetup.h"
+#include "content/ui/HelpText.h"
 #include "content/ui/SpawnMenu.h"
 #include "core/flow/GameManager.h"
 #include "frontline/Movement.h"
@@ -101,6 +102,13 @@ TEST_F(TutorialScenario, a_new_player_goes_through_every_step_to_the_menu) {
     EXPECT_FALSE(Tutorial().shotButton->ActiveInHierarchy());
     EXPECT_FALSE(Tutorial().move_check->ActiveInHierarchy());
     EXPECT_FALSE(Tutorial().jeckButton->ActiveInHierarchy());
+    // F1 held shows the keys in place of their prompt.
+    EXPECT_TRUE(Shown(content::ui::kHelpPrompt));
+    Hold(KeyCode::F1, true);
+    EXPECT_TRUE(RunUntil([&] { return Shown(content::ui::kHelpText); }, 0.5f));
+    EXPECT_FALSE(Shown(content::ui::kHelpPrompt));
+    Hold(KeyCode::F1, false);
+    EXPECT_TRUE(RunUntil([&] { return !Shown(content::ui::kHelpText); }, 0.5f));
     ASSERT_TRUE(RunUntil([&] { return Step() == 1; }, 4.5f));
 
     // Step 1: the look hint comes up; the mouse turns the view round.
