@@ -178,7 +178,8 @@ TEST_P(SpawnMenuButton, ShowsOutsideSurvival) {
 INSTANTIATE_TEST_SUITE_P(Maps, SpawnMenuButton,
                          ::testing::Values(MenuCase{"Game_1", true}, MenuCase{"Game_4", false},
                                            MenuCase{"Game_5", true},
-                                           MenuCase{"Game_Tutorial", true}),
+                                           // the tutorial holds it back until its step
+                                           MenuCase{"Game_Tutorial", false}),
                          [](const auto& info) { return std::string(info.param.map); });
 
 // ---- The weapon display ------------------------------------------------------------------

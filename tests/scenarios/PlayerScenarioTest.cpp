@@ -57,7 +57,8 @@ TEST_P(EveryMap, ThePlayerStandsOnTheFloorWhereTheMapStartsItAndSeesThroughItsOw
     EXPECT_EQ(&main->GetEntity().GetTransform().Root(), &player_->GetTransform());
     EXPECT_FALSE(Find("Spectator Camera").GetComponent<Camera>()->Enabled());
     EXPECT_TRUE(Shown("Jump Button"));
-    EXPECT_TRUE(Shown("Movement Joystick"));
+    // The tutorial brings the joystick up in its walking step.
+    EXPECT_EQ(Shown("Movement Joystick"), std::string(GetParam()) != "Game_Tutorial");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMap,

@@ -17,6 +17,7 @@
 #include "content/templates/SpectatorCamera.h"
 #include "content/ui/ActionHold.h"
 #include "content/ui/DragControl.h"
+#include "content/ui/HelpText.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/LookPanelFeed.h"
 #include "content/ui/MenuLayout.h"
@@ -403,6 +404,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
     parts.controls = ui::BuildTouchControls(*canvas.safeArea);
+    ui::BuildHelpText(*canvas.safeArea, *parts.controls.root);
     canvas.hud.tint->camera = Ref<Camera>(*parts.player.cameraWorld);
     BindPlayerControls(parts.controls, parts.player);
     templates::BindDragControl(*templates::BuildDragTool(parts.player).tool,
