@@ -39,14 +39,13 @@ void Hunt_Popup_Ads::Init() {
 }
 
 void Hunt_Popup_Ads::Reward_Ads() {
+    // With ads off (or no ads manager) the face comes at once: no ad is asked for, so no
+    // "not available" popup covers the reward.
+    if (!ManagerAds::ins || !ManagerAds::ins->isAds) return Become();
     const platform::Ref<Hunt_Popup_Ads> self(this);
-    if (ManagerAds::ins) {
-        ManagerAds::ins->ShowRewarded([self](bool rewarded) {
-            if (rewarded && self) self->Become();
-        });
-        if (ManagerAds::ins && ManagerAds::ins->isAds) return;
-    }
-    Become();
+    ManagerAds::ins->ShowRewarded([self](bool rewarded) {
+        if (rewarded && self) self->Become();
+    });
 }
 
 void Hunt_Popup_Ads::Become() {

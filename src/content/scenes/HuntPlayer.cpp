@@ -150,7 +150,7 @@ void BuildHuntPlayer(MapSceneParts& parts) {
         icon->SetLocalScale(Vector3(1.4f));
     }
     if (Transform* line = card.Find("Offer"))
-        offer.text = Ref<Text>(line->GetEntity().GetComponent<Text>());
+        offer.text = Ref<Text>(line->GetEntity().GetComponentInChildren<Text>(true));
     const Ref<Hunt_Popup_Ads> o(offer);
     parts.canvas.watchAd->onClick.AddListener([o] {
         if (o) o->Reward_Ads();
