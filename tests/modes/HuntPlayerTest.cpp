@@ -3,6 +3,7 @@
 // sound under the music switch, and the enemies' name tags.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <regex>
@@ -20,9 +21,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Texture.h"
+#include "platform/input/Input.h"
+#include "platform/input/joystick/FixedJoystick.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "support/JoystickLayout.h"
 
 namespace {
 
@@ -258,6 +263,54 @@ TEST_F(HuntPlayerWorld, the_chase_sound_follows_the_music_switch) {
     Frames(1, kDt);
     EXPECT_TRUE(mod_->audioSource->IsPlaying());
 }
+
+// ---- Steering --------------------------------------------------------------------------------
+
+struct SteerCase {
+    const char* name;
+    float timeScale;
+};
+void PrintTo(const SteerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SteerTest : public HuntPlayerWorld, public testing::WithParamInterface<SteerCase> {};
+
+TEST_P(SteerTest, the_face_turns_towards_the_pull_by_its_rate_of_scaled_time) {
+    BuildHuntPlayer();
+    auto& joystick = testing_support::AddJoystick<platform::FixedJoystick>(
+        testing_support::ScreenCanvas(engine().ActiveScene()), "Joystick");
+    platform::EventSystem::Current().dragThreshold = 0;
+    mod_->joystick = &joystick;
+    Frames(1, kDt);
+    const platform::Quaternion ahead = mod_->nextbox_rot->LocalRotation();
+    const platform::Quaternion right = platform::math::LookRotation({1, 0, 0});
+    ASSERT_NEAR(platform::math::Angle(ahead, right), 90.f, 0.1f);
+
+    // A full pull to the right, held for ten frames.
+    platform::Time::SetTimeScale(GetParam().timeScale);
+    platform::Input::InjectTouchBegin(1, {200, 200});
+    Frames(1, kDt);
+    platform::Input::InjectTouchMove(1, {300, 200});
+    Frames(10, kDt);
+    ASSERT_FLOAT_EQ(joystick.Horizontal(), 1.f);
+    // Each frame closes the share rotationSpeed x delta time of what is left.
+    const float share = mod_->rotationSpeed * kDt * GetParam().timeScale;
+    const float left = 90.f * std::pow(1.f - share, 10.f);
+    EXPECT_NEAR(platform::math::Angle(mod_->nextbox_rot->LocalRotation(), right), left, 1.f);
+
+    // Let go: the face stays where it turned.
+    platform::Input::InjectTouchEnd(1, {300, 200});
+    Frames(1, kDt);
+    const platform::Quaternion held = mod_->nextbox_rot->LocalRotation();
+    Frames(10, kDt);
+    EXPECT_NEAR(platform::math::Angle(mod_->nextbox_rot->LocalRotation(), held), 0.f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, SteerTest,
+                         testing::Values(SteerCase{"stopped_time", 0}, SteerCase{"normal_time", 1},
+                                         SteerCase{"double_time", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Name tags -------------------------------------------------------------------------------
 
