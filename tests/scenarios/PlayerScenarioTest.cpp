@@ -63,7 +63,8 @@ TEST_P(EveryMap, ThePlayerStandsOnTheFloorWhereTheMapStartsItAndSeesThroughItsOw
     ASSERT_TRUE(main);
     EXPECT_EQ(&main->GetEntity().GetTransform().Root(), &player_->GetTransform());
     EXPECT_FALSE(Find("Spectator Camera").GetComponent<Camera>()->Enabled());
-    EXPECT_TRUE(Shown("Fire Button"));
+    // The hunt's player is a nextbot: it steers and holds no weapon.
+    EXPECT_EQ(Shown("Fire Button"), std::string(GetParam()) != "Game_5");
     EXPECT_TRUE(Shown("Movement Joystick"));
 }
 
