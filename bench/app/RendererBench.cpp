@@ -1,23 +1,32 @@
 // Renderer throughput under Mesa's software rasteriser: a scene of 1,000 mesh renderers and 500
-// sprites, and a fight's effects (sparks, smoke, fire, fading flashes, a full list of decals),
-// against an empty scene, each frame stepped, drawn and finished (glFinish), at 1280 x 720.
-// Counters: fps (frames per wall-clock second, GPU work included), renderer_cpu_ms (CPU time
-// inside GlRenderer::RenderFrame), draw_calls per frame, allocations per frame (the engine's
-// step and the renderer's frame, Mesa's driver and X11 included: the empty scene shows their
-// share) and those of the engine's step alone.
+// sprites, a fight's effects (sparks, smoke, fire, fading flashes, a full list of decals), 200
+// lines, and a HUD of images and labels, against an empty scene, each frame stepped, drawn and
+// finished (glFinish), at 1280 x 720. Counters: fps (frames per wall-clock second, GPU work
+// included), renderer_cpu_ms (CPU time inside GlRenderer::RenderFrame), draw_calls per frame,
+// allocations per frame (the engine's step and the drawing, Mesa's driver and X11 included: the
+// empty scene shows their share), those of the engine's step alone, and, over 60 frames after
+// the timed ones, the drawing's split by call stack: own_allocations_per_frame (the renderer's
+// own code) and driver_allocations_per_frame (inside the GL driver, X11 and SDL).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AllocationOrigins.h"
 #include "HeapCount.h"
 #include "app/gl/GlRenderer.h"
 #include "app/gl/HiddenGlWindow.h"
+#include "platform/core/Assets.h"
+#if SPAWNFIELD_BENCH_HAS_GAME
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#endif
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -26,12 +35,17 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
@@ -167,6 +181,107 @@ void BuildEffects(Scene& s) {
         decals.Place({float(i % 16 - 8), 0, float(i / 16) * 2.f}, math::kUp, style, float(i));
 }
 
+// 200 lines of eight points in their own space, turning, as tracers and laser sights are.
+class Turner : public Component {
+  public:
+    void Update() override { GetTransform().Rotate({0, 0, 90.f * GetEngine().Clock().deltaTime}); }
+};
+
+void BuildLines(Scene& s) {
+    BuildCamera(s);
+    for (int i = 0; i < 200; ++i) {
+        Entity& e = s.CreateEntity("line");
+        e.GetTransform().SetPosition({float(i % 20 - 10) * 2.f, float(i / 20) * 1.5f, 5.f});
+        e.AddComponent<Turner>();
+        auto& line = e.AddComponent<LineRenderer>();
+        line.useWorldSpace = false;
+        std::vector<Vector3> points;
+        for (int k = 0; k < 8; ++k)
+            points.push_back({float(k) * 0.2f, 0.3f * float((k * 7 + i) % 5) * 0.25f, 0});
+        line.SetPositions(std::move(points));
+        line.startWidth = 0.05f;
+        line.endWidth = 0.01f;
+        line.startColor = Color(1, 0.8f, 0.2f, 1);
+        line.endColor = Color(1, 0.2f, 0.1f, 0);
+    }
+}
+
+// A game's HUD: 40 images, a third of them radial fills that change every frame, and 12
+// labels, wrapped and rich (inline sprites, raised runs), one a counter that changes.
+class HudTicker : public Component {
+  public:
+    std::vector<Image*> fills;
+    Text* counter = nullptr;
+    void Update() override {
+        clock_ += GetEngine().Clock().deltaTime;
+        for (Image* f : fills) f->SetFillAmount(0.5f + 0.5f * std::sin(clock_));
+        const int shown = 30 - int(clock_ * 4.f) % 30;
+        if (shown != last_) {
+            last_ = shown;
+            counter->SetText("<sprite index=0> " + std::to_string(shown) + " / 90");
+        }
+    }
+
+  private:
+    float clock_ = 0;
+    int last_ = -1;
+};
+
+void BuildHud(Scene& s) {
+    BuildCamera(s);
+    auto dot = std::make_shared<Texture>("hud dot", 16, 16, Color(1, 1, 1, 0.9f));
+    auto sprite = Sprite::Whole("hud dot", dot);
+    s.GetEngine().GetAssets().Add<Sprite>("sprites/0", sprite);
+    Entity& root = s.CreateEntity("HUD");
+    root.AddComponent<Canvas>();
+    root.AddComponent<RectTransform>().Stretch();
+    auto& ticker = root.AddComponent<HudTicker>();
+    for (int i = 0; i < 40; ++i) {
+        Entity& e = root.CreateChild("image");
+        auto& rt = e.AddComponent<RectTransform>();
+        rt.anchoredPosition = {float(i % 10) * 90.f - 400.f, float(i / 10) * 90.f - 300.f};
+        rt.sizeDelta = {80, 80};
+        auto& image = e.AddComponent<Image>();
+        image.sprite = sprite;
+        if (i % 3 == 0) {
+            image.type = Image::Type::Filled;
+            ticker.fills.push_back(&image);
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        Entity& e = root.CreateChild("label");
+        auto& rt = e.AddComponent<RectTransform>();
+        rt.anchoredPosition = {float(i % 3) * 300.f - 300.f, float(i / 3) * 120.f - 200.f};
+        rt.sizeDelta = {260, 110};
+        auto& text = e.AddComponent<Text>();
+        text.fontSize = 22;
+        text.text = i % 2 ? "A label long enough to wrap over the lines of its box"
+                          : "<sprite index=0> Health <voffset=0.3em>100</voffset>";
+        if (i == 0) ticker.counter = &text;
+    }
+}
+
+// Frames stepped, then drawn with their allocations told apart by origin.
+struct OriginCount {
+    std::uint64_t own = 0, driver = 0, frames = 0;
+    void Frame(Engine& engine, app::GlRenderer& renderer, app::HiddenGlWindow& window) {
+        engine.Step(1.f / 60.f);
+        testing_support::AllocationOrigins::Start();
+        renderer.RenderFrame(engine, window.Width(), window.Height());
+        window.Finish();
+        window.Swap();
+        testing_support::AllocationOrigins::Stop();
+        own += testing_support::AllocationOrigins::Own();
+        driver += testing_support::AllocationOrigins::Driver();
+        ++frames;
+    }
+    void Report(benchmark::State& state) const {
+        const double n = frames ? double(frames) : 1.0;
+        state.counters["own_allocations_per_frame"] = double(own) / n;
+        state.counters["driver_allocations_per_frame"] = double(driver) / n;
+    }
+};
+
 void RunFrames(benchmark::State& state, const char* scene) {
     app::HiddenGlWindow& window = Window();
     if (!window.Error().empty()) {
@@ -177,6 +292,8 @@ void RunFrames(benchmark::State& state, const char* scene) {
     engine.RegisterScene("empty", BuildCamera);
     engine.RegisterScene("crowd", BuildCrowd);
     engine.RegisterScene("effects", BuildEffects);
+    engine.RegisterScene("lines", BuildLines);
+    engine.RegisterScene("hud", BuildHud);
     Screen::SetSize(window.Width(), window.Height());
     engine.LoadSceneNow(scene);
     app::GlRenderer renderer;
@@ -207,6 +324,11 @@ void RunFrames(benchmark::State& state, const char* scene) {
         drawCalls = renderer.LastFrameDrawCalls();
     }
     const double frames = double(state.iterations());
+
+    // Untimed: where the drawing's allocations come from (telling them apart costs time).
+    OriginCount origins;
+    for (int i = 0; i < 60; ++i) origins.Frame(engine, renderer, window);
+    origins.Report(state);
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["renderer_cpu_ms"] = frames > 0 ? cpuMs / frames : 0;
     state.counters["draw_calls"] = drawCalls;
@@ -215,6 +337,41 @@ void RunFrames(benchmark::State& state, const char* scene) {
     state.counters["step_allocations_per_frame"] =
         frames > 0 ? double(stepAllocations) / frames : 0;
 }
+
+#if SPAWNFIELD_BENCH_HAS_GAME
+// A map of the game as it starts, HUD and all, its NPCs let loose for two seconds first: its
+// drawing's allocations by origin (steps and frames untimed; the other scenes time the
+// renderer).
+void BM_GameMap1(benchmark::State& state) {
+    app::HiddenGlWindow& window = Window();
+    if (!window.Error().empty()) {
+        state.SkipWithError(("no OpenGL window: " + window.Error()).c_str());
+        return;
+    }
+    app::AppOptions options;
+    options.scene = "Game_1";
+    char dataDir[] = "/tmp/spawnfield-bench-XXXXXX";
+    options.dataDir = mkdtemp(dataDir) ? dataDir : "";
+    app::GameSession session(options);
+    Screen::SetSize(window.Width(), window.Height());
+    app::GlRenderer renderer;
+    if (!session.OpenStartScene() || !renderer.Initialize()) {
+        state.SkipWithError("the map or the renderer did not start");
+        return;
+    }
+    Engine& engine = session.GetEngine();
+    for (int i = 0; i < 120; ++i) {
+        engine.Step(1.f / 60.f);
+        renderer.RenderFrame(engine, window.Width(), window.Height());
+        window.Finish();
+    }
+    OriginCount origins;
+    for (auto _ : state) origins.Frame(engine, renderer, window);
+    origins.Report(state);
+    state.counters["draw_calls"] = renderer.LastFrameDrawCalls();
+}
+BENCHMARK(BM_GameMap1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+#endif
 
 void BM_EmptyScene(benchmark::State& state) {
     RunFrames(state, "empty");
@@ -225,10 +382,18 @@ void BM_Meshes1000Sprites500(benchmark::State& state) {
 void BM_FightEffects(benchmark::State& state) {
     RunFrames(state, "effects");
 }
+void BM_Lines200(benchmark::State& state) {
+    RunFrames(state, "lines");
+}
+void BM_Hud(benchmark::State& state) {
+    RunFrames(state, "hud");
+}
 
 BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Meshes1000Sprites500)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_FightEffects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Lines200)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Hud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 

@@ -173,7 +173,14 @@ const std::vector<ActionDefault>& DefaultActions() {
         {"Holster", InputActionType::Button, "H, Gamepad DpadDown"},
         {"Throw Grenade", InputActionType::Button, "G, Gamepad DpadRight"},
         {"Melee", InputActionType::Button, "V, Gamepad LeftShoulder"},
-        {"Inventory Next", InputActionType::Vector2, "Mouse Scroll, E, Gamepad North"},
+        // The wheel steps through the weapons of the gun mode in hand: the character's own
+        // "Inventory Next" would step through the whole inventory, the spawn gun and the tool
+        // guns too, so the desktop leaves it unbound.
+        {"Weapon Next", InputActionType::Vector2, "Mouse Scroll, E, Gamepad North"},
+        {"Spawn Gun", InputActionType::Button, "Alpha1"},
+        {"Default Gun", InputActionType::Button, "Alpha2"},
+        {"Tool Gun", InputActionType::Button, "Alpha3"},
+        {"Next Gun Mode", InputActionType::Button, "Gamepad RightStickPress"},
         {"Lower", InputActionType::Button, "L"},
         {"Laser", InputActionType::Button, "K"},
         // Holds the drag tool's joystick: held, it carries what the crosshair grabbed.
@@ -182,6 +189,11 @@ const std::vector<ActionDefault>& DefaultActions() {
         // back, so the lock toggle of the character gets a key of its own.
         {"Lock Cursor", InputActionType::Button, "F10, Gamepad Start"},
         {"Tutorial", InputActionType::Button, "F1, Gamepad Back"},
+        // The touch rig's own: its drone toggle, the drone's climb and descent, its view.
+        {"Drone", InputActionType::Button, "X, Gamepad DpadLeft"},
+        {"Drone Up", InputActionType::Button, "Space, Gamepad South"},
+        {"Drone Down", InputActionType::Button, "LeftControl, Gamepad East"},
+        {"View", InputActionType::Button, "P, Gamepad RightStickPress"},
     };
     return table;
 }
@@ -204,10 +216,18 @@ ParsedBindings ParseBindings(std::string_view text) {
     return out;
 }
 
+// Entries with the defaults of an earlier version that this one no longer has: such an entry
+// was never the user's choice, so it goes without a word (a user's own one is reported).
+constexpr std::array<std::pair<const char*, const char*>, 1> kRetiredDefaults = {{
+    {"Inventory Next", "Mouse Scroll, E, Gamepad North"},
+}};
+
 InputBindings InputBindings::Load(platform::Settings& settings) {
     std::map<std::string, std::string> table = settings.GetStringMap(kBindingsSettingsPath);
     bool added = false;
     const std::string prefix = std::string(kBindingsSettingsPath) + ".";
+    for (const auto& [entry, old] : kRetiredDefaults)
+        if (auto it = table.find(entry); it != table.end() && it->second == old) table.erase(it);
     auto ensure = [&](const std::string& entry, const char* defaults) {
         if (table.count(entry)) return;
         table[entry] = defaults;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/CameraControl.h"
 #include "frontline/Character.h"
 #include "tools/Drag_Object_Player.h"
 
@@ -39,6 +40,8 @@ void Drag_JoyStick::HandleInput(float magnitude, platform::Vector2 normalised,
         const platform::Vector2 offset(radius.x * normalised.x * over,
                                        radius.y * normalised.y * over);
         if (platform::RectTransform* bg = background.Get()) bg->anchoredPosition += offset;
+        if (CameraControl* camera = CameraControl::ins.Get())
+            camera->CamControl(offset.x, offset.y);
     }
     Joystick::HandleInput(magnitude, normalised, radius, camera);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The drag tool's on-screen joystick. Pressing it starts a drag and shows its background under
 // the finger; releasing it ends the drag and puts the background back. Pulled further than
-// moveThreshold (in radii), the background follows the finger.
+// moveThreshold (in radii), the background follows the finger, and the alternate rig's camera, when
+// there is one, turns by as much.
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/input/joystick/Joystick.h"

@@ -12,7 +12,7 @@ class InputControl : public platform::Component {
     platform::Ref<platform::Joystick> joystick;  ///< the rig's movement joystick
     bool isDrone = false;                        ///< drone control instead of on foot
     bool isSprint = false;   ///< sprinting; the rig clears it when its sprint time is over
-    bool isSitdown = false;  ///< crouched
+    bool isSitdown = false;  ///< a crouch toggle is asked for; the rig takes it when it toggles
 
     /// Drone button: toggles isDrone.
     void OnDrone() { isDrone = !isDrone; }

@@ -22,6 +22,7 @@
 #include "platform/input/joystick/Joystick.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/Analytics.h"
+#include "spawn/Pooling_Fx_Bullet.h"
 #include "tools/Drag_Object_Player.h"
 
 namespace Solvane::Frontline {
@@ -386,8 +387,15 @@ void Character::Grenade() {
     if (!grenadePrefab.Valid() || !cameraWorld) return;
     if (!grenadesUnlimited) grenadeCount--;
     const platform::Transform& camera = cameraWorld->GetTransform();
-    platform::Instantiate(grenadePrefab, camera.Position() + camera.Forward() * grenadeSpawnOffset,
-                          camera.Rotation());
+    const platform::Vector3 at = camera.Position() + camera.Forward() * grenadeSpawnOffset;
+    // On a map the throws come from the projectile pool, so a long fight clones no grenades.
+    Pooling_Fx_Bullet* pools = Pooling_Fx_Bullet::ins.Get();
+    if (pools && pools->data_throwGrenade._shotGun)
+        if (platform::Entity* grenade = pools->GetThrowGrenade(at)) {
+            grenade->GetTransform().SetRotation(camera.Rotation());
+            return;
+        }
+    platform::Instantiate(grenadePrefab, at, camera.Rotation());
 }
 
 void Character::SetActiveMagazine(std::int32_t active) {

@@ -145,6 +145,24 @@ TEST_F(InputBindingsTest, UserEditsAreKeptMissingEntriesFilledAndUnknownNamesWar
     EXPECT_EQ(reread.GetInt("window.width"), 900) << "other settings survive";
 }
 
+TEST_F(InputBindingsTest, TheOldWheelEntryOfAnEarlierVersionGoesQuietlyAndAUsersOneIsReported) {
+    // The wheel moved from stepping the whole inventory to stepping the mode's weapons.
+    for (const bool usersOwn : {false, true}) {
+        SCOPED_TRACE(usersOwn ? "the user's own entry" : "the earlier default");
+        Restart();
+        log_->Clear();
+        WriteSettings(
+            usersOwn
+                ? R"({"input": {"bindings": {"Inventory Next": "Mouse Scroll"}}})"
+                : R"({"input": {"bindings": {"Inventory Next": "Mouse Scroll, E, Gamepad North"}}})");
+        const InputBindings b = InputBindings::Load(Settings());
+        EXPECT_FALSE(b.actions.count("Inventory Next"));
+        ASSERT_TRUE(b.actions.count("Weapon Next"));
+        EXPECT_EQ(b.actions.at("Weapon Next").size(), 3u);
+        EXPECT_EQ(log_->Contains(LogLevel::Warning, "unknown action \"Inventory Next\""), usersOwn);
+    }
+}
+
 using AnyEvent =
     std::variant<app::KeyEvent, app::MouseButtonEvent, app::PadButtonEvent, app::PadAxisEvent>;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TouchPanelFixture.h"
+#include "controls/CameraControl.h"
 #include "frontline/Character.h"
 #include "npc/NPC_Charater_Control.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -78,8 +79,12 @@ const PullCase kPulls[] = {
 class Drag_JoyStickPull : public Drag_JoyStickTest,
                           public ::testing::WithParamInterface<PullCase> {};
 
-TEST_P(Drag_JoyStickPull, MovesTheRingOnlyBeyondTheThreshold) {
+TEST_P(Drag_JoyStickPull, MovesTheRingOnlyBeyondTheThresholdAndTurnsTheRigsCameraAsFar) {
     const PullCase& c = GetParam();
+    // The alternate rig's camera, one degree of yaw per unit of the ring's move.
+    platform::Entity& body = engine().ActiveScene().CreateEntity("Rig");
+    auto& rigCamera = body.CreateChild("Rig Camera").AddComponent<CameraControl>();
+    rigCamera.sensitivity = 1;
     joystick->MoveThreshold(c.threshold);
     Frames(1);
     Down(1, {200, 200});
@@ -89,6 +94,8 @@ TEST_P(Drag_JoyStickPull, MovesTheRingOnlyBeyondTheThreshold) {
     Frames(1);
     EXPECT_NEAR(background->GetScreenRect().Center().x - before, c.ringMoved, 1e-3f);
     EXPECT_NEAR(joystick->Horizontal(), c.horizontal, 1e-5f);
+    EXPECT_NEAR(platform::math::DeltaAngle(0, body.GetTransform().EulerAngles().y), c.ringMoved,
+                1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Drag_JoyStickPull, ::testing::ValuesIn(kPulls),

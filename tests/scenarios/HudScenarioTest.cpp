@@ -205,7 +205,8 @@ TEST_F(HudScenario, OneCrosshairOverTheControlsGrowsToFullSizeAndThePanelCountsR
     EXPECT_LT(crosshair.crosshairLocalScale, 0.9f);
     EXPECT_GT(crosshair.dotVisibility, 0.99f);
 
-    ASSERT_NO_FATAL_FAILURE(Equip(content::templates::arsenal::ArsenalIndex("Assault Rifle")));
+    // The rounds count with a real gun in hand.
+    ASSERT_NO_FATAL_FAILURE(TakeGun(content::templates::arsenal::ArsenalIndex("Assault Rifle")));
     RunFor(0.25f);
     const Text& rounds = *Find("Ammunition").GetComponent<Text>();
     EXPECT_EQ(rounds.GetText(), "30");

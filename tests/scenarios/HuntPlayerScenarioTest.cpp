@@ -25,6 +25,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputAction.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -132,11 +133,20 @@ TEST_F(HuntPlayerScenario, ThePlayerIsANextbotWithOnlyTheJoystickAndTheLookPanel
 
     EXPECT_TRUE(Shown("Movement Joystick"));
     EXPECT_TRUE(Shown("Look Panel"));
-    for (const char* hidden : {"Fire Button", "Jump Button", "Crouch Button", "Jetpack Button",
-                               "Reload Button", "Slot 1", "Spawn Menu Button", "Fight Button"})
-        EXPECT_FALSE(Shown(hidden)) << hidden;
+    const std::vector<std::string> hidden = {
+        "Fire Button",        "Jump Button",        "Crouch Button",     "Jetpack Button",
+        "Spawn Gun Button",   "Default Gun Button", "Tool Gun Button",   "Gun Controls",
+        "Spawn Gun Controls", "Tool Gun Controls",  "Spawn Menu Button", "Fight Button",
+        "Switch_Gun_Box 1"};
+    auto expectHidden = [&](const char* when) {
+        for (const std::string& name : hidden) EXPECT_FALSE(Shown(name)) << name << " " << when;
+    };
+    expectHidden("at the start");
+    // The gun-mode keys and the fire key do nothing for a nextbot.
+    for (KeyCode key : {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Space})
+        Key(key);
     RunFor(3.f);
-    EXPECT_FALSE(Shown("Spawn Menu Button")) << "nothing brings the spawn menu back";
+    expectHidden("after the gun keys and three seconds of play");
 
     // Every enemy carries a tag with an icon and a name.
     const std::regex tag(R"(<voffset=0\.3em><sprite index=(\d+)><voffset=0em>\w+)");
@@ -150,6 +160,20 @@ TEST_F(HuntPlayerScenario, ThePlayerIsANextbotWithOnlyTheJoystickAndTheLookPanel
         ++tags;
     }
     EXPECT_EQ(tags, 8);
+
+    // A jump does not lift the nextbot; the weapon's keys are off only while the hunt runs.
+    const float feet = Find("Player").GetTransform().Position().y;
+    Key(KeyCode::Space);
+    RunFor(0.3f);
+    EXPECT_NEAR(Find("Player").GetTransform().Position().y, feet, 0.05f);
+    for (const char* action : {"Player/Fire", "Player/Jump", "Player/Reload"}) {
+        ASSERT_TRUE(Input::Actions().FindAction(action)) << action;
+        EXPECT_FALSE(Input::Actions().FindAction(action)->Enabled()) << action;
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
+    Frames(1);
+    for (const char* action : {"Player/Fire", "Player/Jump", "Player/Reload"})
+        EXPECT_TRUE(Input::Actions().FindAction(action)->Enabled()) << action << " in Game_1";
 }
 
 TEST_F(HuntPlayerScenario, FiveEnemiesRunDownWithTheMovementKeysCountAndCallTheStreak) {

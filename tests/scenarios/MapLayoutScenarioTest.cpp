@@ -11,6 +11,7 @@
 
 #include "ScenarioFixture.h"
 #include "content/scenes/MapScene.h"
+#include "content/ui/GunModeBar.h"
 #include "content/ui/SpawnMenu.h"
 #include "content/ui/TurnPhoneScreen.h"
 #include "platform/core/Entity.h"
@@ -33,12 +34,18 @@ using namespace platform;
 
 using testing_support::ScreenCase;
 
-// A control's touch area: round buttons take the circle inside their rectangle.
+// A control's touch area: round buttons take the circle inside their rectangle. A control of
+// one gun mode's panel never shows with another mode's.
 struct Control {
     std::string name;
     ScreenRect rect;
     bool round;
+    const Entity* panel = nullptr;  ///< the gun mode's panel it sits in, if any
 };
+
+bool ShownTogether(const Control& a, const Control& b) {
+    return !a.panel || !b.panel || a.panel == b.panel;
+}
 
 bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
@@ -74,20 +81,31 @@ class MapLayoutScenario : public scenarios::ScenarioFixture,
     }
 
     ScreenRect RectOf(Entity& e) { return e.GetComponent<RectTransform>()->GetScreenRect(); }
+    Control ControlOf(const char* name, bool round) {
+        Entity& e = Find(name);
+        const Entity* panel = nullptr;
+        for (const Transform* t = &e.GetTransform(); t; t = t->Parent())
+            for (const char* mode :
+                 {content::ui::kSpawnGunPanel, content::ui::kGunPanel, content::ui::kToolGunPanel})
+                if (t->GetEntity().Name() == mode) panel = &t->GetEntity();
+        return {name, RectOf(e), round, panel};
+    }
 
     std::vector<Control> Controls() {
         std::vector<Control> out;
-        for (const char* name : {"Fire Button", "Jump Button", "Crouch Button", "Jetpack Button",
-                                 "Reload Button", "Aim Button"})
-            out.push_back({name, RectOf(Find(name)), true});
+        for (const char* name :
+             {"Fire Button", "Jump Button", "Crouch Button", "Jetpack Button", "Reload Button",
+              "Aim Button", "Grenade Button", "Tool Fire Button"})
+            out.push_back(ControlOf(name, true));
         Transform* ring = Find("Movement Joystick").GetTransform().Find("Background");
         EXPECT_TRUE(ring);
         if (ring) out.push_back({"Joystick", RectOf(ring->GetEntity()), true});
         for (const char* name :
-             {"Slot 1", "Slot 2", "Slot 3", "Home Button", "Pause Button", "Map Name", "FPS",
-              "Health Bar", "Fight Button", content::scenes::kSpawnButton,
-              content::ui::kSpawnMenuButton, "Weapon Panel", "Interaction"})
-            out.push_back({name, RectOf(Find(name)), false});
+             {"Spawn Gun Button", "Default Gun Button", "Tool Gun Button", "Home Button",
+              "Pause Button", "Map Name", "FPS", "Health Bar", "Fight Button",
+              content::scenes::kSpawnButton, content::ui::kSpawnMenuButton, "Weapon Panel",
+              "Interaction"})
+            out.push_back(ControlOf(name, false));
         return out;
     }
 };
@@ -120,7 +138,7 @@ TEST_P(MapLayoutScenario, NoControlLiesUnderTheBannerOrOffScreenOrOnAnother) {
     }
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j)
-            EXPECT_FALSE(Meet(controls[i], controls[j]))
+            EXPECT_FALSE(ShownTogether(controls[i], controls[j]) && Meet(controls[i], controls[j]))
                 << controls[i].name << " meets " << controls[j].name;
 
     // With the banner gone (a full-screen ad hides it) the controls take the room back.

@@ -63,8 +63,8 @@ TEST_P(EveryMap, ThePlayerStandsOnTheFloorWhereTheMapStartsItAndSeesThroughItsOw
     ASSERT_TRUE(main);
     EXPECT_EQ(&main->GetEntity().GetTransform().Root(), &player_->GetTransform());
     EXPECT_FALSE(Find("Spectator Camera").GetComponent<Camera>()->Enabled());
-    // The hunt's player is a nextbot: it steers and holds no weapon.
-    EXPECT_EQ(Shown("Fire Button"), std::string(GetParam()) != "Game_5");
+    // The hunt's player is a nextbot: it steers, and neither jumps nor holds a weapon.
+    EXPECT_EQ(Shown("Jump Button"), std::string(GetParam()) != "Game_5");
     EXPECT_TRUE(Shown("Movement Joystick"));
 }
 
@@ -141,11 +141,12 @@ TEST_F(PlayerScenario, WalksToALockerJumpsOntoItAndFliesUpFromItsTop) {
         Input::InjectKey(key, false);
         RunFor(0.4f);  // comes to rest
     };
-    // The starboard locker of the middle pair stands at x 9 .. 11, z -21.5 .. -18.5.
-    holdUntil(
-        KeyCode::D, [&] { return Feet().x >= 9.5f; }, 5.f);
+    // The starboard locker of the middle pair stands at x 9 .. 11, z -21.5 .. -18.5. Ahead
+    // first: a weapon box may stand on the deck beside the start.
     holdUntil(
         KeyCode::W, [&] { return Feet().z >= -24.f; }, 5.f);
+    holdUntil(
+        KeyCode::D, [&] { return Feet().x >= 9.5f; }, 5.f);
     EXPECT_NEAR(Feet().x, 10.f, 0.6f);
     EXPECT_NEAR(Feet().z, -23.5f, 0.6f);
     EXPECT_NEAR(Feet().y, deck, 0.05f) << "walked on the deck";
@@ -172,7 +173,7 @@ TEST_F(PlayerScenario, WalksToALockerJumpsOntoItAndFliesUpFromItsTop) {
 TEST_F(PlayerScenario, FireEmptiesRoundsAndTheReloadButtonRefillsThemAtTheClipsEnd) {
     Open("Game_1");
     RunFor(0.6f);
-    ASSERT_NO_FATAL_FAILURE(Equip(content::templates::arsenal::ArsenalIndex("Assault Rifle")));
+    ASSERT_NO_FATAL_FAILURE(TakeGun(content::templates::arsenal::ArsenalIndex("Assault Rifle")));
     auto& character = *Solvane::Frontline::Character::ins;
     ASSERT_TRUE(character.equippedWeapon);
     auto& rifle = *character.equippedWeapon;

@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ManagerAds.h"
+#include "tools/Player_Gun_Controller.h"
 
 namespace scenarios {
 
@@ -96,8 +97,22 @@ void ScenarioFixture::Key(KeyCode key) {
 void ScenarioFixture::Equip(int index) {
     using Solvane::Frontline::Character;
     ASSERT_TRUE(Character::ins);
+    Character::ins->OnInvetoryIndex(index);
+    WaitDrawn(index);
+}
+
+void ScenarioFixture::TakeGun(int index) {
+    ASSERT_TRUE(Player_Gun_Controller::ins);
+    Player_Gun_Controller::ins->id = index;
+    Tap("Default Gun Button");
+    ASSERT_EQ(Player_Gun_Controller::ins->state_Gun, State_Gun::defaultGun);
+    WaitDrawn(index);
+}
+
+void ScenarioFixture::WaitDrawn(int index) {
+    using Solvane::Frontline::Character;
+    ASSERT_TRUE(Character::ins);
     Character& character = *Character::ins;
-    character.OnInvetoryIndex(index);
     const auto equipped = [&] {
         return character.GetInventory()->GetEquippedIndex() == index && !character.IsHolstered();
     };

@@ -43,8 +43,14 @@ class ScenarioFixture : public testing_support::EngineFixture {
     /// Has the player take inventory slot index (the arsenal's layout) and waits until it is
     /// drawn; fails the test when it is not within a few seconds.
     void Equip(int index);
+    /// The guns mode on inventory slot index, as a player takes it: the slot becomes the mode's
+    /// weapon and the GUNS mode button is tapped; waits until it is drawn, as Equip does.
+    void TakeGun(int index);
     /// The names of the events in the analytics file, oldest first.
     std::vector<std::string> AnalyticsEvents();
+
+  private:
+    void WaitDrawn(int index);
 };
 
 }  // namespace scenarios

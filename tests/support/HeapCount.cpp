@@ -7,6 +7,12 @@
 
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
+std::atomic<testing_support::AllocationObserver> gObserver{nullptr};
+
+void Counted() {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (auto observer = gObserver.load(std::memory_order_acquire)) observer();
+}
 }  // namespace
 
 #ifndef __SANITIZE_ADDRESS__
@@ -17,19 +23,19 @@ void* __libc_realloc(void*, std::size_t);
 void* __libc_memalign(std::size_t, std::size_t);
 
 void* malloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return __libc_malloc(size);
 }
 void* calloc(std::size_t n, std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return __libc_calloc(n, size);
 }
 void* realloc(void* p, std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return __libc_realloc(p, size);
 }
 void* memalign(std::size_t alignment, std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) {
@@ -68,6 +74,10 @@ namespace testing_support {
 
 std::uint64_t HeapAllocations() {
     return gAllocations.load(std::memory_order_relaxed);
+}
+
+void SetAllocationObserver(AllocationObserver observer) {
+    gObserver.store(observer, std::memory_order_release);
 }
 
 }  // namespace testing_support

@@ -9,6 +9,10 @@ namespace testing_support {
 
 /// Heap allocations made by this program so far; always 0 when !kCountsAllocations.
 std::uint64_t HeapAllocations();
+/// Called on every counted allocation, in the allocating thread, before the memory is taken;
+/// null for none. It must not allocate itself unless it guards against being re-entered.
+using AllocationObserver = void (*)();
+void SetAllocationObserver(AllocationObserver observer);
 #ifdef __SANITIZE_ADDRESS__
 inline constexpr bool kCountsAllocations = false;
 #else

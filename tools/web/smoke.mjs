@@ -8,7 +8,9 @@
 //    "turn your phone" cover, paused (its clock stands still, taps and fingers reach nothing
 //    under it), at the loading screen, at the menu and on the map, and plays on each time the
 //    phone is turned: the menu opens, its map button loads the map, and the two fingers walk
-//    and turn there as in landscape.
+//    and turn there as in landscape;
+//  - in landscape again, in the touch rig's yard opened from the menu: the fingers walk the rig
+//    and turn its view, and after a tap on the drone button the drone's.
 // In both, no error shows that the game does not expect. Screenshots of each step, the console
 // and the figures go to the output folder.
 //   node tools/web/smoke.mjs [site folder] [output folder]
@@ -36,8 +38,9 @@ const kUpright = { width: 390, height: 844 };
 // Error lines the game writes on purpose: the ads manager reports consent and ad readiness,
 // and each paid impression, at error level.
 const kExpectedErrors = ["CMP: START", "CMPString: ", "App open ad is not ready yet.", "Ad revenue"];
-// The framework traces each sound it plays as an error line holding only the clip's name.
-const kSoundTrace = /^\[error\] [a-z0-9_]+$/;
+// The framework traces each sound it plays as an error line holding only the clip's name (the
+// weapons' clips are named by folder: "weapon/pistol/holster").
+const kSoundTrace = /^\[error\] [a-z0-9_/]+$/;
 const expected = (text) => kSoundTrace.test(text) || kExpectedErrors.some((e) => text.includes(e));
 
 function step(run, message) {
@@ -203,9 +206,21 @@ async function playByTouch(phone, label) {
       `(${r.walkedMetres} m)`);
 }
 
+// A finger on the GUNS mode button brings up the guns' controls, FIRE among them.
+async function takeGuns(phone) {
+  const at = await phone.page.evaluate(() => window.spawnfield.elementAt("Default Gun Button"));
+  if (!at) {
+    phone.problems.push("no GUNS mode button on the map");
+    return;
+  }
+  await phone.page.touchscreen.tap(at.x, at.y);
+  await frames(phone.page, 5);
+}
+
 // The fire button is wide enough for a thumb: about 9 mm, 60 CSS pixels, or more.
 async function thumbSized(phone) {
   const kThumbPx = 60;
+  await takeGuns(phone);
   const fire = await phone.page.evaluate(() => window.spawnfield.elementBox("Fire Button"));
   phone.figures.fireButtonCssPx = fire && Math.round(Math.min(fire.width, fire.height));
   step(phone.run, `FIRE is ${phone.figures.fireButtonCssPx} CSS px across`);
@@ -251,6 +266,49 @@ async function landscapeRun(phone, url) {
   }, kPrefsFile);
   if (prefs?.string?.Tutorial !== "done" || prefs?.string?.Map !== map)
     phone.problems.push(`preferences not kept across the reload: ${JSON.stringify(prefs)}`);
+}
+
+// The touch rig's yard, opened from the menu's button: the fingers walk the rig and turn its
+// view, the drone button hands them to the drone, whose view then walks and turns as well, and
+// the button again brings the view back to the rig.
+async function rigRun(phone, url) {
+  const { page, run } = phone;
+  await startGame(phone, url);
+  await waitForScene(phone, { name: "GameMenu" }, "menu", kMenuMs);
+  const tapOn = async (name) => {
+    const at = await page.waitForFunction((n) => window.spawnfield.elementAt(n), name,
+      { timeout: 30_000, polling: 100 }).then((h) => h.jsonValue());
+    step(run, `tapping "${name}" at ${Math.round(at.x)}, ${Math.round(at.y)}`);
+    await page.touchscreen.tap(at.x, at.y);
+  };
+  await frames(page, 10);
+  await tapOn("Rig Yard Button");
+  // The tap shows the loading bar at once; on a machine too busy to take it the first time
+  // (the bar does not show), the player taps again.
+  const loading = () => page.waitForFunction(() => window.spawnfield.elementAt("Loading View"),
+    null, { timeout: 10_000, polling: 100 }).then(() => true).catch(() => false);
+  if (!(await loading())) {
+    step(run, "no loading bar after the tap: tapping again");
+    await tapOn("Rig Yard Button");
+  }
+  await waitForScene(phone, { name: "Rig_Yard" }, "rig yard", kMapMs);
+  await frames(page, 30);
+  await playByTouch(phone, "rigTwoFingers");
+  await page.screenshot({ path: path.join(out, `${run}-yard.png`) });
+  const onFoot = await pose(page);
+  await tapOn("Drone Button");
+  await frames(page, 5);
+  const flying = await pose(page);
+  if (!(flying && (walked(onFoot, flying) > 0.5 || Math.abs(flying.y - onFoot.y) > 0.5)))
+    phone.problems.push(`the drone button did not show the drone's view (${JSON.stringify(flying)})`);
+  await playByTouch(phone, "droneTwoFingers");
+  await page.screenshot({ path: path.join(out, `${run}-drone.png`) });
+  await tapOn("Drone Button");
+  await frames(page, 5);
+  const back = await pose(page);
+  if (!(back && walked(onFoot, back) < 0.5))
+    phone.problems.push(`the drone button did not bring the view back to the rig (${JSON.stringify(back)})`);
+  await endChecks(phone);
 }
 
 // Held upright: the cover must be up and the game paused behind it; returns false (with the
@@ -318,6 +376,7 @@ async function uprightRun(phone, url) {
   await openMap(phone, t0);
 
   // On the map, upright: the fingers move nothing, then, turned, they walk and turn.
+  await takeGuns(phone);
   await frames(page, 10);
   await page.setViewportSize(kUpright);
   if (await expectCovered(phone, "map")) {
@@ -348,7 +407,8 @@ async function main() {
   const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
   const problems = [];
   const figures = {};
-  const runs = [["landscape", kLandscape, landscapeRun], ["upright", kUpright, uprightRun]];
+  const runs = [["landscape", kLandscape, landscapeRun], ["upright", kUpright, uprightRun],
+    ["rig", kLandscape, rigRun]];
   try {
     for (const [run, viewport, body] of runs) {
       const phone = await openPhone(browser, run, viewport);
@@ -372,7 +432,7 @@ async function main() {
     for (const p of problems) console.error(`web-test: ${p}`);
     throw new Error(`${problems.length} unexpected problem(s); the consoles are in ${out}/*-console.log`);
   }
-  console.log(`web-test: passed in both orientations: screenshots, consoles and figures in ${out}`);
+  console.log(`web-test: passed in both orientations and the rig's yard: screenshots, consoles and figures in ${out}`);
 }
 
 main().catch((e) => {

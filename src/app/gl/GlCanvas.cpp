@@ -5,6 +5,7 @@
 #if SPAWNFIELD_GL_HAS_UI
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -49,7 +50,7 @@ constexpr float kBakePixels = 48.f;
 constexpr int kFirstChar = 32, kCharCount = 224;  // Latin-1 from the space on
 
 // Next code point of UTF-8 text at i (advancing i); bad bytes read as '?'.
-std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
+std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
     auto b = static_cast<unsigned char>(s[i++]);
     if (b < 0x80) return b;
     int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
@@ -107,8 +108,16 @@ struct CanvasDrawer::Impl {
         return true;
     }
 
+    // What a frame's drawing reads and lays out, kept between frames so that it allocates
+    // nothing once the UI has been seen.
+    std::vector<UiVertex> geometry;
+    std::vector<Canvas*> canvases;
+    std::vector<Graphic*> graphics;
+    std::vector<TextRunView> runs;
+    std::string spriteName;
+
     void DrawImage(const Image& image) {
-        std::vector<UiVertex> geometry = image.Geometry();
+        image.Geometry(geometry);
         if (geometry.empty()) return;
         const Color color = image.EffectiveColor();
         if (color.a <= 0.f) return;
@@ -141,6 +150,9 @@ struct CanvasDrawer::Impl {
         float voffset = 0;  // pixels up
     };
 
+    std::vector<Item> items;
+    std::vector<std::size_t> lineStarts;
+
     const stbtt_bakedchar* Glyph(std::uint32_t cp) const {
         if (cp < std::uint32_t(kFirstChar) || cp >= std::uint32_t(kFirstChar + kCharCount))
             cp = '?';
@@ -156,43 +168,51 @@ struct CanvasDrawer::Impl {
         const float sizePx = text.fontSize * rt->ScreenScale().y;
         if (sizePx <= 0.f) return;
         const float s = sizePx / kBakePixels;
-        const std::string atlas = text.spriteAtlas.empty() ? "sprites" : text.spriteAtlas;
+        static const std::string kDefaultAtlas = "sprites";
+        const std::string& atlas = text.spriteAtlas.empty() ? kDefaultAtlas : text.spriteAtlas;
 
-        // Lines of items, wrapped at spaces to the rectangle's width.
-        std::vector<std::vector<Item>> lines(1);
+        // Lines of items, wrapped at spaces to the rectangle's width: every item in one list,
+        // each line from its start to the next line's.
+        items.clear();
+        lineStarts.assign(1, 0);
         float lineWidth = 0;
-        int lastSpace = -1;
-        auto newLine = [&] {
-            lines.emplace_back();
+        int lastSpace = -1;  // in the current line
+        auto newLine = [&](std::size_t start) {
+            lineStarts.push_back(start);
             lineWidth = 0;
             lastSpace = -1;
         };
         auto place = [&](Item item) {
-            auto& line = lines.back();
-            if (rect.size.x > 0 && lineWidth + item.advance > rect.size.x && !line.empty() &&
-                item.codepoint != ' ') {
+            const std::size_t lineStart = lineStarts.back();
+            if (rect.size.x > 0 && lineWidth + item.advance > rect.size.x &&
+                items.size() > lineStart && item.codepoint != ' ') {
                 if (lastSpace >= 0) {
-                    std::vector<Item> rest(line.begin() + lastSpace + 1, line.end());
-                    line.resize(std::size_t(lastSpace));
-                    newLine();
-                    for (Item& r : rest) {
-                        lineWidth += r.advance;
-                        lines.back().push_back(std::move(r));
-                    }
+                    // The space goes; what follows it starts the next line.
+                    const std::size_t space = lineStart + std::size_t(lastSpace);
+                    items.erase(items.begin() + std::ptrdiff_t(space));
+                    newLine(space);
+                    for (std::size_t k = space; k < items.size(); ++k)
+                        lineWidth += items[k].advance;
                 } else {
-                    newLine();
+                    newLine(items.size());
                 }
             }
-            if (item.codepoint == ' ') lastSpace = int(lines.back().size());
+            if (item.codepoint == ' ') lastSpace = int(items.size() - lineStarts.back());
             lineWidth += item.advance;
-            lines.back().push_back(std::move(item));
+            items.push_back(std::move(item));
         };
-        for (const TextRun& run : text.Runs()) {
+        text.Runs(runs);
+        for (const TextRunView& run : runs) {
             const float voffset = run.voffsetEm * sizePx;
             if (run.spriteIndex >= 0) {
                 Item item;
-                item.sprite =
-                    engine.GetAssets().Get<Sprite>(atlas + "/" + std::to_string(run.spriteIndex));
+                char digits[16];
+                const auto written =
+                    std::to_chars(digits, digits + sizeof digits, run.spriteIndex).ptr;
+                spriteName.assign(atlas);
+                spriteName.push_back('/');
+                spriteName.append(digits, written);
+                item.sprite = engine.GetAssets().Get<Sprite>(spriteName);
                 float aspect = 1.f;
                 if (item.sprite && item.sprite->rect.w > 0)
                     aspect = item.sprite->rect.z / item.sprite->rect.w;
@@ -204,7 +224,7 @@ struct CanvasDrawer::Impl {
             for (std::size_t i = 0; i < run.text.size();) {
                 std::uint32_t cp = NextCodePoint(run.text, i);
                 if (cp == '\n') {
-                    newLine();
+                    newLine(items.size());
                     continue;
                 }
                 Item item;
@@ -216,7 +236,7 @@ struct CanvasDrawer::Impl {
         }
 
         const float lineHeight = (ascent - descent + lineGap) * s;
-        const float blockHeight = lineHeight * float(lines.size()) - lineGap * s;
+        const float blockHeight = lineHeight * float(lineStarts.size()) - lineGap * s;
         const int a = int(text.alignment);
         const int column = a % 3, row = a / 3;  // 0 left/top, 1 centre, 2 right/bottom
         float top = rect.Max().y;
@@ -224,13 +244,18 @@ struct CanvasDrawer::Impl {
         if (row == 2) top = rect.min.y + blockHeight;
         float baseline = top - ascent * s;
         const float invAtlas = 1.f / float(kAtlasSize);
-        for (const auto& line : lines) {
+        for (std::size_t l = 0; l < lineStarts.size(); ++l) {
+            const auto first = items.begin() + std::ptrdiff_t(lineStarts[l]);
+            const auto last = l + 1 < lineStarts.size()
+                                  ? items.begin() + std::ptrdiff_t(lineStarts[l + 1])
+                                  : items.end();
             float width = 0;
-            for (const Item& it : line) width += it.advance;
+            for (auto it = first; it != last; ++it) width += it->advance;
             float x = rect.min.x;
             if (column == 1) x = rect.min.x + (rect.size.x - width) * 0.5f;
             if (column == 2) x = rect.Max().x - width;
-            for (const Item& it : line) {
+            for (auto item = first; item != last; ++item) {
+                const Item& it = *item;
                 if (it.codepoint == 0) {
                     if (it.sprite)
                         DrawInlineSprite(*it.sprite, x, baseline + it.voffset,
@@ -279,7 +304,7 @@ struct CanvasDrawer::Impl {
     void Draw(Engine& engine) {
         auto* events = engine.FindSystem<EventSystem>();
         if (!events) return;
-        const auto canvases = events->CanvasesInDrawOrder();
+        events->CanvasesInDrawOrder(canvases);
         if (canvases.empty()) return;
         batch.Begin(
             glm::ortho(0.f, float(Screen::Width()), 0.f, float(Screen::Height()), -1.f, 1.f));
@@ -288,7 +313,8 @@ struct CanvasDrawer::Impl {
     }
 
     void DrawGraphics(Engine& engine, const Canvas& canvas) {
-        for (const Graphic* g : canvas.GraphicsInDrawOrder()) {
+        canvas.GraphicsInDrawOrder(graphics);
+        for (const Graphic* g : graphics) {
             if (const auto* image = dynamic_cast<const Image*>(g))
                 DrawImage(*image);
             else if (const auto* label = dynamic_cast<const Text*>(g))
@@ -296,26 +322,33 @@ struct CanvasDrawer::Impl {
         }
     }
 
+    struct Panel {
+        const Canvas* canvas;
+        float distance;
+        std::size_t index;
+    };
+    std::vector<Panel> panels;
+
     void DrawWorld(Engine& engine, const Camera& camera, const Matrix4& viewProj) {
         auto* events = engine.FindSystem<EventSystem>();
         if (!events) return;
         const Vector3 eye = camera.GetTransform().Position();
         const Quaternion facing = camera.GetTransform().Rotation();
-        struct Item {
-            const Canvas* canvas;
-            float distance;
-        };
-        std::vector<Item> items;
-        for (const Canvas* c : events->WorldCanvases())
+        events->WorldCanvases(canvases);
+        panels.clear();
+        for (const Canvas* c : canvases)
             if (camera.SeesLayer(c->GetEntity().Layer()))
-                items.push_back({c, glm::distance(c->GetTransform().Position(), eye)});
-        // Blended panels: the farther ones first, so nearer ones cover them.
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+                panels.push_back(
+                    {c, glm::distance(c->GetTransform().Position(), eye), panels.size()});
+        // Blended panels: the farther ones first, so nearer ones cover them; equal ones in
+        // the event system's order.
+        std::sort(panels.begin(), panels.end(), [](const Panel& a, const Panel& b) {
             if (a.canvas->sortingOrder != b.canvas->sortingOrder)
                 return a.canvas->sortingOrder < b.canvas->sortingOrder;
-            return a.distance > b.distance;
+            if (a.distance != b.distance) return a.distance > b.distance;
+            return a.index < b.index;
         });
-        for (const Item& it : items) {
+        for (const Panel& it : panels) {
             batch.Begin(viewProj *
                         it.canvas->PlaneToWorld(it.canvas->faceCamera ? &facing : nullptr));
             DrawGraphics(engine, *it.canvas);

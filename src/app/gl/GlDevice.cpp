@@ -8,6 +8,8 @@
 #include <dlfcn.h>
 #endif
 
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Log.h"
@@ -187,9 +189,32 @@ void TextureCache::Collect() {
     }
 }
 
+StreamBuffer::~StreamBuffer() {
+    if (id_ && HasCurrentContext()) glDeleteBuffers(1, &id_);
+}
+
+void StreamBuffer::Initialize() {
+    if (!id_) glGenBuffers(1, &id_);
+}
+
+std::size_t StreamBuffer::Upload(const void* data, std::size_t bytes, std::size_t align) {
+    glBindBuffer(GL_ARRAY_BUFFER, id_);
+    std::size_t at = (cursor_ + align - 1) / align * align;
+    if (at + bytes > capacity_) {
+        constexpr std::size_t kFirstStore = 256 * 1024;
+        std::size_t grown = std::max(capacity_ * 2, kFirstStore);
+        while (grown < at + bytes) grown *= 2;
+        capacity_ = grown;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+        ++stores_;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(at), GLsizeiptr(bytes), data);
+    cursor_ = at + bytes;
+    return at;
+}
+
 Batch::~Batch() {
     if (!HasCurrentContext()) return;
-    if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
 }
@@ -198,10 +223,11 @@ bool Batch::Initialize() {
     program_ = CompileProgram("batch", kBatchVertex, kBatchFragment);
     if (!program_) return false;
     viewProjLoc_ = glGetUniformLocation(program_, "uViewProj");
+    textureLoc_ = glGetUniformLocation(program_, "uTex");
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
+    buffer_.Initialize();
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.Id());
     const GLsizei stride = sizeof(BatchVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -221,7 +247,7 @@ void Batch::Begin(const platform::Matrix4& viewProj) {
     Flush();
     glUseProgram(program_);
     glUniformMatrix4fv(viewProjLoc_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+    glUniform1i(textureLoc_, 0);
 }
 
 void Batch::Use(unsigned texture) {
@@ -260,10 +286,9 @@ void Batch::Flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(BatchVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    const std::size_t at = buffer_.Upload(vertices_.data(), vertices_.size() * sizeof(BatchVertex),
+                                          sizeof(BatchVertex));
+    glDrawArrays(GL_TRIANGLES, GLint(at / sizeof(BatchVertex)), GLsizei(vertices_.size()));
     glBindVertexArray(0);
     vertices_.clear();
     ++drawCalls;

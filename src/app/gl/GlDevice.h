@@ -49,6 +49,35 @@ class TextureCache {
     int uploads_ = 0;
 };
 
+/// An array buffer that the frame's vertices stream into: each upload goes after the last one of
+/// the frame, so nothing the GPU may still read is overwritten; when a frame needs more room the
+/// store is made twice as large (the old one is left to draws still pending), and once the
+/// largest frame fits it is never made again.
+class StreamBuffer {
+  public:
+    StreamBuffer() = default;
+    StreamBuffer(const StreamBuffer&) = delete;
+    StreamBuffer& operator=(const StreamBuffer&) = delete;
+    ~StreamBuffer();
+    /// Makes the GL buffer.
+    void Initialize();
+    /// The GL name, for vertex array setup.
+    unsigned Id() const { return id_; }
+    /// Starts a frame: uploads begin again at the front of the store.
+    void NewFrame() { cursor_ = 0; }
+    /// Copies bytes into the buffer, aligned to align bytes, and returns their offset. Leaves
+    /// the buffer bound to GL_ARRAY_BUFFER.
+    std::size_t Upload(const void* data, std::size_t bytes, std::size_t align);
+    /// Bytes of the current store, and how often a store was made (for tests and benchmarks).
+    std::size_t Capacity() const { return capacity_; }
+    int Stores() const { return stores_; }
+
+  private:
+    unsigned id_ = 0;
+    std::size_t capacity_ = 0, cursor_ = 0;
+    int stores_ = 0;
+};
+
 /// One vertex of the batcher: position, texture coordinate, colour.
 struct BatchVertex {
     float x, y, z, u, v;
@@ -78,13 +107,18 @@ class Batch {
                   const platform::Vector2 uv[3], const platform::Color& color);
     /// Draws what is pending.
     void Flush();
+    /// Starts a frame (after the previous one was drawn).
+    void NewFrame() { buffer_.NewFrame(); }
+    /// The vertex store (for tests and benchmarks).
+    const StreamBuffer& Buffer() const { return buffer_; }
     /// Draw calls since the counter was last reset.
     int drawCalls = 0;
 
   private:
     void Use(unsigned texture);
-    unsigned program_ = 0, vao_ = 0, vbo_ = 0;
-    int viewProjLoc_ = -1;
+    unsigned program_ = 0, vao_ = 0;
+    int viewProjLoc_ = -1, textureLoc_ = -1;
+    StreamBuffer buffer_;
     unsigned texture_ = 0;
     std::vector<BatchVertex> vertices_;
 };

@@ -159,7 +159,8 @@ struct GlRenderer::Impl {
 
     gl::TextureCache textures;
     gl::Batch batch;
-    GLuint instanceBuffer = 0;
+    gl::StreamBuffer instances;
+    std::size_t instancesAt = 0;  // byte offset of this camera's instances in the buffer
     std::vector<float> instanceData;
     std::unique_ptr<gl::CanvasDrawer> canvas;
     std::unique_ptr<gl::EffectsDrawer> effects;
@@ -169,7 +170,6 @@ struct GlRenderer::Impl {
         if (!gl::HasCurrentContext()) return;  // destroyed after its context: nothing to free
         for (auto& [k, m] : meshes) Free(m);
         if (litProgram) glDeleteProgram(litProgram);
-        if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     }
 
     static void Free(GpuMesh& m) {
@@ -182,7 +182,7 @@ struct GlRenderer::Impl {
     bool Start() {
         litProgram = gl::CompileProgram("lit", kLitVertex, kLitFragment);
         if (!litProgram || !batch.Initialize()) return false;
-        glGenBuffers(1, &instanceBuffer);
+        instances.Initialize();
         auto loc = [this](const char* n) { return glGetUniformLocation(litProgram, n); };
         lit = {loc("uViewProj"), loc("uUvTransform"), loc("uTex"),       loc("uColor"),
                loc("uEmission"), loc("uUnlit"),       loc("uAmbient"),   loc("uLightCount"),
@@ -355,7 +355,6 @@ struct GlRenderer::Impl {
     void UploadInstances(const std::vector<MeshItem>& opaque,
                          const std::vector<MeshItem>& blended) {
         instanceData.clear();
-        instanceData.reserve((opaque.size() + blended.size()) * kInstanceFloats);
         for (const auto* list : {&opaque, &blended})
             for (const MeshItem& it : *list) {
                 const Matrix4 model = it.renderer->GetTransform().LocalToWorldMatrix();
@@ -365,16 +364,15 @@ struct GlRenderer::Impl {
                 instanceData.insert(instanceData.end(), m, m + 16);
                 instanceData.insert(instanceData.end(), n, n + 9);
             }
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData.size() * sizeof(float)),
-                     instanceData.data(), GL_STREAM_DRAW);
+        instancesAt = instances.Upload(instanceData.data(), instanceData.size() * sizeof(float),
+                                       kInstanceFloats * sizeof(float));
     }
 
     // Points the instance attributes of the bound vertex array at instance number first.
     void BindInstances(std::size_t first) {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
         const GLsizei stride = kInstanceFloats * sizeof(float);
-        const std::size_t base = first * kInstanceFloats * sizeof(float);
+        const std::size_t base = instancesAt + first * kInstanceFloats * sizeof(float);
         for (int col = 0; col < 4; ++col) {
             const GLuint loc = GLuint(3 + col);
             glEnableVertexAttribArray(loc);
@@ -427,6 +425,7 @@ struct GlRenderer::Impl {
     struct SpriteItem {
         const SpriteRenderer* renderer;
         float distance;
+        std::size_t index;  // in the world's list: equal ones keep that order
     };
 
     std::vector<SpriteItem> items;  // kept between frames: no allocation
@@ -435,11 +434,14 @@ struct GlRenderer::Impl {
         items.clear();
         for (const SpriteRenderer* s : world.SpriteRenderers())
             if (s->sprite && cam.SeesLayer(s->GetEntity().Layer()))
-                items.push_back({s, glm::distance(s->GetTransform().Position(), camPos)});
-        std::stable_sort(items.begin(), items.end(), [](const SpriteItem& a, const SpriteItem& b) {
+                items.push_back(
+                    {s, glm::distance(s->GetTransform().Position(), camPos), items.size()});
+        // Stable by the index, without the buffer std::stable_sort takes.
+        std::sort(items.begin(), items.end(), [](const SpriteItem& a, const SpriteItem& b) {
             if (a.renderer->sortingOrder != b.renderer->sortingOrder)
                 return a.renderer->sortingOrder < b.renderer->sortingOrder;
-            return a.distance > b.distance;
+            if (a.distance != b.distance) return a.distance > b.distance;
+            return a.index < b.index;
         });
         for (const SpriteItem& it : items) {
             const SpriteRenderer& s = *it.renderer;
@@ -463,20 +465,25 @@ struct GlRenderer::Impl {
         batch.Flush();
     }
 
+    // A line's points, distances along it, half-width offsets and colours: kept between frames.
+    std::vector<Vector3> pts, side;
+    std::vector<float> along;
+    std::vector<Color> col;
+
     void DrawLines(const RenderWorld& world, const Camera& cam, const Vector3& camPos) {
         const Vector3 camForward = cam.GetTransform().Forward();
         const GLuint white = textures.White();
         const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (const LineRenderer* line : world.LineRenderers()) {
             if (!cam.SeesLayer(line->GetEntity().Layer())) continue;
-            std::vector<Vector3> pts = line->WorldPositions();
+            line->WorldPositions(pts);
             if (pts.size() < 2) continue;
-            std::vector<float> along(pts.size(), 0.f);
+            along.assign(pts.size(), 0.f);
             for (std::size_t i = 1; i < pts.size(); ++i)
                 along[i] = along[i - 1] + glm::distance(pts[i - 1], pts[i]);
             const float total = std::max(along.back(), 1e-6f);
-            std::vector<Vector3> side(pts.size());
-            std::vector<Color> col(pts.size());
+            side.resize(pts.size());
+            col.resize(pts.size());
             for (std::size_t i = 0; i < pts.size(); ++i) {
                 Vector3 tangent = pts[std::min(i + 1, pts.size() - 1)] - pts[i > 0 ? i - 1 : 0];
                 Vector3 view = cam.Orthographic() ? -camForward : camPos - pts[i];
@@ -496,6 +503,8 @@ struct GlRenderer::Impl {
     }
 
     void Render(Engine& engine, int width, int height) {
+        batch.NewFrame();
+        instances.NewFrame();
         glViewport(0, 0, width, height);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);

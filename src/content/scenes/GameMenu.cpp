@@ -4,6 +4,7 @@
 #include "content/scenes/Services.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/MenuLayout.h"
+#include "content/ui/UiKit.h"
 #include "core/flow/ListButtonMenuScene.h"
 #include "core/flow/LoadMap.h"
 #include "core/flow/MenuSelectMapButton.h"
@@ -15,6 +16,10 @@
 namespace content::scenes {
 
 using namespace platform;
+
+namespace {
+constexpr const char* kRigYardButton = "Rig Yard Button";
+}  // namespace
 
 void BuildGameMenu(Scene& scene) {
     EnsureServices(scene);
@@ -53,6 +58,26 @@ void BuildGameMenu(Scene& scene) {
         ui::AddKeyShortcut(button, kDigits[i]);
     }
     list.buttons.emplace_back(*menu.quit);
+
+    // The touch rig's yard, beside the quit button.
+    ui::ButtonLook rigLook;
+    rigLook.label = "RIG YARD";
+    rigLook.color = ui::palette::kOrange;
+    rigLook.fontSize = 40;
+    Button& rig = *ui::MakeButton(*menu.canvas, kRigYardButton, Vector2(1, 1), Vector2(-210, -58),
+                                  Vector2(300, 112), rigLook)
+                       .button;
+    // Like the map cards, it goes quiet once a scene is chosen.
+    list.buttons.emplace_back(rig);
+    loadMap.buttonList.emplace_back(rig);
+    Entity* loading = menu.loadingView;
+    const Ref<ListButtonMenuScene> all(list);
+    rig.onClick.AddListener([loading, launcher, all] {
+        loading->SetActive(true);
+        if (launcher) launcher->LoadSceneAsyncByName("Rig_Yard");
+        if (all) all->Init();
+    });
+    ui::AddKeyShortcut(rig, KeyCode::Alpha6);
 }
 
 }  // namespace content::scenes

@@ -17,6 +17,7 @@ void RegisterGameScenes(platform::Engine& engine) {
     engine.RegisterScene("Game_3", scenes::BuildGame_3);
     engine.RegisterScene("Game_4", scenes::BuildGame_4);
     engine.RegisterScene("Game_5", scenes::BuildGame_5);
+    engine.RegisterScene("Rig_Yard", scenes::BuildRig_Yard);
 }
 
 }  // namespace content

@@ -31,6 +31,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "spawn/PoolingManager.h"
+#include "tools/Player_Gun_Controller.h"
+#include "tools/Switch_Gun_Box.h"
+#include "tools/UI_Change_Gun.h"
+#include "tools/WeaponHolderManager.h"
 
 namespace content::scenes {
 
@@ -45,16 +49,21 @@ const Vector3 kViewOffset{0, 2.2f, -6.f};
 constexpr float kViewPitch = 14.f;  // degrees the camera looks down at the face  // the camera over
                                     // and behind the face, metres
 
-// The player's actions a nextbot has no use for: off while the hunt's player lives.
-constexpr std::array<const char*, 10> kWeaponActions = {
-    "Player/Fire",    "Player/Aim",           "Player/Reload", "Player/Inspect",
-    "Player/Holster", "Player/Throw Grenade", "Player/Melee",  "Player/Inventory Next",
-    "Player/Jump",    "Player/Jetpack"};
+// The player's actions a nextbot has no use for: off while the hunt's player lives. Moving,
+// looking, running, pausing and the cursor lock stay.
+constexpr std::array<const char*, 18> kWeaponActions = {
+    "Player/Fire",      "Player/Aim",           "Player/Reload",   "Player/Inspect",
+    "Player/Holster",   "Player/Throw Grenade", "Player/Melee",    "Player/Inventory Next",
+    "Player/Jump",      "Player/Crouch",        "Player/Jetpack",  "Player/Weapon Next",
+    "Player/Spawn Gun", "Player/Default Gun",   "Player/Tool Gun", "Player/Next Gun Mode",
+    "Player/Lower",     "Player/Drag"};
 
 // Switches the weapon's actions off while it lives and back on when the map closes.
 class HuntActionsOff : public Component {
   public:
+    // Again on the first frame: the character binds its actions only as the map starts.
     void OnEnable() override { Set(false); }
+    void Start() override { Set(false); }
     void OnDisable() override { Set(true); }
 
   private:
@@ -120,9 +129,16 @@ void BuildHuntPlayer(MapSceneParts& parts) {
 
     // Only the joystick and the look panel stay; so does nothing of the weapon's display.
     ui::TouchControlsParts& c = parts.controls;
-    for (EventTrigger* t : {c.fire, c.aim, c.jump, c.crouch, c.jetpack, c.reload})
-        Hide(&t->GetEntity());
-    for (Button* b : c.inventory) Hide(&b->GetEntity());
+    for (EventTrigger* t : {c.jump, c.crouch, c.jetpack}) Hide(&t->GetEntity());
+    for (Entity* e : {c.modes.row, c.modes.spawnPanel, c.modes.gunPanel, c.modes.toolPanel})
+        Hide(e);
+    // The gun modes keep their panels down, and there are no weapon boxes to walk into.
+    for (Entity* e : root.GetScene().AllEntities()) {
+        if (auto* guns = e->GetComponent<Player_Gun_Controller>())
+            guns->ui_Gun = guns->ui_Spawn_Gun = guns->ui_Tool_Gun = guns->drag_ui = {};
+        if (auto* modes = e->GetComponent<UI_Change_Gun>()) modes->ui_Guns.clear();
+        if (e->GetComponent<Switch_Gun_Box>() || e->GetComponent<WeaponHolderManager>()) Hide(e);
+    }
     Hide(parts.canvas.hud.crosshairLayer);
     Hide(parts.canvas.hud.root);
     Entity& canvas = *parts.canvas.safeArea;

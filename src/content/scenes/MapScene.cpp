@@ -5,6 +5,8 @@
 #include "content/records/NpcKinds.h"
 #include "content/scenes/HuntPlayer.h"
 #include "content/scenes/HuntSetup.h"
+#include "content/scenes/MapGuns.h"
+#include "content/scenes/MapPools.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
@@ -48,6 +50,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
+#include "platform/input/InputAction.h"
 #include "platform/input/joystick/FixedJoystick.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -65,6 +68,7 @@
 #include "spawn/PoolingManager.h"
 #include "spawn/Spawn_Character.h"
 #include "spawn/UiManager.h"
+#include "tools/UiButton_Gun_Ingame.h"
 
 namespace content::scenes {
 
@@ -115,10 +119,12 @@ void BindSound(SFXManager& sound, const ui::GameCanvasParts& canvas) {
     canvas.musicOff->onClick.AddListener([s] {
         if (s) s->IsMusic(true);
     });
-    for (Button* b : canvas.canvas->GetComponentsInChildren<Button>(true))
+    for (Button* b : canvas.canvas->GetComponentsInChildren<Button>(true)) {
+        if (b->GetComponent<UiButton_Gun_Ingame>()) continue;  // the mode change taps itself
         b->onClick.AddListener([s] {
             if (s) s->PlayOnshotUI();
         });
+    }
 }
 
 void BuildModeManager(Scene& scene, MapMode mode, const MapSceneParts& parts) {
@@ -250,17 +256,16 @@ PoolingManager& BuildPooling(Scene& scene) {
 // like the fight button.
 void BuildSpawnButtons(MapSceneParts& parts, PoolingManager& pooling) {
     Entity& canvas = *parts.canvas.safeArea;
+    Entity& panel = *parts.controls.modes.spawnPanel;  // shown with the spawn gun
     Assets& assets = canvas.GetScene().GetEngine().GetAssets();
-    const int below = parts.canvas.fightButton->GetTransform().GetSiblingIndex() + 1;
 
     ui::ButtonLook look;
     look.label = "SPAWN";
     look.color = ui::palette::kGreen;
     look.fontSize = 50;
     look.radius = 40;
-    ui::ButtonParts spawn = ui::MakeButton(canvas, kSpawnButton, Vector2(1, 0.5f),
-                                           Vector2(-300, 25), Vector2(300, 120), look);
-    spawn.entity->GetTransform().SetSiblingIndex(below);
+    ui::ButtonParts spawn = ui::MakeButton(panel, kSpawnButton, Vector2(1, 0.5f), Vector2(-300, 25),
+                                           Vector2(300, 120), look);
     ui::AddKeyShortcut(*spawn.button, kSpawnKey);
 
     Spawn_Character& aim = canvas.AddComponent<Spawn_Character>();
@@ -323,12 +328,14 @@ void BindPlayerControls(const ui::TouchControlsParts& controls,
     controls.aim->onPointerDown.AddListener([c](const PointerEventData&) {
         if (c) c->holdingButtonAim = !c->holdingButtonAim;
     });
-    for (std::size_t i = 0; i < controls.inventory.size(); ++i) {
-        const auto index = std::int32_t(i);
-        controls.inventory[i]->onClick.AddListener([c, index] {
-            if (c) c->OnInvetoryIndex(index);
-        });
-    }
+    controls.grenade->onPointerDown.AddListener([c](const PointerEventData&) {
+        InputActionContext throwNow;
+        throwNow.phase = InputActionPhase::Performed;
+        if (c) c->OnTryThrowGrenade(throwNow);
+    });
+    controls.toolFire->onPointerDown.AddListener([c](const PointerEventData&) {
+        if (c) c->IsShotTool();
+    });
 }
 
 // The player's health with its bar and blood flash, the corpse that takes its place at death,
@@ -401,7 +408,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     canvas.hud.tint->camera = Ref<Camera>(*parts.player.cameraWorld);
     BindPlayerControls(parts.controls, parts.player);
     templates::BindDragControl(*templates::BuildDragTool(parts.player).tool,
-                               ui::BuildDragControl(*parts.controls.root));
+                               ui::BuildDragControl(*parts.controls.modes.dragUi));
     ui::SetShown(parts.controls,
                  scene.GetEngine().System<Settings>().GetBool(kShowTouchControlsSetting, true));
 
@@ -418,11 +425,13 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
         }
 
     EnsureServices(scene);
+    BuildMapPools(scene);
     parts.pooling = &BuildPooling(scene);
     templates::BuildObjectPool(scene);
     BuildSpawnButtons(parts, *parts.pooling);
     BuildModeManager(scene, setup.mode, parts);
     parts.game = &BuildGameManager(scene, canvas, parts.player, setup.mode);
+    BuildMapGuns(scene, parts);
     BindCanvasComponents(canvas, parts.player);
     BuildPlayerHealth(scene, canvas, parts.controls, parts.player, parts.world);
 

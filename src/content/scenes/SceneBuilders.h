@@ -15,5 +15,6 @@ void BuildGame_2(platform::Scene& scene);
 void BuildGame_3(platform::Scene& scene);
 void BuildGame_4(platform::Scene& scene);
 void BuildGame_5(platform::Scene& scene);
+void BuildRig_Yard(platform::Scene& scene);
 
 }  // namespace content::scenes

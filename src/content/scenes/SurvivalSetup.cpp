@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/MapScene.h"
+#include "core/vocabulary/Enums.h"
 #include "modes/ManagerSurvival.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -25,8 +26,9 @@ ManagerSurvival& BuildSurvivalManager(Scene& scene, const MapSceneParts& parts) 
         survival.pos_Spawn.emplace_back(point.GetTransform());
     }
     survival.text = Ref<Text>(ui::BuildRoundBanner(parts.canvas, "ROUND 1"));
-    if (!parts.controls.inventory.empty())
-        survival.button = Ref<Button>(*parts.controls.inventory.front());
+    // The round opens with a real gun in hand.
+    if (Button* guns = parts.controls.modes.buttons[std::size_t(State_Gun::defaultGun)])
+        survival.button = Ref<Button>(*guns);
     return survival;
 }
 

@@ -1,8 +1,9 @@
 #include "content/ui/TouchControls.h"
 
+#include <memory>
 #include <string>
 
-#include "content/ui/KeyShortcut.h"
+#include "content/ui/ReleaseOnHide.h"
 #include "content/ui/UiArt.h"
 #include "content/ui/UiKit.h"
 #include "platform/core/Entity.h"
@@ -20,13 +21,17 @@ using namespace platform;
 namespace {
 
 constexpr Color kPlate{0.08f, 0.1f, 0.16f, 0.45f};
+// The fire control of the guns and of the tool gun, from the bottom-right corner.
+const Vector2 kFireCentre{-380, 250};
+constexpr float kFireDiameter = 230;
 constexpr Color kRing{1, 1, 1, 0.55f};
 const Vector2 kCentre{0.5f, 0.5f};
 
-// A round control of diameter at a position from the bottom-right corner (its centre).
+}  // namespace
+
 EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anchor, Vector2 centre,
-                           float diameter, Icon icon, const std::string& label, Color color,
-                           float fontSize) {
+                           float diameter, std::shared_ptr<Sprite> icon, const std::string& label,
+                           Color color, float fontSize) {
     Entity& e = parent.CreateChild(name);
     Place(e, anchor, centre, Vector2(diameter), kCentre);
     const int d = int(diameter);
@@ -37,7 +42,7 @@ EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anch
     // The icon in the upper part, a small word under it.
     Entity& symbol = e.CreateChild("Icon");
     Place(symbol, kCentre, Vector2(0, diameter * 0.1f), Vector2(diameter * 0.46f), kCentre);
-    AddImage(symbol, IconSprite(icon), Color(1, 1, 1, 0.95f));
+    AddImage(symbol, std::move(icon), Color(1, 1, 1, 0.95f));
     Entity& word = e.CreateChild("Word");
     Place(word, kCentre, Vector2(0, -diameter * 0.27f), Vector2(diameter, fontSize * 1.2f),
           kCentre);
@@ -46,6 +51,8 @@ EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anch
     AddLabel(word, "Label", label, style);
     return &e.AddComponent<EventTrigger>();
 }
+
+namespace {
 
 void BuildJoystick(Entity& root, TouchControlsParts& parts) {
     // The touch area is the lower left of the screen; the ring sits at its usual place.
@@ -81,14 +88,12 @@ void BuildLookPanel(Entity& root, TouchControlsParts& parts) {
 void BuildButtons(Entity& root, TouchControlsParts& parts) {
     const Vector2 corner(1, 0);
     const Color action(0.12f, 0.14f, 0.2f, 0.5f);
-    parts.fire = RoundControl(root, "Fire Button", corner, Vector2(-380, 250), 230, Icon::Bullet,
-                              "FIRE", Color(0.9f, 0.26f, 0.24f, 0.7f), 34);
-    parts.jump = RoundControl(root, "Jump Button", corner, Vector2(-150, 150), 170, Icon::Jump,
-                              "JUMP", action, 28);
+    parts.jump = RoundControl(root, "Jump Button", corner, Vector2(-150, 150), 170,
+                              IconSprite(Icon::Jump), "JUMP", action, 28);
     parts.crouch = RoundControl(root, "Crouch Button", corner, Vector2(-150, 350), 140,
-                                Icon::Crouch, "CROUCH", action, 22);
+                                IconSprite(Icon::Crouch), "CROUCH", action, 22);
     parts.jetpack = RoundControl(root, "Jetpack Button", corner, Vector2(-150, 540), 150,
-                                 Icon::Jetpack, "JETPACK", action, 22);
+                                 IconSprite(Icon::Jetpack), "JETPACK", action, 22);
     // The fuel left fills the button round its centre, under the rim and the label.
     Entity& fuel = parts.jetpack->GetEntity().CreateChild("Fuel");
     Fill(fuel);
@@ -98,26 +103,27 @@ void BuildButtons(Entity& root, TouchControlsParts& parts) {
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     parts.jetpackFuel = &fill;
-    parts.reload = RoundControl(root, "Reload Button", corner, Vector2(-600, 160), 130,
-                                Icon::Reload, "RELOAD", action, 22);
-    parts.aim = RoundControl(root, "Aim Button", corner, Vector2(-560, 420), 140, Icon::Aim, "AIM",
-                             action, 24);
 }
 
-void BuildInventory(Entity& root, TouchControlsParts& parts) {
-    constexpr KeyCode kKeys[kInventorySlots] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
-    for (int i = 0; i < kInventorySlots; ++i) {
-        const std::string number = std::to_string(i + 1);
-        ButtonLook look;
-        look.label = number;
-        look.color = Color(0.12f, 0.14f, 0.2f, 0.6f);
-        look.fontSize = 44;
-        look.radius = 20;
-        ButtonParts slot = MakeButton(root, "Slot " + std::to_string(i + 1), Vector2(0.5f, 1),
-                                      Vector2(float(i - 1) * 150.f, -150), Vector2(130, 90), look);
-        AddKeyShortcut(*slot.button, kKeys[i]);
-        parts.inventory.push_back(slot.button);
-    }
+// The controls of the guns and of the tool gun, each in its mode's panel. The tool gun fires
+// from where the guns do, in its own colour.
+void BuildGunControls(TouchControlsParts& parts) {
+    const Vector2 corner(1, 0);
+    const Color action(0.12f, 0.14f, 0.2f, 0.5f);
+    Entity& guns = *parts.modes.gunPanel;
+    parts.fire =
+        RoundControl(guns, "Fire Button", corner, kFireCentre, kFireDiameter,
+                     IconSprite(Icon::Bullet), "FIRE", Color(0.9f, 0.26f, 0.24f, 0.7f), 34);
+    AddReleaseOnHide(*parts.fire);  // a mode change under a held FIRE stops the firing
+    parts.reload = RoundControl(guns, "Reload Button", corner, Vector2(-600, 160), 130,
+                                IconSprite(Icon::Reload), "RELOAD", action, 22);
+    parts.aim = RoundControl(guns, "Aim Button", corner, Vector2(-560, 420), 140,
+                             IconSprite(Icon::Aim), "AIM", action, 24);
+    parts.grenade = RoundControl(guns, "Grenade Button", corner, Vector2(-370, 500), 120,
+                                 GrenadeIcon(), "GRENADE", action, 20);
+    parts.toolFire =
+        RoundControl(*parts.modes.toolPanel, "Tool Fire Button", corner, kFireCentre, kFireDiameter,
+                     ToolShotIcon(), "TOOL", Color(0.56f, 0.3f, 0.92f, 0.7f), 34);
 }
 
 }  // namespace
@@ -133,7 +139,8 @@ TouchControlsParts BuildTouchControls(Entity& layer) {
     BuildLookPanel(root, parts);
     BuildJoystick(root, parts);
     BuildButtons(root, parts);
-    BuildInventory(root, parts);
+    parts.modes = BuildGunModeBar(root, layer);
+    BuildGunControls(parts);
     return parts;
 }
 

@@ -180,7 +180,7 @@ void BuildHuntTown(MapContext& m) {
     info.waypoints.insert(info.waypoints.end(),
                           {{70, 0, 40}, {70, 0, -45}, {-70, 0, 50}, {-60, 0, -45}});
     info.npcSpawns = info.waypoints;
-    info.pickupSpots = {{-6, 0, -8}};
+    info.pickupSpots = {{-6, 0, -8}, {6, 0, -14}, {-6, 0, -14}};
     info.overviewAt = {-80, 60, -120};
     info.overviewLookAt = {0, 0, 0};
 

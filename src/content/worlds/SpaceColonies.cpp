@@ -174,7 +174,7 @@ void BuildSpaceColonies(MapContext& m) {
     info.playerYaw = 0;
     info.npcSpawns = {{35, 0, 55}, {-30, 0, 30}, {40, 0, -20}, {-32, 0, -42},
                       {0, 0, 75},  {70, 0, -40}, {-70, 0, 10}, {raised.x, 4.3f, raised.y}};
-    info.pickupSpots = {{6, 0, -30}, {-6, 0, -30}};
+    info.pickupSpots = {{6, 0, -30}, {-6, 0, -30}, {0, 0, -22}};
     for (int i = 0; i < 3; ++i) {
         const Vector2 at = Polar(padAngles[i], 58);
         info.shipSpots.push_back({at.x, 0.3f, at.y});

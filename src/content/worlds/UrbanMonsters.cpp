@@ -236,7 +236,7 @@ void BuildUrbanMonsters(MapContext& m) {
     info.playerYaw = 0;
     info.npcSpawns = {{0, 0, 30},  {-40, 0, 0},   {40, 0, -40}, {-40, 0, 40},       {0, 0, -60},
                       {80, 0, 10}, {-80, 0, -30}, {40, 0, 60},  {-20, kGarage, -16}};
-    info.pickupSpots = {{4, 0, -8}, {-4, 0, -8}};
+    info.pickupSpots = {{4, 0, -8}, {-4, 0, -8}, {0, 0, -1}};
     info.overviewAt = {-30, 85, -105};
     info.overviewLookAt = {0, 0, 5};
 

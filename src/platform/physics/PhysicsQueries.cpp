@@ -306,7 +306,9 @@ std::optional<RaycastHit> Sweep(PhysicsWorld::Impl& impl, const btConvexShape& s
     }
     btVector3 lo, hi;
     shape.getAabb(btTransform(from.getRotation()), lo, hi);
-    const btScalar allowed = impl.world.getDispatchInfo().m_allowedCcdPenetration;
+    // No penetration allowed, as convexSweepTest above is called: with the dispatcher's CCD
+    // allowance the hit would come that much (0.04 m) further along than through the world.
+    const btScalar allowed = 0;
     impl.FixedAlong(from.getOrigin(), to.getOrigin(), lo, hi, [&](PhysicsHandle& h) {
         btCollisionObject* o = h.object.get();
         if (cb.m_closestHitFraction == 0 || !cb.needsCollision(o->getBroadphaseHandle())) return;

@@ -231,8 +231,10 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
         std::erase(w.dirtyBodies, &body);
     }
     // Its colliders turn into static geometry, or into parts of a body further up.
-    for (Collider* c : body.GetEntity().GetComponentsInChildren<Collider>(false))
+    std::vector<Collider*> below = w.CollidersBelow(body.GetEntity());
+    for (Collider* c : below)
         if (c->world_ == this) w.MarkCollider(*c);
+    w.GiveBack(w.colliderLists, below);
     for (auto& h : w.handles)
         if (h->body == &body) w.MarkCollider(*h->collider);
 }

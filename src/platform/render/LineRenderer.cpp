@@ -21,11 +21,18 @@ Vector3 LineRenderer::GetPosition(int index) const {
 }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {
-    if (useWorldSpace) return positions_;
     std::vector<Vector3> out;
-    out.reserve(positions_.size());
-    for (const Vector3& p : positions_) out.push_back(GetTransform().TransformPoint(p));
+    WorldPositions(out);
     return out;
+}
+
+void LineRenderer::WorldPositions(std::vector<Vector3>& out) const {
+    out.clear();
+    if (useWorldSpace) {
+        out.assign(positions_.begin(), positions_.end());
+        return;
+    }
+    for (const Vector3& p : positions_) out.push_back(GetTransform().TransformPoint(p));
 }
 
 void LineRenderer::OnEnable() {

@@ -22,6 +22,8 @@ class LineRenderer : public Component {
     const std::vector<Vector3>& Positions() const { return positions_; }
     /// The points in world space: as stored when useWorldSpace, else through the transform.
     std::vector<Vector3> WorldPositions() const;
+    /// The same into out, reusing its storage.
+    void WorldPositions(std::vector<Vector3>& out) const;
 
     float startWidth = 0.1f;            ///< metres at the first point
     float endWidth = 0.1f;              ///< metres at the last point

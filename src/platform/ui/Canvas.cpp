@@ -72,6 +72,11 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     return out;
 }
 
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
+    out.clear();
+    CollectGraphics(GetEntity(), out);
+}
+
 void Canvas::OnEnable() {
     GetEngine().System<EventSystem>().Register(*this);
 }

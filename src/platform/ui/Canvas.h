@@ -62,6 +62,8 @@ class Canvas : public Component {
     /// Graphics of this canvas in drawing order (hierarchy order; later ones on top), only the
     /// active and enabled ones.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
+    /// The same into out, reusing its storage.
+    void GraphicsInDrawOrder(std::vector<Graphic*>& out) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -12,12 +12,13 @@ namespace {
 
 // Position of an entity in drawing order: its scene (the kept-across-loads scene is drawn
 // last) and the sibling index of each transform from the root down.
-std::vector<int> HierarchyPath(Entity& e, Engine& engine) {
-    std::vector<int> path;
+// Appended to path; returns where it starts.
+std::size_t AppendHierarchyPath(Entity& e, Engine& engine, std::vector<int>& path) {
+    const std::size_t start = path.size();
     for (Transform* t = &e.GetTransform(); t; t = t->Parent()) path.push_back(t->GetSiblingIndex());
     path.push_back(&e.GetScene() == &engine.PersistentScene() ? 1 : 0);
-    std::reverse(path.begin(), path.end());
-    return path;
+    std::reverse(path.begin() + std::ptrdiff_t(start), path.end());
+    return start;
 }
 
 Entity* EntityOf(const RaycastResult& r) {
@@ -69,31 +70,49 @@ void EventSystem::Unregister(Canvas& canvas) {
 }
 
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
-    return RootCanvases(false);
+    std::vector<Canvas*> out;
+    RootCanvases(false, out);
+    return out;
+}
+
+void EventSystem::CanvasesInDrawOrder(std::vector<Canvas*>& out) const {
+    RootCanvases(false, out);
 }
 
 std::vector<Canvas*> EventSystem::WorldCanvases() const {
-    return RootCanvases(true);
+    std::vector<Canvas*> out;
+    RootCanvases(true, out);
+    return out;
 }
 
-std::vector<Canvas*> EventSystem::RootCanvases(bool worldSpace) const {
-    struct Keyed {
-        Canvas* canvas;
-        std::vector<int> path;
-    };
-    std::vector<Keyed> list;
+void EventSystem::WorldCanvases(std::vector<Canvas*>& out) const {
+    RootCanvases(true, out);
+}
+
+void EventSystem::RootCanvases(bool worldSpace, std::vector<Canvas*>& out) const {
+    // Keys and paths live in kept buffers, and the sort breaks ties by registration order
+    // itself, so that drawing the UI every frame allocates nothing.
+    keyed_.clear();
+    paths_.clear();
     for (const Ref<Canvas>& r : canvases_)
         if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas() &&
-                                 (c->renderMode == Canvas::RenderMode::WorldSpace) == worldSpace)
-            list.push_back({c, HierarchyPath(c->GetEntity(), engine_)});
-    std::stable_sort(list.begin(), list.end(), [](const Keyed& a, const Keyed& b) {
+                                 (c->renderMode == Canvas::RenderMode::WorldSpace) == worldSpace) {
+            const std::size_t start = AppendHierarchyPath(c->GetEntity(), engine_, paths_);
+            keyed_.push_back({c, start, paths_.size() - start, keyed_.size()});
+        }
+    const std::vector<int>& paths = paths_;
+    std::sort(keyed_.begin(), keyed_.end(), [&paths](const Keyed& a, const Keyed& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.path < b.path;
+        const auto pa = paths.begin() + std::ptrdiff_t(a.pathStart);
+        const auto pb = paths.begin() + std::ptrdiff_t(b.pathStart);
+        const auto ea = pa + std::ptrdiff_t(a.pathLength), eb = pb + std::ptrdiff_t(b.pathLength);
+        if (std::lexicographical_compare(pa, ea, pb, eb)) return true;
+        if (std::lexicographical_compare(pb, eb, pa, ea)) return false;
+        return a.index < b.index;
     });
-    std::vector<Canvas*> out;
-    for (const Keyed& k : list) out.push_back(k.canvas);
-    return out;
+    out.clear();
+    for (const Keyed& k : keyed_) out.push_back(k.canvas);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {

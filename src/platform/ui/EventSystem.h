@@ -36,8 +36,12 @@ class EventSystem : public EngineSystem {
     /// Screen-space root canvases that are active and enabled, in drawing order (bottom
     /// first); the only ones pointers reach.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
+    /// The same into out, reusing its storage (the renderer's every frame).
+    void CanvasesInDrawOrder(std::vector<Canvas*>& out) const;
     /// World-space root canvases that are active and enabled, by sorting order then hierarchy.
     std::vector<Canvas*> WorldCanvases() const;
+    /// The same into out, reusing its storage.
+    void WorldCanvases(std::vector<Canvas*>& out) const;
     /// True when the pointer (finger id, or -1 for the mouse) is over a raycast target.
     bool IsPointerOverUi(int pointerId) const;
     /// The data of a pointer that is down, or nullptr.
@@ -68,11 +72,19 @@ class EventSystem : public EngineSystem {
     void Release(PointerState& p, bool canceled);
     void Hover(PointerState& p);
     void ReleaseAll();
-    std::vector<Canvas*> RootCanvases(bool worldSpace) const;
+    void RootCanvases(bool worldSpace, std::vector<Canvas*>& out) const;
 
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, PointerState> pointers_;
+    // The root canvases' sort keys: a canvas, where its hierarchy path lies in paths_, and its
+    // place in canvases_. Kept between calls.
+    struct Keyed {
+        Canvas* canvas;
+        std::size_t pathStart, pathLength, index;
+    };
+    mutable std::vector<Keyed> keyed_;
+    mutable std::vector<int> paths_;
 };
 
 /// First active and enabled component on e or an ancestor that implements Handler, or null.

@@ -34,15 +34,17 @@ Vector2 ExitPoint(Vector2 c, Vector2 d) {
 }
 
 // The part of the unit square seen from c between angle start and start + sweep, as a fan
-// of boundary points around c.
-std::vector<Vector2> SectorFan(Vector2 c, float start, float sweep) {
-    std::vector<Vector2> pts;
-    pts.push_back(ExitPoint(c, Direction(start)));
+// of boundary points around c (the two ends and at most the four corners between): their
+// count.
+int SectorFan(Vector2 c, float start, float sweep, Vector2 (&pts)[6]) {
+    int count = 0;
+    pts[count++] = ExitPoint(c, Direction(start));
     struct Corner {
         float offset;
         Vector2 p;
     };
-    std::vector<Corner> corners;
+    Corner corners[4];
+    int cornerCount = 0;
     const float total = std::abs(sweep);
     for (Vector2 p : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
         const Vector2 v = p - c;
@@ -50,20 +52,22 @@ std::vector<Vector2> SectorFan(Vector2 c, float start, float sweep) {
         const float a = std::atan2(v.y, v.x) * math::kRad2Deg;
         float offset = sweep >= 0 ? a - start : start - a;
         offset = math::Repeat(offset, 360.f);
-        if (offset > 1e-3f && offset < total - 1e-3f) corners.push_back({offset, p});
+        if (offset > 1e-3f && offset < total - 1e-3f) corners[cornerCount++] = {offset, p};
     }
-    std::sort(corners.begin(), corners.end(),
-              [](const Corner& a, const Corner& b) { return a.offset < b.offset; });
-    for (const Corner& k : corners) pts.push_back(k.p);
-    pts.push_back(ExitPoint(c, Direction(start + sweep)));
-    return pts;
+    // At most four: by insertion.
+    for (int i = 1; i < cornerCount; ++i)
+        for (int j = i; j > 0 && corners[j].offset < corners[j - 1].offset; --j)
+            std::swap(corners[j], corners[j - 1]);
+    for (int i = 0; i < cornerCount; ++i) pts[count++] = corners[i].p;
+    pts[count++] = ExitPoint(c, Direction(start + sweep));
+    return count;
 }
 
-// Fill region in normalised space as triangles.
-std::vector<Vector2> FillTriangles(Image::FillMethod method, int origin, bool clockwise, float f) {
-    std::vector<Vector2> tri;
+// Fill region in normalised space as triangles, each corner passed to emit in turn.
+template <class Emit>
+void FillTriangles(Image::FillMethod method, int origin, bool clockwise, float f, Emit&& emit) {
     auto quad = [&](Vector2 a, Vector2 b) {
-        tri.insert(tri.end(), {a, Vector2(b.x, a.y), b, a, b, Vector2(a.x, b.y)});
+        for (Vector2 p : {a, Vector2(b.x, a.y), b, a, b, Vector2(a.x, b.y)}) emit(p);
     };
     switch (method) {
         case Image::FillMethod::Horizontal:
@@ -71,13 +75,13 @@ std::vector<Vector2> FillTriangles(Image::FillMethod method, int origin, bool cl
                 quad(Vector2(1 - f, 0), Vector2(1, 1));
             else
                 quad(Vector2(0, 0), Vector2(f, 1));
-            return tri;
+            return;
         case Image::FillMethod::Vertical:
             if (origin == 1)
                 quad(Vector2(0, 1 - f), Vector2(1, 1));
             else
                 quad(Vector2(0, 0), Vector2(1, f));
-            return tri;
+            return;
         default:
             break;
     }
@@ -112,9 +116,13 @@ std::vector<Vector2> FillTriangles(Image::FillMethod method, int origin, bool cl
         }
     }
     const float sweep = (clockwise ? -total : total) * f;
-    const std::vector<Vector2> fan = SectorFan(c, start, sweep);
-    for (std::size_t i = 0; i + 1 < fan.size(); ++i) tri.insert(tri.end(), {c, fan[i], fan[i + 1]});
-    return tri;
+    Vector2 fan[6];
+    const int count = SectorFan(c, start, sweep, fan);
+    for (int i = 0; i + 1 < count; ++i) {
+        emit(c);
+        emit(fan[i]);
+        emit(fan[i + 1]);
+    }
 }
 
 }  // namespace
@@ -148,19 +156,20 @@ ScreenRect Image::DrawRect() const {
 
 std::vector<UiVertex> Image::Geometry() const {
     std::vector<UiVertex> out;
-    if (!GetRectTransform()) return out;
-    const ScreenRect r = DrawRect();
-    std::vector<Vector2> tri;
-    if (type == Type::Simple) {
-        tri = FillTriangles(FillMethod::Horizontal, 0, true, 1);
-    } else {
-        if (fillAmount_ <= 0) return out;
-        tri =
-            FillTriangles(fillMethod, static_cast<int>(fillOrigin) & 3, fillClockwise, fillAmount_);
-    }
-    out.reserve(tri.size());
-    for (Vector2 n : tri) out.push_back(UiVertex{r.min + n * r.size, n});
+    Geometry(out);
     return out;
+}
+
+void Image::Geometry(std::vector<UiVertex>& out) const {
+    out.clear();
+    if (!GetRectTransform()) return;
+    const ScreenRect r = DrawRect();
+    auto emit = [&](Vector2 n) { out.push_back(UiVertex{r.min + n * r.size, n}); };
+    if (type == Type::Simple)
+        FillTriangles(FillMethod::Horizontal, 0, true, 1, emit);
+    else if (fillAmount_ > 0)
+        FillTriangles(fillMethod, static_cast<int>(fillOrigin) & 3, fillClockwise, fillAmount_,
+                      emit);
 }
 
 }  // namespace platform

@@ -52,6 +52,8 @@ class Image : public Graphic {
     /// Triangles to draw (three vertices each) for the current type, fill and rectangle; empty
     /// when nothing shows (fill amount 0, no RectTransform).
     std::vector<UiVertex> Geometry() const;
+    /// The same into out, reusing its storage.
+    void Geometry(std::vector<UiVertex>& out) const;
 
   private:
     float fillAmount_ = 1;

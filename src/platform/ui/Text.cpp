@@ -26,14 +26,24 @@ std::optional<float> ParseNumber(std::string_view s) {
 }  // namespace
 
 std::vector<TextRun> Text::ParseRuns(std::string_view s) {
+    std::vector<TextRunView> views;
+    ParseRuns(s, views);
     std::vector<TextRun> runs;
+    runs.reserve(views.size());
+    for (const TextRunView& v : views)
+        runs.push_back(TextRun{std::string(v.text), v.spriteIndex, v.voffsetEm});
+    return runs;
+}
+
+void Text::ParseRuns(std::string_view s, std::vector<TextRunView>& runs) {
+    runs.clear();
     float voffset = 0;
-    std::string current;
-    auto flush = [&] {
-        if (!current.empty()) runs.push_back(TextRun{std::move(current), -1, voffset});
-        current.clear();
-    };
+    // The run being read is s[start, i): a known tag ends it, anything else is its characters.
+    std::size_t start = 0;
     std::size_t i = 0;
+    auto flush = [&] {
+        if (i > start) runs.push_back(TextRunView{s.substr(start, i - start), -1, voffset});
+    };
     while (i < s.size()) {
         if (s[i] == '<') {
             const std::size_t close = s.find('>', i);
@@ -59,21 +69,29 @@ std::vector<TextRun> Text::ParseRuns(std::string_view s) {
                             std::from_chars(rest.data(), rest.data() + rest.size(), index);
                         if (ec == std::errc() && p == rest.data() + rest.size() && index >= 0) {
                             flush();
-                            runs.push_back(TextRun{"", index, voffset});
+                            runs.push_back(TextRunView{{}, index, voffset});
                             known = true;
                         }
                     }
                 }
                 if (known) {
-                    i = close + 1;
+                    i = start = close + 1;
                     continue;
                 }
             }
         }
-        current += s[i++];
+        ++i;
     }
     flush();
-    return runs;
+}
+
+void Text::Runs(std::vector<TextRunView>& out) const {
+    if (richText) {
+        ParseRuns(text, out);
+        return;
+    }
+    out.clear();
+    if (!text.empty()) out.push_back(TextRunView{text, -1, 0});
 }
 
 std::vector<TextRun> Text::Runs() const {

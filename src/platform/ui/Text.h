@@ -24,6 +24,13 @@ struct TextRun {
     float voffsetEm = 0;   ///< vertical offset in em in force for the run
 };
 
+/// A run as a view into the string it was read from.
+struct TextRunView {
+    std::string_view text;
+    int spriteIndex = -1;
+    float voffsetEm = 0;
+};
+
 /// A text label. The string is kept exactly as written, rich-text tags included
 /// (`<sprite index=n>`, `<voffset=0.3em>`); the renderer interprets them through ParseRuns.
 class Text : public Graphic {
@@ -51,6 +58,10 @@ class Text : public Graphic {
     std::vector<TextRun> Runs() const;
     /// The same for any string.
     static std::vector<TextRun> ParseRuns(std::string_view s);
+    /// The runs as views into the string (valid while it lives and is unchanged), into out,
+    /// reusing its storage: what the renderer reads every frame.
+    void Runs(std::vector<TextRunView>& out) const;
+    static void ParseRuns(std::string_view s, std::vector<TextRunView>& out);
     /// The characters only, sprites and known tags removed.
     std::string PlainText() const;
 };

@@ -85,6 +85,22 @@ TEST_P(FixedTreeTest, a_query_whose_mask_holds_no_moving_layer_never_looks_at_th
     EXPECT_EQ(Candidates() - before, 2u) << "with the crowd's layer in the mask, the body too";
 }
 
+TEST_P(FixedTreeTest, the_fixed_objects_alone_give_the_distance_the_whole_world_gives) {
+    Build(GetParam());
+    // 5 m over the floor's top, clear of the crowd: 5 m to it, or 4.9 m for a 0.1 m sphere.
+    const Vector3 from(-20, 5, 10);
+    const auto distance = [&](std::uint32_t mask) {
+        const auto hit =
+            query_ == Query::Ray
+                ? Physics::Raycast(from, kDown, 10, mask, QueryTriggerInteraction::Ignore)
+                : Physics::SphereCast(from, 0.1f, kDown, 10, mask, QueryTriggerInteraction::Ignore);
+        return hit ? hit->distance : -1.f;
+    };
+    const float expected = query_ == Query::Ray ? 5.f : 4.9f;
+    EXPECT_NEAR(distance(kGroundMask), expected, 1e-3f) << "the fixed objects alone";
+    EXPECT_NEAR(distance(kGroundMask | 1u << kCrowdLayer), expected, 1e-3f) << "the whole world";
+}
+
 void PrintTo(Query q, std::ostream* os) {
     *os << (q == Query::Ray ? "ray" : "sweep");
 }
