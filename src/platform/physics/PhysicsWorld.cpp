@@ -81,6 +81,9 @@ void PhysicsWorld::EarlyUpdate() {
     Impl& w = *impl_;
     const TimeState& clock = engine_.Clock();
     if (clock.fixedDeltaTime <= 0) return;
+    // A pose set by game code since the last step is a teleport its body takes first, so the
+    // smoothing starts from there instead of putting the old pose back.
+    w.SyncIfStale();
     const float alpha = std::clamp(
         static_cast<float>((clock.time - clock.fixedTime) / clock.fixedDeltaTime), 0.f, 1.f);
     for (auto& h : w.handles) {
