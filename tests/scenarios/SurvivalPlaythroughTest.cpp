@@ -7,11 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "PlayerHands.h"
 #include "ScenarioFixture.h"
-#include "app/InputBindings.h"
 #include "core/flow/Player_Hp.h"
 #include "frontline/Character.h"
 #include "frontline/InventoryBehaviour.h"
@@ -35,7 +36,6 @@ namespace {
 using namespace platform;
 using Solvane::Frontline::Character;
 
-constexpr float kDegreesPerPixel = 0.15f;  // the mouse's turn at the default sensitivity
 constexpr int kFireFinger = 4;
 constexpr std::uint64_t kSeed = 1;
 
@@ -44,10 +44,7 @@ class SurvivalPlaythrough : public scenarios::ScenarioFixture {
     void SetUp() override {
         ScenarioFixture::SetUp();
         Random::InitState(kSeed);
-        app::InputBindings bindings;
-        for (const app::ActionDefault& a : app::DefaultActions())
-            bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
-        bindings.Apply(Input::Actions());
+        scenarios::BindDesktopDefaults();
         ASSERT_NO_FATAL_FAILURE(OpenMap("Game_4"));
         ASSERT_TRUE(ManagerSurvival::ins);
         camera_ = &Find("Main Camera").GetTransform();
@@ -75,33 +72,12 @@ class SurvivalPlaythrough : public scenarios::ScenarioFixture {
         const std::string now = Banner();
         if (banners_.empty() || banners_.back() != now) banners_.push_back(now);
     }
-    // One frame of mouse motion turning the view part of the way to the middle of the target's
-    // body, as a hand closes in on it without overshooting.
-    void AimAt(const NPC_Charater_Control& npc) {
-        const Vector3 aim = npc.colliderNpc ? npc.colliderNpc->Bounds().center
-                                            : npc.GetTransform().Position() + Vector3(0, 1.f, 0);
-        const Vector3 to = aim - camera_->Position();
-        const Vector3 f = camera_->Forward();
-        const float yaw = std::remainder(
-            glm::degrees(std::atan2(to.x, to.z)) - glm::degrees(std::atan2(f.x, f.z)), 360.f);
-        const float pitch = glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))) -
-                            glm::degrees(std::asin(std::clamp(f.y, -1.f, 1.f)));
-        const auto pixels = [](float degrees) {
-            return std::clamp(0.3f * degrees / kDegreesPerPixel, -60.f, 60.f);
-        };
-        // Mouse motion up (positive y) raises the view.
-        Input::InjectMouseMove(Vector2(0), Vector2(pixels(yaw), pixels(pitch)));
-        aimError_ = std::hypot(yaw, pitch);
-    }
     void HoldFire(bool down) {
-        if (down == firing_) return;
-        const Vector2 at =
-            Find("Fire Button").GetComponent<RectTransform>()->GetScreenRect().Center();
-        if (down)
-            Input::InjectTouchBegin(kFireFinger, at);
-        else
-            Input::InjectTouchEnd(kFireFinger, at);
-        firing_ = down;
+        if (!fire_)
+            fire_.emplace(
+                kFireFinger,
+                Find("Fire Button").GetComponent<RectTransform>()->GetScreenRect().Center());
+        fire_->Hold(down);
     }
     // Fights the current round until its banner reads "FINISH ROUND", for at most seconds:
     // the nearest NPC aimed at, the fire button tapped while the aim is on it, a step back
@@ -120,7 +96,10 @@ class SurvivalPlaythrough : public scenarios::ScenarioFixture {
                 const float d = math::Distance(npc->GetTransform().Position(), camera_->Position());
                 if (d < nearest) nearest = d, target = npc;
             }
-            if (target) AimAt(*target);
+            if (target)
+                aimError_ = scenarios::TurnViewTowards(
+                    *camera_, target->colliderNpc ? target->colliderNpc->Bounds().center
+                                                  : target->GetTransform().Position());
             Input::InjectKey(KeyCode::S, target && nearest < 12.f);  // backs off as it fires
             auto* weapon = Character::ins->GetInventory()->GetEquipped();
             if (weapon && !weapon->HasAmmunition() && !Character::ins->IsReloading()) {
@@ -132,7 +111,7 @@ class SurvivalPlaythrough : public scenarios::ScenarioFixture {
             // Fire held while on target; a tap each other frame for a gun that fires once a
             // press.
             const bool onTarget = target && aimError_ < 1.5f && weapon && weapon->HasAmmunition();
-            HoldFire(onTarget && (weapon->IsAutomatic() || !firing_));
+            HoldFire(onTarget && (weapon->IsAutomatic() || !fire_->Down()));
             Step();
             if (!Find("Player").ActiveSelf()) break;
         }
@@ -145,7 +124,7 @@ class SurvivalPlaythrough : public scenarios::ScenarioFixture {
     Player_Hp* hp_ = nullptr;
     std::vector<std::string> banners_;
     float aimError_ = 180.f;
-    bool firing_ = false;
+    std::optional<scenarios::ButtonFinger> fire_;
 };
 
 TEST_F(SurvivalPlaythrough, ThreeRoundsWonThenADeathAndARevivalStartRoundFourOver) {
