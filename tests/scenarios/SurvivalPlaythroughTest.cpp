@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LivePoolNpcs.h"
 #include "PlayerHands.h"
 #include "ScenarioFixture.h"
 #include "core/flow/Player_Hp.h"
@@ -54,15 +55,9 @@ class SurvivalPlaythrough : public scenarios::ScenarioFixture {
 
     // The round's NPCs that are out and alive, enemies and nextbots.
     static std::vector<NPC_Charater_Control*> Alive() {
-        std::vector<NPC_Charater_Control*> out;
         const PoolingManager& pools = *PoolingManager::ins;
-        for (const auto* kinds : {&pools.dataPoolings, &pools.dataPoolingNextBox})
-            for (const DataPooling& kind : *kinds)
-                for (const auto& npc : kind.npcPool)
-                    if (npc && npc->ActiveSelf()) {
-                        auto* control = npc->GetComponent<NPC_Charater_Control>();
-                        if (control->stateNPC != StateNPC::die) out.push_back(control);
-                    }
+        std::vector<NPC_Charater_Control*> out = scenarios::LiveNpcs(pools.dataPoolings);
+        scenarios::AppendLiveNpcs(pools.dataPoolingNextBox, out);
         return out;
     }
     std::string Banner() { return Find("Round Banner").GetComponentInChildren<Text>()->text; }
