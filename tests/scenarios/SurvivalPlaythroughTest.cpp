@@ -140,6 +140,7 @@ TEST_F(SurvivalPlaythrough, ThreeRoundsWonThenADeathAndARevivalStartRoundFourOve
     // Round 4's wave comes for a player who stops fighting.
     for (int i = 0; i < 120 * 60 && Find("Player").ActiveSelf(); ++i) Step();
     ASSERT_FALSE(Find("Player").ActiveSelf()) << "the wave killed the player";
+    EXPECT_LE(hp_->hp, 0.f) << "by its blows, not a fall";
     EXPECT_TRUE(Shown("Death View"));
 
     Tap("Revive Button");
