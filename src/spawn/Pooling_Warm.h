@@ -29,18 +29,20 @@ void Warm(const std::shared_ptr<const platform::Template>& templ,
         list.emplace_back(InstanceOf<T>(platform::Instantiate(asleep, parent.Get())));
 }
 
-/// Activates and at once deactivates every free instance of list, so that handing it out later
-/// finds it set up. Only for kinds whose OnEnable neither sounds nor acts on the world.
+/// Activates every free instance of list, then deactivates them all, so that handing them out
+/// later finds them set up, and the engine's spares for their routines are as many as when all
+/// are out at once. Only for kinds whose OnEnable neither sounds nor acts on the world.
 template <class T>
 void WakeOnce(const std::vector<platform::Ref<T>>& list) {
+    std::vector<platform::Entity*> woken;
+    woken.reserve(list.size());
     for (const platform::Ref<T>& ref : list) {
         T* instance = ref.Get();
-        if (!instance) continue;
-        platform::Entity& entity = EntityOf(*instance);
-        if (entity.ActiveSelf()) continue;
-        entity.SetActive(true);
-        entity.SetActive(false);
+        if (!instance || EntityOf(*instance).ActiveSelf()) continue;
+        woken.push_back(&EntityOf(*instance));
+        woken.back()->SetActive(true);
     }
+    for (platform::Entity* entity : woken) entity->SetActive(false);
 }
 
 }  // namespace pool

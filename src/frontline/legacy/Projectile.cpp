@@ -46,12 +46,11 @@ void Projectile::FixedUpdate() {
     const platform::Vector3 from = transform.Position();
     const platform::Vector3 along = velocity * (dt / length);
     const std::uint32_t layers = StoppingLayers();
-    const auto hit =
-        radius_ > 0
-            ? platform::Physics::SphereCast(from, radius_, along, length, layers,
-                                            platform::QueryTriggerInteraction::Ignore)
-            : platform::Physics::Raycast(from, along, length, layers,
-                                         platform::QueryTriggerInteraction::Ignore);
+    const auto hit = radius_ > 0
+                         ? platform::Physics::SphereCast(from, radius_, along, length, layers,
+                                                         platform::QueryTriggerInteraction::Ignore)
+                         : platform::Physics::Raycast(from, along, length, layers,
+                                                      platform::QueryTriggerInteraction::Ignore);
     if (hit) {
         transform.SetPosition(from + along * hit->distance);
         Meet(*hit, velocity);

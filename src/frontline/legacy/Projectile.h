@@ -55,7 +55,7 @@ class Projectile : public platform::Component {
     /// Back to the pool, at rest.
     void End();
 
-    float radius_ = 0;          ///< of the sweep: the collider's sphere
+    float radius_ = 0;         ///< of the sweep: the collider's sphere
     platform::Collision hit_;  ///< reused, so that a hit allocates nothing
 };
 
