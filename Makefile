@@ -17,9 +17,11 @@ build: configure
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-# The whole-map crowd check that does not hold on every map yet (not part of `make test`).
+# The whole-map crowd check that does not hold on every map yet (not part of `make test`);
+# SEED=n places the crowd with another seed.
 soak: build
-	$(BUILD_DIR)/tests/scenarios/test_scenarios --gtest_also_run_disabled_tests \
+	$(if $(SEED),SPAWNFIELD_SOAK_SEED=$(SEED)) \
+	  $(BUILD_DIR)/tests/scenarios/test_scenarios --gtest_also_run_disabled_tests \
 	  --gtest_filter='*WholeMapSoak.DISABLED_*'
 
 play: build

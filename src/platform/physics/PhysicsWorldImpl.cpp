@@ -39,6 +39,9 @@ constexpr std::size_t kRoomTouches = 4;
 constexpr std::size_t kRoomEventLists = 4;  // a hook may end pairs while the step's are out
 constexpr std::size_t kRoomEvents = 256;
 constexpr std::size_t kRoomMoved = 4096;  // handles whose transforms were written since a sync
+// Colliders one overlap query finds, and the contact points a controller is pushed out by (a
+// player pressed on by a crowd touches dozens of bodies, several points each).
+constexpr std::size_t kRoomOverlaps = 256;
 
 }  // namespace
 
@@ -68,6 +71,8 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e), dispatcher(&config, this) {
     nextIndex.Reserve(kRoomPairs);
     moved.reserve(kRoomMoved);
     syncing.reserve(kRoomMoved);
+    overlapFound.reserve(kRoomOverlaps);
+    overlapPushes.reserve(kRoomOverlaps);
     // The pools themselves have room for every list they lend, so that giving one back grows
     // nothing either.
     touchLists.reserve(2 * kRoomFreshPairs);
