@@ -108,7 +108,7 @@ void BuildShipAndTeleporters(Scene& scene, MapSceneParts& parts) {
     ctl.uI_Play = Ref<Entity>(*parts.controls.root);
     ctl.uI_Ship = Ref<Entity>(*controls.root);
     for (Entity* view : {parts.canvas.hud.crosshairLayer, parts.canvas.hud.root,
-                         parts.canvas.healthBar, &board.GetEntity()})
+                         parts.canvas.healthBar, parts.controls.modes.row, &board.GetEntity()})
         if (view) ctl.onFootView.emplace_back(*view);
     ctl.joystick = Ref<Joystick>(*controls.joystick);
     ctl.m_cameraInputHandle = Ref<CameraInputHandle>(*controls.look);
