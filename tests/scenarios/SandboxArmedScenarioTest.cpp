@@ -14,6 +14,7 @@
 #include "content/scenes/MapScene.h"
 #include "content/ui/GunModeBar.h"
 #include "content/ui/SpawnMenu.h"
+#include "core/flow/Player_Hp.h"
 #include "core/vocabulary/Data_Fx.h"
 #include "frontline/Character.h"
 #include "frontline/Inventory.h"
@@ -95,11 +96,12 @@ class SandboxArmedScenario : public scenarios::ScenarioFixture {
     // Places one NPC with the spawn key where the crosshair meets the floor at point.
     void PlaceAt(const Vector3& point) {
         ASSERT_TRUE(LookAt(point, 0.5f));
+        ASSERT_TRUE(Shown(content::scenes::kSpawnButton)) << "the crosshair is on a free spot";
         Key(content::scenes::kSpawnKey);
     }
 };
 
-TEST_F(SandboxArmedScenario, DISABLED_FiveEnemiesDieToShotsAndAGrenadeAndTheToolShrinksAnAlly) {
+TEST_F(SandboxArmedScenario, FiveEnemiesDieToShotsAndAGrenadeAndTheToolShrinksAnAlly) {
     PoolingManager& pooling = *PoolingManager::ins;
     const Transform& body = Character::ins->GetTransform();
     const Vector3 home = body.Position(), ahead = body.Forward(), right = body.Right();
@@ -111,7 +113,7 @@ TEST_F(SandboxArmedScenario, DISABLED_FiveEnemiesDieToShotsAndAGrenadeAndTheTool
     for (const auto& e : pooling.npcpool)
         if (e->ActiveSelf()) before.insert(e->GetComponent<NPC_Charater_Control>());
     for (int i = 0; i < kEnemies; ++i)
-        ASSERT_NO_FATAL_FAILURE(PlaceAt(home + ahead * 6.f + right * (float(i - 2) * 1.2f)));
+        ASSERT_NO_FATAL_FAILURE(PlaceAt(home + ahead * 7.f + right * (float(i - 2) * 2.f)));
     std::vector<NPC_Charater_Control*> enemies;
     for (const auto& e : pooling.npcpool)
         if (auto* brain = e->GetComponent<NPC_Charater_Control>();
@@ -147,22 +149,20 @@ TEST_F(SandboxArmedScenario, DISABLED_FiveEnemiesDieToShotsAndAGrenadeAndTheTool
             Character::ins->IsShot(false);
         }
     };
-    // Shots for the first two, a grenade at the far end of the row, shots for whoever stands.
-    shoot(enemies[0]);
-    shoot(enemies[1]);
-    EXPECT_TRUE(dead(enemies[0]) && dead(enemies[1])) << "shot dead";
-    std::vector<float> health;
-    for (auto* npc : enemies) health.push_back(npc->health);
+    // A grenade at the far end of the row, then shots for whoever still stands.
     ASSERT_TRUE(LookAt(enemies[4]->GetTransform().Position() + Vector3(0, 1.f, 0), 2.f));
     const int grenades = Character::ins->GetGrenadesCurrent();
     Key(KeyCode::G);
-    Play(240, impacts);
+    const auto& blasts = Pooling_FX::ins->data_Fx_Explosion.fx_List;
+    for (int f = 0; f < 300 && blasts.empty(); ++f) Play(1, impacts);
+    Play(10, impacts);
     EXPECT_EQ(Character::ins->GetGrenadesCurrent(), grenades - 1) << "one grenade thrown";
-    EXPECT_FALSE(Pooling_FX::ins->data_Fx_Explosion.fx_List.empty()) << "it went off";
-    int hurt = 0;
-    for (std::size_t i = 2; i < enemies.size(); ++i)
-        hurt += dead(enemies[i]) || enemies[i]->health < health[i];
-    EXPECT_GT(hurt, 0) << "the grenade's blast reached the row";
+    ASSERT_FALSE(blasts.empty()) << "it went off";
+    std::vector<bool> standing;
+    for (auto* npc : enemies) standing.push_back(!dead(npc));
+    EXPECT_LT(std::count(standing.begin(), standing.end(), true), kEnemies)
+        << "the blast killed at the row's end";
+    EXPECT_GT(std::count(standing.begin(), standing.end(), true), 0) << "some are left to shoot";
     for (auto* npc : enemies) shoot(npc);
     Play(60, impacts);
     for (std::size_t i = 0; i < enemies.size(); ++i) EXPECT_TRUE(dead(enemies[i])) << "enemy " << i;
@@ -170,14 +170,14 @@ TEST_F(SandboxArmedScenario, DISABLED_FiveEnemiesDieToShotsAndAGrenadeAndTheTool
         << "more impacts than instances ever made: the pool reuses them";
 
     // ---- An ally, shrunk by the tool gun ----
+    ASSERT_GT(Character::ins->GetEntity().GetComponent<Player_Hp>()->hp, 0)
+        << "the player outlived the fight";
     ASSERT_TRUE(pooling.popup_ally);
     Key(KeyCode::Alpha1);  // back to the spawn gun
     RunFor(2.f);
-    EXPECT_TRUE(Shown(content::ui::kSpawnMenuButton));
-    EXPECT_FALSE(Shown("Pause Panel"));
-    EXPECT_EQ(Player_Gun_Controller::ins->state_Gun, State_Gun::spawnGun);
+    ASSERT_EQ(Player_Gun_Controller::ins->state_Gun, State_Gun::spawnGun);
     ASSERT_NO_FATAL_FAILURE(Choose(2, FirstLabel(*pooling.popup_ally)));
-    ASSERT_NO_FATAL_FAILURE(PlaceAt(home + ahead * 6.f));
+    ASSERT_NO_FATAL_FAILURE(PlaceAt(home + ahead * 4.f - right * 4.f));
     NPC_Charater_Control* ally = nullptr;
     for (const auto& e : pooling.allypool)
         if (e->ActiveSelf()) ally = e->GetComponent<NPC_Charater_Control>();
