@@ -23,6 +23,7 @@
 #include "npc/NPC_Charater_Control.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "spawn/Choose_Npc_Item.h"
 #include "spawn/PoolingManager.h"
 #include "spawn/Pooling_FX.h"
@@ -93,6 +94,17 @@ class SandboxArmedScenario : public scenarios::ScenarioFixture {
     static std::string FirstLabel(const Popup_Choose_Npc& grid) {
         return grid.items.at(0)->GetEntity().Name().substr(std::string(kSpawnMenuItem).size());
     }
+    // A finger held on the fire button, or lifted off it.
+    void Trigger(bool down) {
+        constexpr int kFireFinger = 3;
+        const Vector2 at =
+            Find("Fire Button").GetComponent<RectTransform>()->GetScreenRect().Center();
+        if (down)
+            Input::InjectTouchBegin(kFireFinger, at);
+        else
+            Input::InjectTouchEnd(kFireFinger, at);
+        Frames(1);
+    }
     // Places one NPC with the spawn key where the crosshair meets the floor at point.
     void PlaceAt(const Vector3& point) {
         ASSERT_TRUE(LookAt(point, 0.5f));
@@ -141,12 +153,13 @@ TEST_F(SandboxArmedScenario, FiveEnemiesDieToShotsAndAGrenadeAndTheToolShrinksAn
     const auto shoot = [&](NPC_Charater_Control* npc) {
         for (int burst = 0; burst < 20 && !dead(npc); ++burst) {
             if (!LookAt(npc->GetTransform().Position() + Vector3(0, 1.2f, 0), 1.5f)) continue;
-            Character::ins->IsShot(true);
-            for (int f = 0; f < 20 && !dead(npc); ++f) {
-                Play(1, impacts);
-                if (!weapon->HasAmmunition()) weapon->FillAmmunition(0);
+            Trigger(true);
+            for (int f = 0; f < 20 && !dead(npc) && weapon->HasAmmunition(); ++f) Play(1, impacts);
+            Trigger(false);
+            if (!weapon->HasAmmunition()) {
+                Key(KeyCode::R);
+                for (int f = 0; f < 300 && Character::ins->IsReloading(); ++f) Play(1, impacts);
             }
-            Character::ins->IsShot(false);
         }
     };
     // A grenade at the far end of the row, then shots for whoever still stands.
@@ -190,9 +203,9 @@ TEST_F(SandboxArmedScenario, FiveEnemiesDieToShotsAndAGrenadeAndTheToolShrinksAn
     ASSERT_EQ(Player_Gun_Controller::ins->state_Gun, State_Gun::toolGun);
     ASSERT_EQ(inventory->GetEquippedIndex(), kShrinkTool);
     ASSERT_TRUE(LookAt(ally->GetTransform().Position() + Vector3(0, 1.f, 0), 1.f));
-    Character::ins->IsShot(true);
+    Trigger(true);
     Frames(10);
-    Character::ins->IsShot(false);
+    Trigger(false);
     Frames(30);
     EXPECT_LT(ally->GetTransform().LocalScale().x, scale) << "the ally shrank";
 
