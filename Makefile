@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test soak play bench asan fuzz web web-play web-test web-bench clean
+.PHONY: setup configure build test soak monkey play bench asan fuzz web web-play web-test web-bench clean
 
 setup:
 	./scripts/setup
@@ -23,6 +23,10 @@ soak: build
 	$(if $(SEED),SPAWNFIELD_SOAK_SEED=$(SEED)) \
 	  $(BUILD_DIR)/tests/scenarios/test_scenarios --gtest_also_run_disabled_tests \
 	  --gtest_filter='*WholeMapSoak.DISABLED_*'
+
+# The seeded random player's long run: 100,000 events over every scene (not part of `make test`).
+monkey: build
+	ctest --preset monkey
 
 play: build
 	$(BUILD_DIR)/src/app/spawnfield

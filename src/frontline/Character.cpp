@@ -76,6 +76,8 @@ void Character::OnDisable() {
     if (meleeing) SetActiveKnife(0);
     reloading = inspecting = throwingGrenade = meleeing = holstering = bolting = false;
     holdingButtonFire = false;
+    // Keys let go of while inactive are not heard: the player comes back at rest.
+    axisMovement = axisLook = platform::Vector2(0);
 }
 
 void Character::Update() {
@@ -130,7 +132,10 @@ void Character::BindInput() {
                     void (Character::*handler)(const platform::InputActionContext&)) {
         map.AddAction(name, type)
             .SubscribeAll(
-                [this, handler](const platform::InputActionContext& c) { (this->*handler)(c); },
+                [this, handler](const platform::InputActionContext& c) {
+                    // The controls reach the player only while it is in play (not dead).
+                    if (IsActiveAndEnabled()) (this->*handler)(c);
+                },
                 owner);
     };
     bind("Move", InputActionType::Vector2, &Character::OnMove);
@@ -589,7 +594,7 @@ void Character::OnInvetoryIndex(std::int32_t _index) {
     // Routines and animations are frozen while paused: equip at once.
     if (platform::Time::TimeScale() == 0)
         EpipPauseGame(_index);
-    else
+    else if (IsActiveAndEnabled())  // a dead player (inactive) takes no weapon
         StartRoutine(Equip(_index));
 }
 
