@@ -136,13 +136,8 @@ TEST_F(SandboxArmedScenario, FiveEnemiesDieToShotsAndAGrenadeAndTheToolShrinksAn
     // ---- A real gun ----
     auto* inventory = dynamic_cast<Solvane::Frontline::Inventory*>(Character::ins->GetInventory());
     ASSERT_NE(inventory, nullptr);
-    int rifle = -1;
-    for (std::size_t i = 1; i < inventory->weapons.size() && rifle < 0; ++i) {
-        auto* w = dynamic_cast<Solvane::Frontline::Weapon*>(inventory->weapons[i].Get());
-        if (w && w->automatic && w->state_Bullet == State_Bullet::bullet && w->dameAttack > 0)
-            rifle = int(i);
-    }
-    ASSERT_GT(rifle, 0);
+    const int rifle = FirstRifle();
+    ASSERT_GT(rifle, 0) << "an automatic firearm in the inventory";
     ASSERT_NO_FATAL_FAILURE(TakeGun(rifle));
 
     HandOuts impacts({&Pooling_FX::ins->data_Fx_Concrete, &Pooling_FX::ins->data_Fx_blood});

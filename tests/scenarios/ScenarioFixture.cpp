@@ -11,7 +11,9 @@
 
 #include "content/scenes/GameScenes.h"
 #include "frontline/Character.h"
+#include "frontline/Inventory.h"
 #include "frontline/InventoryBehaviour.h"
+#include "frontline/Weapon.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
@@ -132,6 +134,19 @@ void ScenarioFixture::WaitDrawn(int index) {
     ASSERT_TRUE(equipped()) << "slot " << index << " equipped";
     RunFor(0.6f);  // the arms' unholster played out
     ASSERT_FALSE(character.holstering);
+}
+
+int ScenarioFixture::FirstRifle() {
+    using namespace Solvane::Frontline;
+    auto* inventory =
+        Character::ins ? dynamic_cast<Inventory*>(Character::ins->GetInventory()) : nullptr;
+    if (!inventory) return -1;
+    for (std::size_t i = 1; i < inventory->weapons.size(); ++i) {
+        auto* w = dynamic_cast<Weapon*>(inventory->weapons[i].Get());
+        if (w && w->automatic && w->state_Bullet == State_Bullet::bullet && w->dameAttack > 0)
+            return int(i);
+    }
+    return -1;
 }
 
 bool ScenarioFixture::LookAt(const Vector3& point, float tolerance) {
