@@ -190,10 +190,12 @@ TEST_F(SettingsTest, TheFileKeepsOnlyWhatDiffersSoLaterDefaultsReachTheRest) {
     EXPECT_FALSE(S().Changed());
     S().SetBool("look.invert", true);
     S().SetString("keys.fire", "F");
+    S().SetInt("look.speed", 5);
     ASSERT_TRUE(S().Save());
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(File())),
-              nlohmann::json::parse(
-                  R"({"version": 1, "look": {"invert": true}, "keys": {"fire": "F"}})"));
+    EXPECT_EQ(
+        nlohmann::json::parse(ReadFile(File())),
+        nlohmann::json::parse(
+            R"({"version": 1, "look": {"invert": true, "speed": 5}, "keys": {"fire": "F"}})"));
 
     // The next version changes its defaults: the player's values stay, the rest follow.
     Restart();
@@ -204,12 +206,15 @@ TEST_F(SettingsTest, TheFileKeepsOnlyWhatDiffersSoLaterDefaultsReachTheRest) {
               (std::map<std::string, std::string>{{"fire", "F"}, {"jump", "J"}}));
     EXPECT_FALSE(S().Changed()) << "a versioned file is not migrated";
 
-    // Set back to the default, a value leaves the file and follows later defaults again.
+    // Set back to the default, a value leaves the file and follows later defaults again; so
+    // does one that a later version made its default.
+    EXPECT_FALSE(S().Stored("look.speed"));
     S().SetBool("look.invert", false);
     EXPECT_FALSE(S().Stored("look.invert"));
     ASSERT_TRUE(S().Save());
     Restart();
     EXPECT_FALSE(S().Has("look.invert"));
+    EXPECT_FALSE(S().Has("look.speed"));
     EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
 }
 
