@@ -441,11 +441,9 @@ bool Settings::Remove(std::string_view path) {
 
 bool Settings::Save() {
     if (!writable_) return false;
-    Json file = doc_->json;
-    if (format_ > 0) {
-        file = Differences(doc_->json, doc_->defaults);
-        file[kVersionKey] = kFormatVersion;
-    }
+    // An earlier file not migrated yet (no defaults given) is written back in its own form.
+    Json file = format_ > 0 ? Differences(doc_->json, doc_->defaults) : doc_->json;
+    if (format_ > 0) file[kVersionKey] = kFormatVersion;
     const WriteOutcome out = JsonFile::Write(path_, file, kLimits);
     if (out.result == WriteResult::Written) {
         changed_ = false;
