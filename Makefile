@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test soak play bench asan fuzz web web-play web-test web-bench clean
+.PHONY: setup configure build test soak monkey play bench asan fuzz web web-play web-test web-bench clean
 
 setup:
 	./scripts/setup
@@ -17,10 +17,16 @@ build: configure
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-# The whole-map crowd check that does not hold on every map yet (not part of `make test`).
+# The whole-map crowd check that does not hold on every map yet (not part of `make test`);
+# SEED=n places the crowd with another seed.
 soak: build
-	$(BUILD_DIR)/tests/scenarios/test_scenarios --gtest_also_run_disabled_tests \
+	$(if $(SEED),SPAWNFIELD_SOAK_SEED=$(SEED)) \
+	  $(BUILD_DIR)/tests/scenarios/test_scenarios --gtest_also_run_disabled_tests \
 	  --gtest_filter='*WholeMapSoak.DISABLED_*'
+
+# The seeded random player's long run: 100,000 events over every scene (not part of `make test`).
+monkey: build
+	ctest --preset monkey
 
 play: build
 	$(BUILD_DIR)/src/app/spawnfield

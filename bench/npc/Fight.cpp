@@ -1,5 +1,7 @@
 #include "Fight.h"
 
+#include <time.h>
+
 #include <filesystem>
 
 #include "content/crowd/Crowd.h"
@@ -68,6 +70,12 @@ Fight MakeFight(int n) {
     pools.InitNPCAttack(false);
     for (int i = 0; i < 30; ++i) fight.engine->Step(kFrame);  // the chase begins
     return fight;
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 void SettleServices(Fight& fight) {

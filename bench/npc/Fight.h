@@ -24,6 +24,9 @@ struct Fight {
 
 Fight MakeFight(int n);
 
+/// CPU time of the calling thread, seconds: what a frame costs, whatever else the machine runs.
+double ThreadSeconds();
+
 /// Steps the fight until the services' start-up has ended: the remote-config fetch the game
 /// starts a few seconds in has come back and its outcome has been logged (at most 10 s of game
 /// time). It happens once a run and is not a frame's work: the frames measured come after it.

@@ -47,11 +47,7 @@ constexpr float kGroundRaySkin = 0.05f;  // as the NPCs cast it
 constexpr float kGroundProbeLift = 0.5f;
 constexpr float kGroundProbeRadius = 0.2f;
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using bench::ThreadSeconds;
 
 struct FrameFigures {
     double medianMs = 0, worstMs = 0, allocationsPerFrame = 0;

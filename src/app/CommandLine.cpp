@@ -136,6 +136,14 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o) {
            "Place NPCs of the named kinds over the map's navigation mesh at start, for stress "
            "runs: KIND=N,... (e.g. Trooper=200,Howler=50; kinds by their names in the game)")
         ->check(Crowd(o.npcs));
+    cli->add_option("--monkey", o.monkey,
+                    "With --headless: play EVENTS random touches, drags, keys, mouse and gamepad "
+                    "presses at a player's pace from the first scene, checking the game after "
+                    "each; the seed is --seed")
+        ->transform(IntegerIn(1, 100000000));
+    cli->add_option("--monkey-from", o.monkeyFrom,
+                    "Print each --monkey event from event K on, to follow a replay")
+        ->transform(IntegerIn(1, 100000000));
     return cli;
 }
 
@@ -158,6 +166,11 @@ std::string CrossCheck(const AppOptions& o) {
         return "--screenshot needs a window and OpenGL; it cannot be used with --headless";
     if (!o.screenshot.empty() && o.seconds)
         return "--screenshot counts frames: use --frames instead of --seconds";
+    if (o.monkey && !o.headless) return "--monkey needs --headless";
+    if (o.monkeyFrom && !o.monkey) return "--monkey-from needs --monkey";
+    if (o.monkey && (o.seconds || o.frames))
+        return "--monkey counts events: it cannot be used with --seconds or --frames";
+    if (o.monkey && !o.npcs.empty()) return "--monkey starts at the first scene: no --npcs";
     if (o.headless && (o.fullscreen || o.width || o.height))
         return "window options cannot be used with --headless";
     return {};

@@ -29,6 +29,8 @@ struct AppOptions {
     std::optional<int> height;       ///< window height in pixels
     std::string screenshot;          ///< PNG written after the last frame; "" for none
     std::vector<content::crowd::CrowdGroup> npcs;  ///< placed over the map at start (--npcs)
+    std::optional<long long> monkey;  ///< headless: this many random player events (--monkey)
+    long long monkeyFrom = 0;         ///< print the monkey's events from this one on; 0: none
 };
 
 /// The outcome of parsing: either options to run with, or an exit with texts to print.

@@ -16,8 +16,10 @@
 namespace app {
 
 GameSession::GameSession(const AppOptions& options) : options_(options) {
-    consoleSink_ = platform::Log::AddConsoleSink(options.verbose ? platform::LogLevel::Info
-                                                                 : platform::LogLevel::Warning);
+    // A random player's run reports its own findings; the game's lines are in its log file.
+    if (!options.monkey || options.verbose)
+        consoleSink_ = platform::Log::AddConsoleSink(options.verbose ? platform::LogLevel::Info
+                                                                     : platform::LogLevel::Warning);
     platform::EngineOptions eo;
     eo.seed = options.seed;
     eo.dataDir = options.dataDir;
@@ -33,7 +35,7 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
 GameSession::~GameSession() {
     // The engine's shutdown may still log (saving preferences); keep the console until then.
     engine_.reset();
-    platform::Log::RemoveSink(consoleSink_);
+    if (consoleSink_ >= 0) platform::Log::RemoveSink(consoleSink_);
 }
 
 bool GameSession::OpenStartScene() {

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "app/GameSession.h"
+#include "app/Monkey.h"
 #include "platform/core/Log.h"
 
 namespace app {
@@ -18,6 +19,15 @@ extern "C" void OnStopSignal(int) {
 }  // namespace
 
 int RunHeadless(const AppOptions& options) {
+    if (options.monkey) {
+        gStopSignal = false;
+        auto previousInt = std::signal(SIGINT, OnStopSignal);
+        auto previousTerm = std::signal(SIGTERM, OnStopSignal);
+        const int status = RunMonkey(options, [] { return gStopSignal.load(); });
+        std::signal(SIGINT, previousInt);
+        std::signal(SIGTERM, previousTerm);
+        return status;
+    }
     GameSession session(options);
     if (!session.OpenStartScene()) return kExitUsage;
     platform::Engine& engine = session.GetEngine();

@@ -189,6 +189,12 @@ const std::vector<ActionDefault>& DefaultActions() {
         // back, so the lock toggle of the character gets a key of its own.
         {"Lock Cursor", InputActionType::Button, "F10, Gamepad Start"},
         {"Tutorial", InputActionType::Button, "F1, Gamepad Back"},
+        // The spaceship: boarding is read on foot, the rest only while flying, when the
+        // on-foot actions that share their keys are not read.
+        {"Board Ship", InputActionType::Button, "Y, Gamepad DpadUp"},
+        {"Leave Ship", InputActionType::Button, "X, Gamepad East"},
+        {"Roll Left", InputActionType::Button, "Q, Gamepad LeftShoulder"},
+        {"Roll Right", InputActionType::Button, "E, Gamepad RightShoulder"},
         // The touch rig's own: its drone toggle, the drone's climb and descent, its view.
         {"Drone", InputActionType::Button, "X, Gamepad DpadLeft"},
         {"Drone Up", InputActionType::Button, "Space, Gamepad South"},

@@ -22,6 +22,7 @@
 #include "platform/input/joystick/Joystick.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/Analytics.h"
+#include "spawn/Pooling_Fx_Bullet.h"
 #include "tools/Drag_Object_Player.h"
 
 namespace Solvane::Frontline {
@@ -75,6 +76,8 @@ void Character::OnDisable() {
     if (meleeing) SetActiveKnife(0);
     reloading = inspecting = throwingGrenade = meleeing = holstering = bolting = false;
     holdingButtonFire = false;
+    // Keys let go of while inactive are not heard: the player comes back at rest.
+    axisMovement = axisLook = platform::Vector2(0);
 }
 
 void Character::Update() {
@@ -129,7 +132,10 @@ void Character::BindInput() {
                     void (Character::*handler)(const platform::InputActionContext&)) {
         map.AddAction(name, type)
             .SubscribeAll(
-                [this, handler](const platform::InputActionContext& c) { (this->*handler)(c); },
+                [this, handler](const platform::InputActionContext& c) {
+                    // The controls reach the player only while it is in play (not dead).
+                    if (IsActiveAndEnabled()) (this->*handler)(c);
+                },
                 owner);
     };
     bind("Move", InputActionType::Vector2, &Character::OnMove);
@@ -386,8 +392,15 @@ void Character::Grenade() {
     if (!grenadePrefab.Valid() || !cameraWorld) return;
     if (!grenadesUnlimited) grenadeCount--;
     const platform::Transform& camera = cameraWorld->GetTransform();
-    platform::Instantiate(grenadePrefab, camera.Position() + camera.Forward() * grenadeSpawnOffset,
-                          camera.Rotation());
+    const platform::Vector3 at = camera.Position() + camera.Forward() * grenadeSpawnOffset;
+    // On a map the throws come from the projectile pool, so a long fight clones no grenades.
+    Pooling_Fx_Bullet* pools = Pooling_Fx_Bullet::ins.Get();
+    if (pools && pools->data_throwGrenade._shotGun)
+        if (platform::Entity* grenade = pools->GetThrowGrenade(at)) {
+            grenade->GetTransform().SetRotation(camera.Rotation());
+            return;
+        }
+    platform::Instantiate(grenadePrefab, at, camera.Rotation());
 }
 
 void Character::SetActiveMagazine(std::int32_t active) {
@@ -581,7 +594,7 @@ void Character::OnInvetoryIndex(std::int32_t _index) {
     // Routines and animations are frozen while paused: equip at once.
     if (platform::Time::TimeScale() == 0)
         EpipPauseGame(_index);
-    else
+    else if (IsActiveAndEnabled())  // a dead player (inactive) takes no weapon
         StartRoutine(Equip(_index));
 }
 

@@ -1,29 +1,34 @@
 #include "frontline/Weapon.h"
 
+#include "frontline/Character.h"
 #include "frontline/CharacterBehaviour.h"
 #include "frontline/GripBehaviour.h"
 #include "frontline/IAudioManagerService.h"
 #include "frontline/IGameModeService.h"
+#include "frontline/InventoryBehaviour.h"
 #include "frontline/LaserBehaviour.h"
 #include "frontline/MagazineBehaviour.h"
 #include "frontline/MuzzleBehaviour.h"
 #include "frontline/ScopeBehaviour.h"
 #include "frontline/ServiceLocator.h"
 #include "frontline/WeaponAttachmentManagerBehaviour.h"
+#include "frontline/legacy/Projectile.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "spawn/Pooling_Fx_Bullet.h"
 
 namespace Solvane::Frontline {
 
 namespace {
 // The reload sound is a flat, full-volume one-shot that goes with its clip.
 const AudioSettings kReloadAudio{1.f, 0.f, true};
+// The orbital projectile leaves with this many times the weapon's impulse as its push.
+constexpr float kOrbitalForceScale = 5;
 }  // namespace
 
 void Weapon::Awake() {
@@ -100,28 +105,42 @@ void Weapon::Fire(float spreadMultiplier) {
     muzzleBehaviour->Effect();
 
     const platform::Transform& camera = *playerCamera;
+    Pooling_Fx_Bullet* pools = Pooling_Fx_Bullet::ins.Get();
     for (std::int32_t i = 0; i < shotCount; ++i) {
         const platform::Vector3 p = platform::Random::InsideUnitSphere();
         const float scatter = spread * spreadMultiplier;
         const platform::Vector3 s =
             camera.TransformDirection(platform::Vector3(p.x * scatter, p.y * scatter, 0));
         const platform::Quaternion rotation = platform::math::Euler(camera.EulerAngles() + s);
+        const platform::Vector3 forward = rotation * platform::Vector3(0, 0, 1);
         switch (state_Bullet) {
             case State_Bullet::bullet:
-                CastRay(rotation);
-                break;
-            case State_Bullet::tool_orbital:
-                // The orbital strike's projectile comes with the projectile pools; the shot
-                // still costs nothing.
-                ammunitionCurrent = platform::math::Clamp(ammunitionCurrent + 1, 0, total);
+                Set_ShotState(rotation);
                 break;
             case State_Bullet::rocket:
-                // Rockets come with the projectile pools.
+                if (platform::Entity* rocket =
+                        pools ? pools->GetRocket(camera.Position()) : nullptr) {
+                    rocket->GetTransform().SetRotation(rotation);
+                    if (auto* body = rocket->GetComponent<platform::Rigidbody>())
+                        body->SetVelocity(forward * projectileImpulse);
+                }
+                if (ammunitionCurrent >= 1) ForceReload();
                 break;
+            case State_Bullet::tool_orbital: {
+                ammunitionCurrent = platform::math::Clamp(ammunitionCurrent + 1, 0, total);
+                platform::Transform* socket = muzzleBehaviour->GetSocket();
+                platform::Entity* grenade =
+                    pools && socket ? pools->GetGrenade(socket->Position()) : nullptr;
+                if (!grenade) break;
+                grenade->GetTransform().SetRotation(rotation);
+                if (auto* body = grenade->GetComponent<platform::Rigidbody>())
+                    body->AddForce(forward * projectileImpulse * kOrbitalForceScale);
+                break;
+            }
             default:
                 if (state_Bullet >= State_Bullet::tool_levitation &&
                     state_Bullet <= State_Bullet::tool_death) {
-                    CastRay(rotation);
+                    Set_ShotState(rotation);
                     ammunitionCurrent = platform::math::Clamp(ammunitionCurrent + 1, 0, total);
                 }
                 break;
@@ -129,16 +148,32 @@ void Weapon::Fire(float spreadMultiplier) {
     }
 }
 
-void Weapon::CastRay(const platform::Quaternion& rotation) {
-    const platform::Vector3 origin = playerCamera->Position();
-    const platform::Vector3 direction = rotation * platform::Vector3(0, 0, 1);
-    lastHitPoint.reset();
-    const auto hit = platform::Physics::Raycast(origin, direction, range, hitLayers);
-    if (!hit) return;
-    lastHitPoint = hit->point;
-    if (hit->rigidbody && !hit->rigidbody->IsKinematic())
-        hit->rigidbody->AddForceAtPosition(direction * hitImpulse, hit->point,
-                                           platform::ForceMode::Impulse);
+void Weapon::Set_ShotState(const platform::Quaternion& rotation) {
+    Pooling_Fx_Bullet* pools = Pooling_Fx_Bullet::ins.Get();
+    if (!pools) return;
+    const platform::Transform& camera = *playerCamera;
+    platform::Entity* bullet = pools->GetBullet(camera.Position() + camera.Forward());
+    if (!bullet) return;
+    bullet->GetTransform().SetRotation(rotation);
+    if (auto* body = bullet->GetComponent<platform::Rigidbody>())
+        body->SetVelocity(rotation * platform::Vector3(0, 0, 1) * projectileImpulse);
+    if (auto* projectile = bullet->GetComponent<Legacy::Projectile>()) {
+        projectile->dameAttack = dameAttack;
+        projectile->state = state_Bullet;
+    }
+}
+
+void Weapon::ForceReload() {
+    // The launcher is reloaded at once after each rocket but the last; the character's own
+    // reloading flag stays as it was.
+    auto* character = dynamic_cast<Character*>(characterBehaviour.Get());
+    platform::Animator* arms = character ? character->characterAnimator.Get() : nullptr;
+    if (arms) arms->Play("Reload Empty", arms->GetLayerIndex("Layer Actions"), 0);
+    if (WeaponBehaviour* equipped = character && character->GetInventory()
+                                        ? character->GetInventory()->GetEquipped()
+                                        : nullptr)
+        equipped->Reload();
+    if (arms) arms->SetBool("Reloading", true);
 }
 
 void Weapon::Reload() {

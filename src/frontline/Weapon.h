@@ -1,10 +1,11 @@
 #pragma once
 // A firearm held by the player. Owns its rounds, its model's animator and its reload sounds.
-// A shot casts rays from the player's world camera, scattered by the weapon's spread, and
-// pushes what it hits; reloads are filled by the arms' animation events through the character.
+// A shot launches projectiles from the projectile pools along the player's view, scattered by
+// the weapon's spread: bullets (also the tool guns' shots, which cost no round), rockets (the
+// launcher reloads at once while rounds are left) or the orbital strike's beam grenade.
+// Reloads are filled by the arms' animation events through the character.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,8 @@ class Weapon : public WeaponBehaviour {
     float multiplierMovementSpeed = 1.f;
     bool automatic = false;           ///< fires while the fire control is held
     bool boltAction = false;          ///< each shot with rounds left plays a bolt cycle
-    std::int32_t shotCount = 1;       ///< rays per trigger pull
-    float spread = 0.25f;             ///< degrees, largest scatter of one ray
+    std::int32_t shotCount = 1;       ///< projectiles per trigger pull
+    float spread = 0.25f;             ///< degrees, largest scatter of one projectile
     float projectileImpulse = 400.f;  ///< launch speed of projectiles, metres per second
     std::int32_t roundsPerMinutes = 200;
     bool cycledReload = false;  ///< reloads one round at a time ("Reload Open")
@@ -50,10 +51,7 @@ class Weapon : public WeaponBehaviour {
     Clip audioClipHolster, audioClipUnholster, audioClipReload, audioClipReloadEmpty,
         audioClipReloadOpen, audioClipReloadInsert, audioClipReloadClose, audioClipFireEmpty,
         audioClipBoltAction;
-    float dameAttack = 0;                  ///< damage a hit carries
-    float range = 1000.f;                  ///< metres a ray reaches
-    std::uint32_t hitLayers = ~(1u << 2);  ///< layers a ray hits (not "Ignore Raycast")
-    float hitImpulse = 4.f;                ///< newton-seconds given to a rigid body a ray hits
+    float dameAttack = 0;                        ///< damage a hit carries
     platform::Ref<platform::Animator> animator;  ///< the weapon model's, found on creation
     platform::Ref<WeaponAttachmentManagerBehaviour> attachmentManager;  ///< found on creation
     std::int32_t ammunitionCurrent = 0;  ///< rounds left; a full magazine on first frame
@@ -69,9 +67,6 @@ class Weapon : public WeaponBehaviour {
     /// The casings this weapon has thrown: an inactive one (handed back by its own timer) is
     /// thrown again before another is cloned, so a long fight clones none after warm-up.
     std::vector<platform::Ref<platform::Entity>> casings;
-
-    /// Where the last ray of the last shot hit, if it hit anything.
-    std::optional<platform::Vector3> lastHitPoint;
 
     void Awake() override;
     void Start() override;
@@ -121,7 +116,10 @@ class Weapon : public WeaponBehaviour {
     void FindPlayer();
     /// Takes the attachments the attachment manager selected.
     void TakeAttachments();
-    void CastRay(const platform::Quaternion& rotation);
+    /// Launches one bullet from the pool, 1 m ahead of the camera, turned to rotation.
+    void Set_ShotState(const platform::Quaternion& rotation);
+    /// The reload forced on the player after a rocket.
+    void ForceReload();
 };
 
 }  // namespace Solvane::Frontline

@@ -30,6 +30,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "spawn/PoolingManager.h"
+#include "spawn/Pooling_Item.h"
 
 namespace {
 constexpr float kThinkEvery = 0.1f;           // game seconds between two thinks
@@ -736,15 +737,18 @@ void NPC_Charater_Control::HitHealth(float _dame, bool isHunt) {
 
     float returnDelay = kReturnDelay;
     if (Mode::Survival()) {
-        // The kill drops a reload pickup (item 1) or a health pickup (item 0) at dropAt. The
-        // pickups come from the item pool (Pooling_Item::GetItemReload / GetItemHp), which the
-        // map does not have yet; the draws are made already, in their order, so that a seeded
-        // run keeps its sequence when the drop arrives.
-        [[maybe_unused]] const int item = platform::Random::Range(0, 2);
+        // The kill drops a reload pickup (item 1) or a health pickup (item 0) at dropAt.
+        const int item = platform::Random::Range(0, 2);
         const float x = platform::Random::Range(-kPickupScatter, kPickupScatter);
         const float z = platform::Random::Range(-kPickupScatter, kPickupScatter);
-        [[maybe_unused]] const platform::Vector3 dropAt =
+        const platform::Vector3 dropAt =
             GetTransform().Position() + platform::Vector3(x, kPickupLift, z);
+        if (Pooling_Item::ins) {
+            if (item == 1)
+                Pooling_Item::ins->GetItemReload(dropAt);
+            else
+                Pooling_Item::ins->GetItemHp(dropAt);
+        }
         LeaveRound(titleNpc);
         returnDelay = kSurvivalReturnDelay;
     }

@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "spawn/PoolingManager.h"
+#include "spawn/Pooling_FX.h"
 
 namespace {
 constexpr float kToggleGuard = 0.5f;  // game seconds a levitation or immortality toggle blocks both
@@ -146,8 +147,7 @@ void Npc_Tool_Control::Removed() {
     if (control) control->LeaveRound(control->titleNpc);
     if (PoolingManager* pools = PoolingManager::ins.Get())
         pools->StartRoutine(pools->CouroutineReturnPoolFx(&GetEntity(), 0));
-    // The removal effect (the effect pool's data_Fx_Remove) is placed here at the NPC's
-    // position once the effect pool exists.
+    if (Pooling_FX::ins) Pooling_FX::ins->GetFxRemove(GetTransform().Position());
 }
 
 void Npc_Tool_Control::Immortality() {

@@ -6,29 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
+#include "spawn/PoolAcquire.h"
 
 platform::Ref<PoolingObjectManager> PoolingObjectManager::ins;
-
-namespace {
-// A ready instance of a pooled kind at pos: the first inactive one of list, placed, activated
-// and set upright; when every one is busy, a clone of the template at pos appended to list under
-// parent.
-platform::Transform& Acquire(const platform::Template& item,
-                             std::vector<platform::Ref<platform::Transform>>& list,
-                             platform::Transform* parent, const platform::Vector3& pos) {
-    const platform::Quaternion upright(1, 0, 0, 0);
-    for (const auto& instance : list) {
-        if (!instance || instance->GetEntity().ActiveSelf()) continue;
-        instance->SetPosition(pos);
-        instance->GetEntity().SetActive(true);
-        instance->SetRotation(upright);
-        return *instance;
-    }
-    platform::Transform& clone = platform::Instantiate(item, pos, upright, parent).GetTransform();
-    list.emplace_back(clone);
-    return clone;
-}
-}  // namespace
 
 void PoolingObjectManager::Awake() {
     ins = this;
@@ -46,7 +26,7 @@ platform::Transform* PoolingObjectManager::GetObject(const platform::Vector3& po
                                " has no template");
         return nullptr;
     }
-    return &Acquire(*record._item, record.item_List, _parent_item.Get(), pos);
+    return pool::Acquire(record._item, record.item_List, _parent_item, pos);
 }
 
 void PoolingObjectManager::ReturnPoolItem(platform::Transform& instance, float time) {

@@ -82,7 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"more_npcs_than_a_crowd_holds",
                    {"--npcs", "Trooper=3000,Howler=2001"},
                    "at most 5000 NPCs"},
-        RejectCase{"an_empty_npc_list", {"--npcs", ""}, "Kind=N"}),
+        RejectCase{"an_empty_npc_list", {"--npcs", ""}, "Kind=N"},
+        RejectCase{"a_monkey_in_a_window", {"--monkey", "10"}, "--monkey needs --headless"},
+        RejectCase{"zero_monkey_events", {"--headless", "--monkey", "0"}, "--monkey"},
+        RejectCase{"a_monkey_timed_in_frames",
+                   {"--headless", "--monkey", "10", "--frames", "5"},
+                   "counts events"},
+        RejectCase{"monkey_from_without_a_monkey",
+                   {"--headless", "--monkey-from", "3"},
+                   "--monkey-from needs --monkey"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, NpcsNameKindsAndCountsThatAddUpPerKind) {
@@ -129,6 +137,16 @@ TEST(CommandLine, HeadlessRunTakesEveryOptionItNames) {
     EXPECT_EQ(r.options.seed, 18446744073709551615ull);
     EXPECT_EQ(r.options.dataDir, "/tmp/x y");
     EXPECT_TRUE(r.options.verbose);
+}
+
+TEST(CommandLine, MonkeyRunTakesItsEventsAndWhereToStartPrinting) {
+    const CommandLineResult r =
+        ParseArgs({"--headless", "--monkey", "100000", "--seed", "7", "--monkey-from", "95"});
+    ASSERT_TRUE(r.run) << r.error;
+    ASSERT_TRUE(r.options.monkey);
+    EXPECT_EQ(*r.options.monkey, 100000);
+    EXPECT_EQ(r.options.monkeyFrom, 95);
+    EXPECT_EQ(r.options.seed, 7u);
 }
 
 TEST(CommandLine, NumbersAreReadAsDecimalWhateverTheirLeadingZeros) {

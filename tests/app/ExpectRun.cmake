@@ -4,7 +4,7 @@
 # WRAPPER (a ;-list, e.g. xvfb-run;-a) runs in front of PROGRAM; when its program is missing the
 # test prints "SKIPPED:" (the test's SKIP_REGULAR_EXPRESSION). NO_DISPLAY unsets every display.
 # PNG_SIZE ("WxH") checks the width and height in the header of EXPECTED_FILE. SETUP (a CMake
-# script) runs first, with HOME_DIR set, to put files in place.
+# script) runs first, with HOME_DIR set, to put files in place. RUN_TIMEOUT: seconds (100).
 file(REMOVE_RECURSE ${HOME_DIR})
 file(MAKE_DIRECTORY ${HOME_DIR})
 if(SETUP)
@@ -36,9 +36,12 @@ if(NO_DISPLAY)
   unset(ENV{WAYLAND_DISPLAY})
   unset(ENV{SDL_VIDEODRIVER})
 endif()
+if(NOT RUN_TIMEOUT)
+  set(RUN_TIMEOUT 100)
+endif()
 string(REPLACE "@HOME@" "${HOME_DIR}" ARGS "${ARGS}")
 execute_process(COMMAND ${WRAPPER} ${PROGRAM} ${ARGS}
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${RUN_TIMEOUT})
 message(STATUS "exit status: ${status}\nstdout:\n${out}\nstderr:\n${err}")
 if(NOT status STREQUAL "${EXPECTED_STATUS}")
   message(FATAL_ERROR "expected exit status ${EXPECTED_STATUS}, got ${status}")

@@ -375,6 +375,20 @@ TEST_F(PlayerHealthTest, restart_reports_and_loads_the_stored_map) {
                                         "PLAYER_RESTART", "PLAY_SPACECOLONIES_1"}));
 }
 
+// A death before any map was launched from the menu (the tutorial on a first start) or with
+// a stored name the game does not have.
+TEST_F(PlayerHealthTest, restart_without_a_known_stored_map_starts_the_scene_again) {
+    for (const char* stored : {"", "Game_9"}) {
+        SCOPED_TRACE(stored);
+        Enter("Game_3");
+        hp_->ChangeHp(700);
+        PlayerPrefs::SetString("Map", stored);
+        Revive().Init_Live_Player(false);  // the fixture fails on the error of a bad load
+        Frames(2, kDt);
+        EXPECT_EQ(ActiveSceneName(engine()), "Game_3");
+    }
+}
+
 TEST_F(PlayerHealthTest, in_survival_either_button_clears_the_map_before_any_ad) {
     struct Case {
         const char* map;

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/VectorNear.h"
 
 namespace frontline_test {
 namespace {
@@ -16,11 +17,7 @@ using platform::Transform;
 using platform::Vector3;
 using Solvane::Frontline::CharacterKinematics;
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance) << "x";
-    EXPECT_NEAR(a.y, b.y, tolerance) << "y";
-    EXPECT_NEAR(a.z, b.z, tolerance) << "z";
-}
+using testing_support::ExpectNear;
 
 // An arm of two 1 m bones bent in the x-z plane: shoulder at the origin, elbow at
 // (0.6, 0, 0.8), hand at (1.2, 0, 0); the arm reaches 2 m.

@@ -516,6 +516,32 @@ TEST_F(CharacterTest, aiming_narrows_the_spread_and_the_scope_hears_each_change_
 
 // ---- Input actions --------------------------------------------------------------------------
 
+// The player's entity is inactive while it is dead: the controls reach it again only when it
+// comes back, and nothing held before its death keeps it going after.
+TEST_F(CharacterTest, input_waits_while_the_player_is_inactive_and_movement_starts_from_rest) {
+    Player p = Load(3);
+    Character& c = *p.character;
+    platform::InputActionAsset& actions = platform::Input::Actions();
+    actions.FindAction("Player/Inventory Next")
+        ->AddBinding(platform::InputBinding::MouseScrollBinding());
+    actions.FindAction("Player/Move")->AddBinding(platform::InputBinding::WASD());
+    platform::Input::InjectKey(platform::KeyCode::W, true);
+    Frames(1, kDt);
+    ASSERT_GT(c.GetInputMovement().y, 0.f);
+
+    c.GetEntity().SetActive(false);
+    platform::Input::InjectMouseScroll({0, 1});  // no routine may start on the inactive player
+    Frames(1, kDt);
+    c.OnInvetoryIndex(2);  // as the wheel of the gun modes and the slot buttons ask
+    Frames(1, kDt);
+    platform::Input::InjectKey(platform::KeyCode::W, false);
+    Frames(1, kDt);
+    c.GetEntity().SetActive(true);
+    RunFor(kHolsterSeconds + 0.1f, kDt);
+    EXPECT_EQ(p.inventory->equipped, 0);
+    EXPECT_EQ(c.GetInputMovement(), platform::Vector2(0));
+}
+
 TEST_F(CharacterTest, input_actions_drive_the_character_until_the_cursor_is_unlocked) {
     Player p = Load(1, [](Player& p) { p.weapons[0]->current = 2; });
     Character& c = *p.character;

@@ -1,7 +1,10 @@
-// The plain firearm: rounds spent and filled, the slide, rays from the player's camera that
-// push what they hit, the reload it plays, attachment selection, and a full fire-empty-reload
-// cycle with the character whose arms' events fill the magazine.
+// The plain firearm: rounds spent and filled, the slide, the reload it plays, attachment
+// selection, and a full fire-empty-reload cycle with the character whose arms' events fill the
+// magazine.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "frontline/CharacterTestKit.h"
 #include "frontline/Magazine.h"
@@ -9,8 +12,11 @@
 #include "frontline/Scope.h"
 #include "frontline/Weapon.h"
 #include "frontline/WeaponAttachmentManager.h"
+#include "frontline/legacy/Projectile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "spawn/Pooling_Fx_Bullet.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -113,22 +119,6 @@ TEST_F(WeaponTest, the_last_round_holds_the_slide_back_and_an_empty_weapon_stays
     EXPECT_TRUE(w.GetAnimator()->GetBool("Slide Back"));
 }
 
-TEST_F(WeaponTest, a_ray_along_the_view_pushes_the_body_it_hits) {
-    platform::Rigidbody* body = nullptr;
-    Gun g = LoadGun(10, [&](platform::Scene& s, Gun&) {
-        platform::Entity& crate = s.CreateEntity("Crate");
-        crate.GetTransform().SetPosition({0, 1.6f, 10});
-        crate.AddComponent<platform::BoxCollider>();
-        body = &crate.AddComponent<platform::Rigidbody>();
-    });
-    g.weapon->Fire(1);
-    ASSERT_TRUE(g.weapon->lastHitPoint.has_value());
-    EXPECT_NEAR(g.weapon->lastHitPoint->x, 0, 1e-3f);
-    EXPECT_NEAR(g.weapon->lastHitPoint->y, 1.6f, 1e-3f);
-    EXPECT_NEAR(g.weapon->lastHitPoint->z, 9.5f, 1e-2f);
-    EXPECT_GT(body->Velocity().z, 0.f);
-}
-
 TEST_F(WeaponTest, tool_shots_refund_their_round) {
     Gun g = LoadGun(5, [](platform::Scene&, Gun& g) {
         g.weapon->state_Bullet = State_Bullet::tool_levitation;
@@ -141,7 +131,6 @@ TEST_F(WeaponTest, without_a_muzzle_nothing_fires_and_nothing_is_spent) {
     Gun g = LoadGun(10, [](platform::Scene&, Gun& g) { g.attachments->muzzleArray.clear(); });
     g.weapon->Fire(1);
     EXPECT_EQ(g.weapon->ammunitionCurrent, 10);
-    EXPECT_FALSE(g.weapon->lastHitPoint.has_value());
 }
 
 TEST_F(WeaponTest, attachment_selection_shows_one_magazine_and_the_sights_by_default) {
@@ -190,6 +179,147 @@ TEST_F(WeaponTest, fire_to_empty_then_reload_through_the_arms_events) {
     EXPECT_FALSE(c.reloading);
     c.IsShot(true);
     EXPECT_EQ(g.weapon->ammunitionCurrent, 2);
+}
+
+// --- the firing step over the projectile pools ------------------------------------------------
+
+// The projectile pools of a map, with bare projectiles: a bullet that carries its damage and
+// state, and bodies for the rocket and the orbital grenade.
+Pooling_Fx_Bullet& AddProjectilePools(platform::Scene& s) {
+    auto& pools = s.CreateEntity("Projectile Pools").AddComponent<Pooling_Fx_Bullet>();
+    const auto body = [](platform::Entity& e) {
+        e.AddComponent<platform::SphereCollider>().SetRadius(0.05f);
+        e.AddComponent<platform::Rigidbody>().SetUseGravity(false);
+    };
+    pools.data_Bullet._shotGun =
+        std::make_shared<platform::Template>("Bullet", [body](platform::Entity& e) {
+            body(e);
+            e.AddComponent<Legacy::Projectile>();
+        });
+    pools.data_rocket._shotGun = std::make_shared<platform::Template>("Rocket", body);
+    pools.data_grenade._shotGun = std::make_shared<platform::Template>("Orbital", body);
+    return pools;
+}
+
+std::vector<platform::Entity*> Launched(const Data_Bullet& kind) {
+    std::vector<platform::Entity*> out;
+    for (const auto& e : kind.shotGun_List)
+        if (e && e->ActiveSelf()) out.push_back(e.Get());
+    return out;
+}
+
+TEST_F(WeaponTest, a_shot_launches_its_bullets_from_the_pool_carrying_damage_and_state) {
+    Pooling_Fx_Bullet* pools = nullptr;
+    Gun g = LoadGun(10, [&](platform::Scene& s, Gun& g) {
+        pools = &AddProjectilePools(s);
+        g.weapon->dameAttack = 35;
+        g.weapon->shotCount = 8;
+        g.weapon->state_Bullet = State_Bullet::bullet;
+    });
+    g.weapon->Fire(1);
+    EXPECT_EQ(g.weapon->ammunitionCurrent, 9) << "one round for the whole pull";
+    const auto bullets = Launched(pools->data_Bullet);
+    ASSERT_EQ(bullets.size(), 8u);
+    const platform::Transform& camera = player.camera->GetTransform();
+    for (platform::Entity* b : bullets) {
+        EXPECT_NEAR(platform::math::Distance(b->GetTransform().Position(),
+                                             camera.Position() + camera.Forward()),
+                    0, 1e-4f)
+            << "1 m ahead of the camera";
+        auto* shot = b->GetComponent<Legacy::Projectile>();
+        EXPECT_EQ(shot->dameAttack, 35);
+        EXPECT_EQ(shot->state, State_Bullet::bullet);
+        EXPECT_NEAR(glm::length(b->GetComponent<platform::Rigidbody>()->Velocity()), 400, 1e-2f);
+    }
+}
+
+TEST_F(WeaponTest, spread_scatters_bullets_within_its_angle_and_none_without_it) {
+    struct Case {
+        float spread, multiplier;
+        bool scattered;
+    };
+    for (const Case c : {Case{5, 0, false}, Case{0, 1, false}, Case{5, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.spread << " x " << c.multiplier);
+        Restart();
+        Pooling_Fx_Bullet* pools = nullptr;
+        Gun g = LoadGun(10, [&](platform::Scene& s, Gun& g) {
+            pools = &AddProjectilePools(s);
+            g.weapon->shotCount = 8;
+        });
+        g.weapon->spread = c.spread;
+        g.weapon->Fire(c.multiplier);
+        const platform::Vector3 forward = player.camera->GetTransform().Forward();
+        float widest = 0;
+        for (platform::Entity* b : Launched(pools->data_Bullet)) {
+            const platform::Vector3 v = b->GetComponent<platform::Rigidbody>()->Velocity();
+            const platform::Vector3 nose = b->GetTransform().Forward();
+            EXPECT_NEAR(platform::math::Angle(v, nose), 0, 0.05f) << "flies along its nose";
+            widest = std::max(widest, platform::math::Angle(v, forward));
+        }
+        if (c.scattered) {
+            EXPECT_GT(widest, 0.1f);
+            EXPECT_LE(widest, c.spread * std::sqrt(2.f) + 0.01f);
+        } else {
+            EXPECT_LT(widest, 0.01f) << "every bullet along the camera's forward";
+        }
+    }
+}
+
+TEST_F(WeaponTest, a_rocket_forces_a_reload_while_rounds_are_left_and_not_after_the_last) {
+    struct Case {
+        int rounds;
+        bool forcedReload;
+    };
+    for (const Case c : {Case{4, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.rounds);
+        Restart();
+        Pooling_Fx_Bullet* pools = nullptr;
+        Gun g = LoadGun(4, [&](platform::Scene& s, Gun& g) {
+            pools = &AddProjectilePools(s);
+            g.weapon->state_Bullet = State_Bullet::rocket;
+        });
+        g.weapon->ammunitionCurrent = c.rounds;
+        g.weapon->Fire(0);
+        EXPECT_EQ(g.weapon->ammunitionCurrent, c.rounds - 1);
+        const auto rockets = Launched(pools->data_rocket);
+        ASSERT_EQ(rockets.size(), 1u);
+        EXPECT_EQ(rockets[0]->GetTransform().Position(), player.camera->GetTransform().Position());
+        EXPECT_NEAR(rockets[0]->GetComponent<platform::Rigidbody>()->Velocity().z, 400, 1e-2f);
+        platform::Animator& arms = *player.animator;
+        EXPECT_EQ(arms.GetCurrentAnimatorStateInfo(arms.GetLayerIndex("Layer Actions")).nameHash ==
+                      platform::Animator::StringToHash("Reload Empty"),
+                  c.forcedReload);
+        EXPECT_EQ(arms.GetBool("Reloading"), c.forcedReload);
+        EXPECT_EQ(g.weapon->GetAnimator()->GetBool("Reloading"), c.forcedReload)
+            << "the weapon's own reload ran";
+        EXPECT_FALSE(player.character->reloading) << "the character's flag is left alone";
+    }
+}
+
+TEST_F(WeaponTest, tool_and_orbital_shots_refund_their_round_and_carry_their_tool) {
+    Pooling_Fx_Bullet* pools = nullptr;
+    Gun g = LoadGun(5, [&](platform::Scene& s, Gun& g) {
+        pools = &AddProjectilePools(s);
+        g.weapon->state_Bullet = State_Bullet::tool_virus;
+    });
+    for (int i = 0; i < 3; ++i) g.weapon->Fire(1);
+    EXPECT_EQ(g.weapon->ammunitionCurrent, 5);
+    const auto shots = Launched(pools->data_Bullet);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots[1]->GetComponent<Legacy::Projectile>()->state, State_Bullet::tool_virus);
+
+    g.weapon->state_Bullet = State_Bullet::tool_orbital;
+    g.weapon->ammunitionCurrent = 4;
+    g.weapon->Fire(1);
+    EXPECT_EQ(g.weapon->ammunitionCurrent, 4);
+    const auto orbital = Launched(pools->data_grenade);
+    ASSERT_EQ(orbital.size(), 1u);
+    const platform::Transform& muzzle =
+        *g.weapon->GetAttachmentManager()->GetEquippedMuzzle()->GetSocket();
+    EXPECT_EQ(orbital[0]->GetTransform().Position(), muzzle.Position()) << "from the muzzle";
+    Frames(1);
+    EXPECT_GT(orbital[0]->GetComponent<platform::Rigidbody>()->Velocity().z, 1.f)
+        << "pushed along the view";
 }
 
 }  // namespace

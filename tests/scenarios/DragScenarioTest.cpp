@@ -32,10 +32,7 @@ class DragScenario : public scenarios::ScenarioFixture {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
-        app::InputBindings bindings;
-        for (const app::ActionDefault& a : app::DefaultActions())
-            bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
-        bindings.Apply(Input::Actions());
+        BindDesktopDefaults();
         ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
         Frames(5);  // the player settles on the deck
         ASSERT_TRUE(Drag_Object_Player::Ins);

@@ -30,13 +30,6 @@ using namespace platform;
 
 class PlayerScenario : public scenarios::ScenarioFixture {
   protected:
-    // The desktop's default bindings, as the app applies them.
-    void BindDesktopDefaults() {
-        app::InputBindings bindings;
-        for (const app::ActionDefault& a : app::DefaultActions())
-            bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
-        bindings.Apply(Input::Actions());
-    }
     void Open(const std::string& map) {
         PlayerPrefs::SetString("Map", map);
         ASSERT_TRUE(engine().LoadSceneNow(map));

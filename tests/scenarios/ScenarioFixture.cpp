@@ -1,5 +1,7 @@
 #include "ScenarioFixture.h"
 
+#include "app/InputBindings.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -85,6 +87,13 @@ void ScenarioFixture::Tap(const std::string& name) {
     Frames(1);
     Input::InjectTouchEnd(kFinger, at);
     Frames(1);
+}
+
+void ScenarioFixture::BindDesktopDefaults() {
+    app::InputBindings bindings;
+    for (const app::ActionDefault& a : app::DefaultActions())
+        bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
+    bindings.Apply(Input::Actions());
 }
 
 void ScenarioFixture::Key(KeyCode key) {

@@ -25,6 +25,8 @@ class ScenarioFixture : public testing_support::EngineFixture {
     /// starts; unless adOffers, the periodic ad offer is put out of reach of the test's play.
     /// Wrap in ASSERT_NO_FATAL_FAILURE: it fails the test when the map or its ads are missing.
     void OpenMap(const std::string& scene, bool adOffers = false);
+    /// The desktop's default bindings of the input actions, as the app applies them.
+    void BindDesktopDefaults();
     /// Name of the active scene.
     std::string ActiveScene();
     /// Runs frames until the scene named name is active, for at most seconds; true when it is.

@@ -3,11 +3,13 @@
 // game time with the player kept alive. None may fall out of the world (every run); none may
 // stay inside another, and none may stand still while it chases a target it can reach (in the
 // hunt: while it heads for a point it can reach) — that second check still fails on some maps
-// and runs with `make soak`, outside `make test`.
+// and runs with `make soak`, outside `make test`. The crowd is placed with a fixed seed;
+// SPAWNFIELD_SOAK_SEED gives another, for a look at more than one placing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
@@ -32,6 +34,7 @@ namespace {
 using namespace platform;
 
 constexpr int kNpcs = 60;
+constexpr unsigned kSeed = 20270103;
 constexpr float kSoakSeconds = 120.f;
 constexpr float kSample = 0.25f;  // seconds between looks
 // Out of the world: this far below the lowest walkable point of the map.
@@ -159,7 +162,8 @@ void WholeMapSoak::Soak(SoakResult& r) {
     for (int k = 0; k < int(pooling.dataPoolingNextBox.size()); ++k) kinds.emplace_back(1, k);
     for (int k = 0; k < int(pooling.dataPoolingAlly.size()); ++k) kinds.emplace_back(2, k);
     ASSERT_FALSE(kinds.empty());
-    std::mt19937 rng(20270103);
+    const char* seed = std::getenv("SPAWNFIELD_SOAK_SEED");
+    std::mt19937 rng(seed ? unsigned(std::strtoul(seed, nullptr, 10)) : kSeed);
     std::vector<Npc> npcs;
     for (int i = 0; i < kNpcs; ++i) {
         const auto [side, kind] = kinds[std::size_t(i) % kinds.size()];

@@ -19,6 +19,7 @@ void RegisterDemoScenes(platform::Engine& engine) {
     RegisterToolsDemo(engine);
     RegisterEffectsDemo(engine);
     RegisterDragDemo(engine);
+    RegisterWeaponsDemo(engine);
     worlds::RegisterWorldViews(engine);
 }
 

@@ -5,6 +5,8 @@
 #include "content/records/NpcKinds.h"
 #include "content/scenes/HuntSetup.h"
 #include "content/scenes/MapGuns.h"
+#include "content/scenes/MapPools.h"
+#include "content/scenes/MapShip.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SurvivalSetup.h"
 #include "content/sound/GameSounds.h"
@@ -421,6 +423,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
         }
 
     EnsureServices(scene);
+    BuildMapPools(scene);
     parts.pooling = &BuildPooling(scene);
     templates::BuildObjectPool(scene);
     BuildSpawnButtons(parts, *parts.pooling);
@@ -429,6 +432,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     BuildMapGuns(scene, parts);
     BindCanvasComponents(canvas, parts.player);
     BuildPlayerHealth(scene, canvas, parts.controls, parts.player, parts.world);
+    BuildShipAndTeleporters(scene, parts);
 
     parts.sound = &BuildSoundFront(scene, setup);
     BindSound(*parts.sound, canvas);

@@ -11,6 +11,7 @@
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
 #include "content/templates/ArsenalKit.h"
+#include "content/templates/Projectiles.h"
 #include "content/worlds/Worlds.h"
 #include "core/vocabulary/Layers.h"
 #include "frontline/CameraHeight.h"
@@ -293,6 +294,7 @@ void WireCharacter(PlayerRigParts& parts) {
     c.clipNoShot = assets.Get<AudioClip>(content::sound::names::kFireEmpty);
     c.audioClipsMelee = {assets.Get<AudioClip>(content::sound::names::kMeleeKnife)};
     c.audioClipsGrenadeThrow = {assets.Get<AudioClip>(content::sound::names::kGrenadeThrow)};
+    c.grenadePrefab = *ThrownGrenadeTemplate();
 
     // Footsteps and the jetpack's roar, on a source of their own at the feet.
     auto& steps = parts.root->AddComponent<FootstepPlayer>();

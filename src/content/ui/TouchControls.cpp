@@ -52,11 +52,9 @@ EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anch
     return &e.AddComponent<EventTrigger>();
 }
 
-namespace {
-
-void BuildJoystick(Entity& root, TouchControlsParts& parts) {
+FixedJoystick& MovementJoystick(Entity& root, const std::string& name) {
     // The touch area is the lower left of the screen; the ring sits at its usual place.
-    Entity& area = root.CreateChild("Movement Joystick");
+    Entity& area = root.CreateChild(name);
     Place(area, Vector2(0, 0), Vector2(0, 0), Vector2(760, 620));
     Image& catcher = AddImage(area, nullptr, Color(0, 0, 0, 0), true);
     (void)catcher;
@@ -75,7 +73,13 @@ void BuildJoystick(Entity& root, TouchControlsParts& parts) {
     joystick.handle = Ref<RectTransform>(knob);
     joystick.SetDeadZone(0.08f);
     joystick.followInputAxes = true;  // the movement keys and a controller's stick
-    parts.joystick = &joystick;
+    return joystick;
+}
+
+namespace {
+
+void BuildJoystick(Entity& root, TouchControlsParts& parts) {
+    parts.joystick = &MovementJoystick(root, "Movement Joystick");
 }
 
 void BuildLookPanel(Entity& root, TouchControlsParts& parts) {

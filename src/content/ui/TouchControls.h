@@ -51,6 +51,10 @@ platform::EventTrigger* RoundControl(platform::Entity& parent, const std::string
                                      const std::string& label, platform::Color color,
                                      float fontSize);
 
+/// A movement joystick's touch area named name at the bottom left of root, following the
+/// movement keys and a controller's stick while untouched.
+platform::FixedJoystick& MovementJoystick(platform::Entity& root, const std::string& name);
+
 /// Builds the controls in layer (a canvas, or a layer on it such as a safe area), below
 /// whatever the layer already holds (so the pause button and the popups stay on top of them).
 TouchControlsParts BuildTouchControls(platform::Entity& layer);

@@ -41,7 +41,12 @@ void Dead_Live_Player::Init_Live_Player(bool isReSpawnNpc) {
 
     if (ManagerAds::ins) ManagerAds::ins->ShowInterstitial(nullptr);
     platform::sdk::Analytics::LogEvent("PLAYER_RESTART");
-    platform::SceneManager::LoadScene(platform::PlayerPrefs::GetString("Map"));
+    // A death where no map was launched from the menu (the tutorial on a first start, a map
+    // opened directly) starts the scene the player is in again.
+    const std::string map = platform::PlayerPrefs::GetString("Map");
+    platform::SceneManager::LoadScene(platform::SceneManager::Exists(map)
+                                          ? map
+                                          : platform::SceneManager::GetActiveScene().Name());
 }
 
 void Dead_Live_Player::Revive(bool withEvent) {

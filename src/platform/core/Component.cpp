@@ -1,5 +1,7 @@
 #include "platform/core/Component.h"
 
+#include <array>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -71,10 +73,21 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 
 void Component::StopAllRoutines() {
     if (routines_.empty()) return;
-    std::vector<std::shared_ptr<RoutineState>> routines;
-    for (auto& s : routines_)
-        if (!s->isInvoke) routines.push_back(s);
-    for (auto& s : routines) GetEngine().StopRoutineState(s);
+    // Taken aside first, as stopping changes the list; a few fit without new storage (a
+    // pooled entity's deactivation stops its timers many times a second).
+    constexpr std::size_t kFew = 8;
+    std::array<std::shared_ptr<RoutineState>, kFew> few;
+    std::vector<std::shared_ptr<RoutineState>> more;
+    std::size_t n = 0;
+    for (auto& s : routines_) {
+        if (s->isInvoke) continue;
+        if (n < kFew)
+            few[n++] = s;
+        else
+            more.push_back(s);
+    }
+    for (std::size_t i = 0; i < n; ++i) GetEngine().StopRoutineState(few[i]);
+    for (auto& s : more) GetEngine().StopRoutineState(s);
 }
 
 void Component::StopRoutinesAndInvokes() {

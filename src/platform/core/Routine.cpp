@@ -1,6 +1,7 @@
 #include "platform/core/Routine.h"
 
 #include <exception>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -12,10 +13,72 @@ namespace {
 std::shared_ptr<RoutineState>& StateOf(std::coroutine_handle<> h) {
     return Routine::Handle::from_address(h.address()).promise().state;
 }
+
+// Blocks of routine frames and states given back, by size in steps of kStep bytes. Routines
+// live on the main thread only; under AddressSanitizer every block is fresh, so that it can still
+// catch a use after the end.
+constexpr std::size_t kStep = 32;
+constexpr std::size_t kLargest = 8192;  // bigger frames are not kept
+struct Spares {
+    std::vector<std::vector<void*>> bySize = std::vector<std::vector<void*>>(kLargest / kStep + 1);
+};
+Spares& SpareBlocks() {
+    // Never destroyed: a routine may end while the program's statics are torn down.
+    static Spares& spares = *new Spares;
+    return spares;
+}
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kRecycle = false;
+#else
+constexpr bool kRecycle = true;
+#endif
+
+void* TakeBlock(std::size_t bytes) {
+    const std::size_t slot = (bytes + kStep - 1) / kStep;
+    if (!kRecycle || slot * kStep > kLargest) return ::operator new(bytes);
+    std::vector<void*>& list = SpareBlocks().bySize[slot];
+    if (list.empty()) return ::operator new(slot* kStep);
+    void* p = list.back();
+    list.pop_back();
+    return p;
+}
+
+void GiveBlock(void* p, std::size_t bytes) noexcept {
+    const std::size_t slot = (bytes + kStep - 1) / kStep;
+    if (!kRecycle || slot * kStep > kLargest) return ::operator delete(p);
+    try {
+        SpareBlocks().bySize[slot].push_back(p);
+    } catch (...) {
+        ::operator delete(p);
+    }
+}
+
+// Hands the shared states of routines their storage from the same spares.
+template <class T>
+struct Recycled {
+    using value_type = T;
+    Recycled() = default;
+    template <class U>
+    Recycled(const Recycled<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(TakeBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { GiveBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Recycled<U>&) const {
+        return true;
+    }
+};
 }  // namespace
 
+void* Routine::promise_type::operator new(std::size_t bytes) {
+    return TakeBlock(bytes);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t bytes) noexcept {
+    GiveBlock(frame, bytes);
+}
+
 Routine Routine::promise_type::get_return_object() {
-    state = std::make_shared<RoutineState>();
+    state = std::allocate_shared<RoutineState>(Recycled<RoutineState>{});
     state->frame = Handle::from_promise(*this);
     return Routine(Handle::from_promise(*this));
 }

@@ -81,6 +81,12 @@ class Routine {
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // Frames come from blocks of their size that ended routines gave back, so a routine
+        // started many times a second (a pooled entity's timer) allocates only while the most
+        // that run at once grows.
+        static void* operator new(std::size_t bytes);
+        static void operator delete(void* frame, std::size_t bytes) noexcept;
+
         std::shared_ptr<RoutineState> state;
         Routine get_return_object();
         std::suspend_always initial_suspend() noexcept { return {}; }

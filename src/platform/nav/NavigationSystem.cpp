@@ -96,8 +96,12 @@ struct NavigationSystem::Crowd {
         p.maxSpeed = Speed(a);
         p.collisionQueryRange = p.radius * 12.f;
         p.pathOptimizationRange = p.radius * 30.f;
+        // A wide agent steers by separation alone. With the sampled avoidance one beside a
+        // corner, another body near, found no velocity it would take and stood there for good
+        // (the parts it keeps to end at its radius from the walls, so it always touches one).
+        // Separation and the crowd's overlap resolution keep it clear of other bodies.
         p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                        DT_CROWD_SEPARATION | (a.wide_ ? 0 : DT_CROWD_OBSTACLE_AVOIDANCE);
         p.obstacleAvoidanceType = 0;
         p.queryFilterType = a.wide_ ? kWideFilter : kWholeMeshFilter;
         p.separationWeight = 2.f;

@@ -88,6 +88,9 @@ void PhysicsWorld::Impl::CollectPairs() {
 
 void PhysicsWorld::Impl::AddTouch(PairState& s, const Collider* ca, const btManifoldPoint& pt) {
     if (!s.fresh || s.trigger || s.contacts.size() >= kMaxContactsPerPair) return;
+    // Room for a pair's most, at once: the lists go round the pairs of every step, and one
+    // grown a point at a time would keep growing as busier pairs borrow it.
+    if (s.contacts.capacity() < kMaxContactsPerPair) s.contacts.reserve(kMaxContactsPerPair);
     const bool flipped = s.a != ca;
     // Bullet's normal points from b towards a: out of b's surface.
     const Vector3 n = FromBt(pt.m_normalWorldOnB);
@@ -198,6 +201,9 @@ void PhysicsWorld::Impl::EndPairs(Collider& c, bool notify) {
                 if (e.self.Get() != &c) events.push_back(std::move(e));
             GiveBackEvents(both);
         }
+        // Its touching points go back to be lent again: a collider leaving (a pooled shot that
+        // hit) must not take the storage with it.
+        if (s.contacts.capacity() > 0) GiveBack(touchLists, s.contacts);
         pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
     }
     pairIndex.Clear();

@@ -81,6 +81,9 @@ void PhysicsWorld::EarlyUpdate() {
     Impl& w = *impl_;
     const TimeState& clock = engine_.Clock();
     if (clock.fixedDeltaTime <= 0) return;
+    // A pose set by game code since the last step is a teleport its body takes first, so the
+    // smoothing starts from there instead of putting the old pose back.
+    w.SyncIfStale();
     const float alpha = std::clamp(
         static_cast<float>((clock.time - clock.fixedTime) / clock.fixedDeltaTime), 0.f, 1.f);
     for (auto& h : w.handles) {
@@ -231,8 +234,10 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
         std::erase(w.dirtyBodies, &body);
     }
     // Its colliders turn into static geometry, or into parts of a body further up.
-    for (Collider* c : body.GetEntity().GetComponentsInChildren<Collider>(false))
+    std::vector<Collider*> below = w.CollidersBelow(body.GetEntity());
+    for (Collider* c : below)
         if (c->world_ == this) w.MarkCollider(*c);
+    w.GiveBack(w.colliderLists, below);
     for (auto& h : w.handles)
         if (h->body == &body) w.MarkCollider(*h->collider);
 }

@@ -34,7 +34,8 @@ class PhysicsWorld : public EngineSystem {
     int Order() const override { return -100; }
     /// Syncs transforms, steps dt seconds, writes dynamic poses back, sends the events.
     void FixedStep(float dt) override;
-    /// Places interpolated bodies between their last two steps.
+    /// Places interpolated bodies between their last two steps; a pose set by game code since
+    /// the last step is taken by its body first and stays.
     void EarlyUpdate() override;
 
     // Settings (see Physics).

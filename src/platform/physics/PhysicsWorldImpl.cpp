@@ -39,6 +39,9 @@ constexpr std::size_t kRoomTouches = 4;
 constexpr std::size_t kRoomEventLists = 4;  // a hook may end pairs while the step's are out
 constexpr std::size_t kRoomEvents = 256;
 constexpr std::size_t kRoomMoved = 4096;  // handles whose transforms were written since a sync
+// Colliders one overlap query finds, and the contact points a controller is pushed out by (a
+// player pressed on by a crowd touches dozens of bodies, several points each).
+constexpr std::size_t kRoomOverlaps = 256;
 
 }  // namespace
 
@@ -68,6 +71,8 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e), dispatcher(&config, this) {
     nextIndex.Reserve(kRoomPairs);
     moved.reserve(kRoomMoved);
     syncing.reserve(kRoomMoved);
+    overlapFound.reserve(kRoomOverlaps);
+    overlapPushes.reserve(kRoomOverlaps);
     // The pools themselves have room for every list they lend, so that giving one back grows
     // nothing either.
     touchLists.reserve(2 * kRoomFreshPairs);
@@ -115,6 +120,14 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
 
+bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a,
+                                                    const btCollisionObject* b) {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    const PhysicsHandle* ha = HandleOf(a);
+    const PhysicsHandle* hb = HandleOf(b);
+    return ha && hb && impl->LayersCollide(ha->Layer(), hb->Layer()) && KindsInteract(ha, hb);
+}
+
 void PhysicsHandle::PoseMayHaveChanged() {
     if (!writing && world) world->Queue(*this);
 }
@@ -127,7 +140,37 @@ void PhysicsWorld::Impl::DestroyHandle(PhysicsHandle& h) {
         if (c->handle_ == &h) c->handle_ = nullptr;
     if (h.collider && h.collider->handle_ == &h) h.collider->handle_ = nullptr;
     if (h.kind == HandleKind::Body && h.body->handle_ == &h) h.body->handle_ = nullptr;
-    TakeOut(handles, h);  // and it goes
+    std::unique_ptr<PhysicsHandle> owned = TakeOut(handles, h);
+    if (owned->kind == HandleKind::Body) Recycle(std::move(owned));
+    // any other kind goes
+}
+
+void PhysicsWorld::Impl::Recycle(std::unique_ptr<PhysicsHandle> h) {
+    // Bullet's objects go; the handle is left as a fresh one is, its lists kept empty.
+    h->object.reset();
+    h->shape.reset();
+    h->childShapes.clear();
+    h->meshArray.reset();
+    h->meshVertices.clear();
+    h->meshIndices.clear();
+    h->children.clear();
+    h->kind = HandleKind::Static;
+    h->collider = nullptr;
+    h->body = nullptr;
+    h->entity = nullptr;
+    h->offset = btTransform::getIdentity();
+    h->lastPosition = h->previousPosition = Vector3(0);
+    h->lastRotation = h->previousRotation = Quaternion(1, 0, 0, 0);
+    h->lastScale = Vector3(1);
+    h->stepStartVelocity = Vector3(0);
+    h->hasMoveTarget = false;
+    h->moveTarget = btTransform::getIdentity();
+    h->slot = 0;
+    h->world = nullptr;
+    h->queued = false;
+    h->writing = false;
+    h->shapeVersion = 0;
+    spareBodyHandles.push_back(std::move(h));
 }
 
 std::unique_ptr<PhysicsHandle> PhysicsWorld::Impl::TakeOut(
@@ -389,8 +432,10 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     const btTransform bodyPose = ToBt(h.lastPosition, h.lastRotation);
     const btTransform toBody = bodyPose.inverse();
 
-    std::vector<std::pair<Collider*, btTransform>> solids;
-    for (Collider* c : rb.GetEntity().GetComponentsInChildren<Collider>(false)) {
+    std::vector<std::pair<Collider*, btTransform>>& solids = solidsScratch;
+    solids.clear();
+    std::vector<Collider*> below = CollidersBelow(rb.GetEntity());
+    for (Collider* c : below) {
         if (c->world_ != owner || c->IsTrigger() || c->Shape() == ColliderShape::Mesh ||
             dynamic_cast<CharacterController*>(c) || LiveBody(*c) != &rb)
             continue;
@@ -401,6 +446,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
             toBody * ToBt(p, q) * btTransform(btQuaternion::getIdentity(), ToBt(ScaledCenter(*c)));
         solids.emplace_back(c, local);
     }
+    GiveBack(colliderLists, below);
     const bool direct = solids.size() == 1 && solids[0].second.getOrigin().length2() < 1e-12f &&
                         std::abs(std::abs(solids[0].second.getRotation().w()) - 1) < 1e-6f;
     if (direct) {
@@ -464,6 +510,24 @@ void PhysicsWorld::Impl::Attach(Collider& c) {
     } else {
         MakeOwnHandle(c, HandleKind::Static, rb);
     }
+}
+
+std::vector<Collider*> PhysicsWorld::Impl::CollidersBelow(const Entity& root) {
+    std::vector<Collider*> out = Borrow(colliderLists);
+    if (!root.ActiveInHierarchy()) return out;
+    walkStack.clear();
+    walkStack.push_back(&root.GetTransform());
+    while (!walkStack.empty()) {
+        const Transform* t = walkStack.back();
+        walkStack.pop_back();
+        const Entity& e = t->GetEntity();
+        if (!e.ActiveSelf()) continue;
+        for (const auto& c : e.Components())
+            if (auto* collider = dynamic_cast<Collider*>(c.get())) out.push_back(collider);
+        const auto& kids = t->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) walkStack.push_back(*it);
+    }
+    return out;
 }
 
 void PhysicsWorld::Impl::Flush() {

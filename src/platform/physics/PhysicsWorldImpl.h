@@ -209,6 +209,9 @@ struct PhysicsWorld::Impl {
         Impl* impl;
         Dispatcher(btCollisionConfiguration* config, Impl* owner)
             : btCollisionDispatcher(config), impl(owner) {}
+        /// Also asked by the continuous sweeps of fast bodies: they must pass what the layer
+        /// matrix and the kinds of the two sides say never touches, as contacts do.
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -225,7 +228,13 @@ struct PhysicsWorld::Impl {
     // --- handles --------------------------------------------------------------------------
 
     PhysicsHandle& NewHandle(HandleKind kind) {
-        auto h = std::make_unique<PhysicsHandle>();
+        std::unique_ptr<PhysicsHandle> h;
+        if (kind == HandleKind::Body && !spareBodyHandles.empty()) {
+            h = std::move(spareBodyHandles.back());
+            spareBodyHandles.pop_back();
+        } else {
+            h = std::make_unique<PhysicsHandle>();
+        }
         h->kind = kind;
         h->slot = handles.size();
         handles.push_back(std::move(h));
@@ -249,6 +258,9 @@ struct PhysicsWorld::Impl {
     // Brings back the kept handle of c when it still fits; false when there is none that does.
     bool Unpark(Collider& c, HandleKind kind, Rigidbody* rb);
     void DestroyParked(PhysicsHandle& h);
+    // Empties a body handle that left the world into spareBodyHandles. Every field of
+    // PhysicsHandle is set back here: a new field must be too.
+    void Recycle(std::unique_ptr<PhysicsHandle> h);
     // Takes h out of list (handles or parked), whose last entry fills its slot.
     static std::unique_ptr<PhysicsHandle> TakeOut(std::vector<std::unique_ptr<PhysicsHandle>>& list,
                                                   PhysicsHandle& h);
@@ -293,9 +305,15 @@ struct PhysicsWorld::Impl {
         dirtyBodies.push_back(&rb);
     }
     void MarkHierarchy(Rigidbody& rb) {
-        for (Collider* c : rb.GetEntity().GetComponentsInChildren<Collider>(false))
+        std::vector<Collider*> below = CollidersBelow(rb.GetEntity());
+        for (Collider* c : below)
             if (c->world_) MarkCollider(*c);
+        GiveBack(colliderLists, below);
     }
+    /// The colliders of root and of its descendants that are active in the hierarchy, depth
+    /// first (as GetComponentsInChildren), in a list borrowed from colliderLists: give it back.
+    /// Bodies join and leave the world many times a second; this walk takes no new storage.
+    std::vector<Collider*> CollidersBelow(const Entity& root);
 
     void Flush();
 
@@ -453,6 +471,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::vector<ContactPoint>> contactLists;         // of collision events
     std::vector<std::vector<Ref<Component>>> recipientLists;
     std::vector<std::vector<Collider*>> colliderLists;
+    std::vector<const Transform*> walkStack;  // of CollidersBelow, which never nests
+    std::vector<std::pair<Collider*, btTransform>> solidsScratch;  // of RebuildBody
     std::vector<std::vector<Rigidbody*>> bodyLists;
     std::vector<std::vector<Joint*>> jointLists;
 
@@ -468,6 +488,10 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, 32> ignore;
     std::array<std::string, 32> layerNames;
     std::vector<std::unique_ptr<PhysicsHandle>> handles;
+    // Body handles that left the world, emptied but keeping their lists' storage: bodies join
+    // and leave many times a second (pooled projectiles), and a fresh handle each time would
+    // allocate.
+    std::vector<std::unique_ptr<PhysicsHandle>> spareBodyHandles;
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> dirtyColliders;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "NavTestMaps.h"
 #include "platform/core/Entity.h"
@@ -157,6 +158,49 @@ TEST_F(WideAgents, AWideAgentWalksRoundAndKeepsItsRadiusFromTheWall) {
         Destroy(e);
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A wide agent walks round the wall's end and up through the wide gap, past narrow ones
+// standing about its way (one of them on the straight line it would take): it goes round
+// them, clear of their bodies, rather than standing before them for good.
+TEST_F(WideAgents, AWideAgentGoesRoundThoseStandingInItsWay) {
+    const auto g = TwoGaps();
+    ASSERT_TRUE(NavMesh::Build(g.vertices, g.triangles, Settings(1.0f)));
+    std::vector<const Entity*> standing;
+    for (const Vector3 p : {Vector3(22, 0, 5.5f), Vector3(29, 0, 7), Vector3(22.5f, 0, 13),
+                            Vector3(29, 0, 13), Vector3(18, 0, 5)}) {
+        Entity& e = Entity::Create("standing");
+        e.GetTransform().SetPosition(p);
+        e.AddComponent<NavMeshAgent>().radius = 0.5f;
+        standing.push_back(&e);
+    }
+    Entity& e = Entity::Create("walker");
+    e.GetTransform().SetPosition(kStart);
+    auto& agent = e.AddComponent<NavMeshAgent>();
+    agent.radius = 0.9f;
+    agent.speed = 4;
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination(kGoal));
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::Current().CalculatePath(kStart, kGoal, NavMesh::AllAreas, path, true));
+    float length = 0;
+    for (std::size_t i = 1; i < path.Corners().size(); ++i)
+        length += glm::distance(path.Corners()[i - 1], path.Corners()[i]);
+    int frames = 0;
+    float closest = 1e9f;  // between the walker's centre and a standing one's
+    for (; frames < 60 * 30 && glm::distance(e.GetTransform().Position(), kGoal) > 0.5f; ++frames) {
+        Frames(1);
+        for (const Entity* s : standing)
+            closest = std::min(
+                closest, glm::distance(e.GetTransform().Position(), s->GetTransform().Position()));
+    }
+    // At its speed, with a little for the turns and for going round.
+    EXPECT_LT(float(frames) / 60.f, 1.3f * length / agent.speed + 1.f);
+    EXPECT_GE(closest, 0.9f * (0.9f + 0.5f)) << "clear of the bodies it passes";
 }
 
 }  // namespace

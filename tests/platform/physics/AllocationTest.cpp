@@ -80,6 +80,41 @@ TEST_F(PhysicsAllocations, AFightAfterWarmUpAllocatesNothing) {
     EXPECT_LT(falling.GetTransform().Position().y, 0.5f) << "the falling body came down";
 }
 
+// A crowd closes round the player all at once, late in the game: the controller is pushed out
+// of every body it touches with what the world kept from the start.
+TEST_F(PhysicsAllocations, APlayerACrowdClosesRoundForTheFirstTimeIsPushedOutWithoutAllocating) {
+    if (!testing_support::kCountsAllocations) GTEST_SKIP() << "not counted under AddressSanitizer";
+    constexpr int kGround = 8, kNpc = 9;
+    Box("Floor", {0, -0.5f, 0}, {100, 1, 100}, kGround);
+    Entity& player = Make("Player", {0, 0.1f, 0});
+    auto& controller = player.AddComponent<CharacterController>();
+    controller.SetCenter({0, 1, 0});
+    std::vector<Entity*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        Entity& e = Make("Npc", {40.f + 2.f * float(i), 0, 40}, kNpc);
+        Body(e, true);
+        auto& capsule = e.AddComponent<CapsuleCollider>();
+        capsule.SetCenter({0, 1, 0});
+        capsule.SetHeight(2);
+        capsule.SetRadius(0.4f);
+        crowd.push_back(&e);
+    }
+    for (int f = 0; f < 60; ++f) {
+        controller.Move({0, -0.05f, 0});
+        Frames(1);
+    }
+    // Two rings of bodies, all pressing into the player's capsule.
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const float a = 6.2831853f * float(i) / float(crowd.size() / 2);
+        const float r = i % 2 ? 0.6f : 0.75f;
+        crowd[i]->GetTransform().SetPosition({r * std::sin(a), 0, r * std::cos(a)});
+    }
+    Frames(1);
+    const std::uint64_t before = testing_support::HeapAllocations();
+    controller.Move({0, -0.05f, 0.01f});
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0u);
+}
+
 // An attack's trigger starts off (switched off as it is made, or made off with its scene) and
 // comes on for the first time in the middle of a fight: its object was built beforehand.
 TEST_F(PhysicsAllocations, ATriggerThatStartsOffComesOnForTheFirstTimeWithoutAllocating) {

@@ -216,6 +216,21 @@ TEST_F(RigidbodyTest, InterpolatedBodyIsDrawnBetweenSteps) {
     EXPECT_NEAR(rb.Position().x, 0.02f, 1e-4f) << "the body itself is where the step left it";
 }
 
+TEST_F(RigidbodyTest, AnInterpolatedBodyKeepsAPoseSetByGameCodeBetweenSteps) {
+    Rigidbody& rb = FreeCube();
+    rb.SetInterpolation(platform::RigidbodyInterpolation::Interpolate);
+    Frames(1, 0.02f);
+    // Frames shorter than a step: most of them run no step before the next smoothing.
+    const platform::Quaternion turned = platform::math::Euler(0, 0, 30);
+    rb.GetTransform().SetRotation(turned);
+    rb.GetTransform().SetPosition(Vector3(3, 0, 0));
+    Frames(1, 0.005f);
+    EXPECT_LT(platform::math::Angle(rb.GetTransform().Rotation(), turned), 0.01f);
+    EXPECT_NEAR(rb.GetTransform().Position().x, 3.f, 1e-4f);
+    Frames(8, 0.005f);
+    EXPECT_LT(platform::math::Angle(rb.Rotation(), turned), 0.01f) << "the body took the pose";
+}
+
 TEST_F(RigidbodyTest, AFastSmallBodyPassesThroughAThinFloorUnlessSwept) {
     // A 10 cm ball dropping at 40 m/s moves 80 cm per step onto a single-sided mesh floor.
     struct Case {
