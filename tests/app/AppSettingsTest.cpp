@@ -32,6 +32,9 @@ struct EarlierVersion {
 const std::vector<const char*> kGunModeEntries = {"Weapon Next", "Spawn Gun", "Default Gun",
                                                   "Tool Gun", "Next Gun Mode"};
 const std::vector<const char*> kRigEntries = {"Drone", "Drone Up", "Drone Down", "View"};
+// The ship's came after the last unversioned version.
+const std::vector<const char*> kShipEntries = {"Board Ship", "Leave Ship", "Roll Left",
+                                               "Roll Right"};
 
 std::vector<const char*> Joined(std::vector<std::vector<const char*>> lists) {
     std::vector<const char*> out;
@@ -47,27 +50,30 @@ const std::vector<EarlierVersion>& EarlierVersions() {
           {"Throw Grenade", "G, Gamepad RightShoulder"},
           {"Lock Cursor", "Escape, Gamepad Start"},
           {"Inventory Next", "Mouse Scroll, E, Gamepad North"}},
-         Joined({{"Jetpack", "Lower", "Laser", "Drag"}, kGunModeEntries, kRigEntries})},
+         Joined(
+             {{"Jetpack", "Lower", "Laser", "Drag"}, kGunModeEntries, kRigEntries, kShipEntries})},
         {"the player rig",
          {{"Look", "Mouse Delta, Gamepad RightStick*10"},
           {"Inventory Next", "Mouse Scroll, E, Gamepad North"}},
-         Joined({{"Lower", "Laser", "Drag"}, kGunModeEntries, kRigEntries})},
+         Joined({{"Lower", "Laser", "Drag"}, kGunModeEntries, kRigEntries, kShipEntries})},
         {"the browser build",
          {{"Look", "Mouse Delta*0.2, Gamepad RightStick*2"},
           {"Inventory Next", "Mouse Scroll, E, Gamepad North"}},
-         Joined({{"Lower", "Laser", "Drag"}, kGunModeEntries, kRigEntries})},
+         Joined({{"Lower", "Laser", "Drag"}, kGunModeEntries, kRigEntries, kShipEntries})},
         {"look once per movement",
          {{"Look", "Mouse Delta*0.075, Gamepad RightStick*2"},
           {"Inventory Next", "Mouse Scroll, E, Gamepad North"}},
-         Joined({{"Lower", "Laser", "Drag"}, kGunModeEntries, kRigEntries})},
+         Joined({{"Lower", "Laser", "Drag"}, kGunModeEntries, kRigEntries, kShipEntries})},
         {"the arsenal",
          {{"Laser", "T"}, {"Inventory Next", "Mouse Scroll, E, Gamepad North"}},
-         Joined({{"Drag"}, kGunModeEntries, kRigEntries})},
+         Joined({{"Drag"}, kGunModeEntries, kRigEntries, kShipEntries})},
         {"the touch rig's yard",
          {{"Drone", "T, Gamepad DpadLeft"}, {"Inventory Next", "Mouse Scroll, E, Gamepad North"}},
-         Joined({{"Lower", "Laser", "Drag"}, kGunModeEntries})},
-        {"the gun modes", {{"Next Gun Mode", "Gamepad DpadLeft"}}, {"Lower", "Laser", "Drag"}},
-        {"the last unversioned one", {}, {}},
+         Joined({{"Lower", "Laser", "Drag"}, kGunModeEntries, kShipEntries})},
+        {"the gun modes",
+         {{"Next Gun Mode", "Gamepad DpadLeft"}},
+         Joined({{"Lower", "Laser", "Drag"}, kRigEntries, kShipEntries})},
+        {"the last unversioned one", {}, kShipEntries},
     };
     return versions;
 }
