@@ -59,6 +59,7 @@ int Active(const List& list) {
 struct Figures {
     double medianMs = 0, worstMs = 0, allocationsPerFrame = 0;
     int bulletsInFlight = 0, explosionsAlive = 0, bulletInstances = 0;
+    int bloodInstances = 0, impactInstances = 0, explosionInstances = 0;
 };
 std::map<int, Figures> gFigures;
 
@@ -99,7 +100,12 @@ void WeaponsFrames(benchmark::State& state) {
         f.bulletsInFlight = Active(Pooling_Fx_Bullet::ins->data_Bullet.shotGun_List);
         f.bulletInstances = int(Pooling_Fx_Bullet::ins->data_Bullet.shotGun_List.size());
     }
-    if (Pooling_FX::ins) f.explosionsAlive = Active(Pooling_FX::ins->data_Fx_Explosion.fx_List);
+    if (Pooling_FX::ins) {
+        f.explosionsAlive = Active(Pooling_FX::ins->data_Fx_Explosion.fx_List);
+        f.bloodInstances = int(Pooling_FX::ins->data_Fx_blood.fx_List.size());
+        f.impactInstances = int(Pooling_FX::ins->data_Fx_Concrete.fx_List.size());
+        f.explosionInstances = int(Pooling_FX::ins->data_Fx_Explosion.fx_List.size());
+    }
     gFigures[fire] = f;
     state.counters["median_ms"] = f.medianMs;
     state.counters["worst_ms"] = f.worstMs;
@@ -107,6 +113,10 @@ void WeaponsFrames(benchmark::State& state) {
     state.counters["bullets_in_flight"] = f.bulletsInFlight;
     state.counters["bullet_instances"] = f.bulletInstances;
     state.counters["explosions_alive"] = f.explosionsAlive;
+    // The pools' sizes: what the map's warm pools must hold for this fight.
+    state.counters["blood_instances"] = f.bloodInstances;
+    state.counters["impact_instances"] = f.impactInstances;
+    state.counters["explosion_instances"] = f.explosionInstances;
 }
 BENCHMARK(WeaponsFrames)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -9,8 +9,16 @@ enum class RunningMode { Sandbox, Survival, Hunt, Tutorial };
 namespace Mode {
 /// The mode of the map that is open now; Sandbox when no mode manager is live.
 RunningMode Current();
-inline bool Survival() { return Current() == RunningMode::Survival; }
-inline bool Hunt() { return Current() == RunningMode::Hunt; }
-inline bool Tutorial() { return Current() == RunningMode::Tutorial; }
-inline bool Sandbox() { return Current() == RunningMode::Sandbox; }
+inline bool Survival() {
+    return Current() == RunningMode::Survival;
+}
+inline bool Hunt() {
+    return Current() == RunningMode::Hunt;
+}
+inline bool Tutorial() {
+    return Current() == RunningMode::Tutorial;
+}
+inline bool Sandbox() {
+    return Current() == RunningMode::Sandbox;
+}
 }  // namespace Mode

@@ -2,6 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "spawn/PoolAcquire.h"
+#include "spawn/Pooling_Warm.h"
 
 platform::Ref<Pooling_FX> Pooling_FX::ins;
 
@@ -13,6 +14,11 @@ platform::Transform* From(Data_Fx& record, const platform::Vector3& pos) {
 
 void Pooling_FX::Awake() {
     ins = this;
+}
+
+void Pooling_FX::Start() {
+    pool::WakeOnce(data_Fx_Concrete.fx_List);
+    pool::WakeOnce(data_Fx_blood.fx_List);
 }
 
 void Pooling_FX::Update() {

@@ -32,6 +32,8 @@ class Pooling_FX : public platform::Component {
     void ReturnPoolFX(platform::Transform* particleSystem, float time);
 
     void Awake() override;
+    /// Sets up the impacts and blood the scene put in the lists (explosions go off when woken).
+    void Start() override;
     void Update() override;
 
   private:

@@ -1,6 +1,7 @@
 #include "spawn/Pooling_Fx_Bullet.h"
 
 #include "spawn/PoolAcquire.h"
+#include "spawn/Pooling_Warm.h"
 
 platform::Ref<Pooling_Fx_Bullet> Pooling_Fx_Bullet::ins;
 
@@ -12,6 +13,10 @@ platform::Entity* From(Data_Bullet& record, const platform::Vector3& pos) {
 
 void Pooling_Fx_Bullet::Awake() {
     ins = this;
+}
+
+void Pooling_Fx_Bullet::Start() {
+    pool::WakeOnce(data_Bullet.shotGun_List);
 }
 
 void Pooling_Fx_Bullet::Update() {

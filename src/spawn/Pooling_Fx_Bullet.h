@@ -35,6 +35,8 @@ class Pooling_Fx_Bullet : public platform::Component {
     void ReturnPoolBullet(platform::Entity* particleSystem, float time);
 
     void Awake() override;
+    /// Sets up the bullets the scene put in their list (rockets and grenades act when woken).
+    void Start() override;
     void Update() override;
 
   private:

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "audio/SFXManager.h"
 #include "core/flow/Player_Hp.h"
@@ -79,6 +81,20 @@ class ProjectileWorld : public NpcWorld {
         Frames(1);
         return *npc;
     }
+    // A bullet (or tool shot) at `from` flying along +z at `speed`, as the weapons fire it.
+    legacy::Projectile& Shot(State_Bullet state, Vector3 from = {0, 1, 0}, float speed = 400) {
+        Entity& bullet = engine().ActiveScene().CreateEntity("Bullet");
+        bullet.GetTransform().SetPosition(from);
+        auto& projectile = bullet.AddComponent<legacy::Projectile>();
+        projectile.rb = &Body(bullet, 0.02f);
+        projectile.layerNPC = 1u << kEnemy;
+        projectile.layerDefault = 1u << kGround;
+        projectile.layerAlly = 1u << kAlly;
+        projectile.state = state;
+        projectile.dameAttack = 35;
+        projectile.rb->SetVelocity({0, 0, speed});
+        return projectile;
+    }
     Pooling_FX* fx = nullptr;
 };
 
@@ -103,16 +119,7 @@ TEST_P(ShotTest, a_shot_does_what_its_kind_does_to_the_layer_it_meets) {
     const ShotCase& c = GetParam();
     BuildWithPools();
     Entity& target = Target(c.layer, c.tools);
-    Entity& bullet = engine().ActiveScene().CreateEntity("Bullet");
-    bullet.GetTransform().SetPosition({0, 1, 0});
-    auto& projectile = bullet.AddComponent<legacy::Projectile>();
-    projectile.rb = &Body(bullet, 0.02f);
-    projectile.layerNPC = 1u << kEnemy;
-    projectile.layerDefault = 1u << kGround;
-    projectile.layerAlly = 1u << kAlly;
-    projectile.state = c.state;
-    projectile.dameAttack = 35;
-    projectile.rb->SetVelocity({0, 0, 400});
+    Entity& bullet = Shot(c.state).GetEntity();
     Frames(6);
     EXPECT_EQ(!bullet.ActiveSelf(), c.bulletEnds);
     if (c.layer == kEnemy) {
@@ -139,6 +146,43 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{"tool_shot_ends_on_an_ally_without_tools", kTool, kAlly, false, true, 0, 0, 0},
         ShotCase{"tool_shot_flies_on_past_a_wall", kTool, kGround, false, false, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A bullet fired through a crowd from far off: an ally in front does not stop it, and of the
+// enemies packed behind (closer together than one physics step of its flight, even at double
+// speed) only the first on its line is hit, once.
+class CrowdShotTest : public ProjectileWorld, public testing::WithParamInterface<float> {};
+
+TEST_P(CrowdShotTest, a_bullet_through_a_crowd_hits_the_first_body_on_its_line) {
+    const float timeScale = GetParam();
+    BuildWithPools();
+    Entity* ally = Pools().InitAlly({0, 0, 3});
+    std::vector<Entity*> enemies;
+    for (float z : {6.f, 7.2f, 8.4f}) enemies.push_back(Pools().InitCharacter({0, 0, z}));
+    Frames(1);
+    const float allyHealth = Control(ally).health;
+    platform::Time::SetTimeScale(timeScale);
+    Entity& bullet = Shot(kBullet, {0, 1, -20}).GetEntity();
+    Frames(10);
+    platform::Time::SetTimeScale(1);
+    if (timeScale == 0) {
+        EXPECT_TRUE(bullet.ActiveSelf()) << "a paused bullet stays where it was fired";
+        EXPECT_EQ(bullet.GetTransform().Position(), Vector3(0, 1, -20));
+        EXPECT_EQ(Control(enemies[0]).health, 1000);
+        return;
+    }
+    EXPECT_FALSE(bullet.ActiveSelf()) << "the bullet ended on the first enemy";
+    EXPECT_EQ(Control(ally).health, allyHealth);
+    EXPECT_EQ(Control(enemies[0]).health, 965);
+    EXPECT_EQ(Control(enemies[1]).health, 1000);
+    EXPECT_EQ(Control(enemies[2]).health, 1000);
+    EXPECT_EQ(Placed(fx->data_Fx_blood), 1);
+    EXPECT_NEAR(bullet.GetTransform().Position().z, 6, 0.6f) << "it stopped where it hit";
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, CrowdShotTest, testing::Values(0.f, 1.f, 2.f),
+                         [](const auto& info) {
+                             return "scale_" + std::to_string(int(info.param));
+                         });
 
 // --- rockets ----------------------------------------------------------------------------------
 

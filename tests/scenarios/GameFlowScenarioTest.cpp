@@ -71,7 +71,7 @@ TEST_F(GameFlowScenario, AUsedStoreReachesTheMenuAndTheSurvivalButtonLaunchesIts
 
 TEST_F(GameFlowScenario, TheEndOfTheTutorialMarksItDoneAndTheNextStartGoesToTheMenu) {
     ASSERT_TRUE(engine().LoadSceneNow("Game_Tutorial"));
-    Frames(1);
+    Frames(2);  // the tutorial's first step is up (its panel shown, the others hidden)
     // The tutorial's last step switches this on, possibly with time stopped.
     Time::SetTimeScale(0);
     Find("Tutorial Complete").SetActive(true);

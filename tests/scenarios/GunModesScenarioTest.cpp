@@ -126,9 +126,9 @@ TEST_P(GunModesOnEveryMap, OpensWithTheSpawnGunAndHoldsItsWeaponBoxes) {
     EXPECT_TRUE(PoolingManager::ins->default_change_gun);
 }
 
+// The hunt's player is a nextbot with no guns (HuntPlayerScenarioTest).
 INSTANTIATE_TEST_SUITE_P(Maps, GunModesOnEveryMap,
-                         testing::Values("Game_1", "Game_2", "Game_3", "Game_4", "Game_5",
-                                         "Game_Tutorial"),
+                         testing::Values("Game_1", "Game_2", "Game_3", "Game_4", "Game_Tutorial"),
                          [](const auto& i) { return std::string(i.param); });
 
 // ---- Switching ------------------------------------------------------------------------------

@@ -161,8 +161,9 @@ struct MenuCase {
 
 class SpawnMenuButton : public HudScenario, public ::testing::WithParamInterface<MenuCase> {};
 
-// Survival's rounds bring their own NPCs: no spawn menu there. Elsewhere its button stays up,
-// whichever gun is in the hand, since the menu also holds the tools.
+// Survival's rounds bring their own NPCs and the hunt's player is a nextbot with no gun: no
+// spawn menu there. Elsewhere its button stays up, whichever gun is in the hand, since the menu
+// also holds the tools.
 TEST_P(SpawnMenuButton, ShowsOutsideSurvival) {
     const MenuCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenMap(c.map));
@@ -177,8 +178,9 @@ TEST_P(SpawnMenuButton, ShowsOutsideSurvival) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, SpawnMenuButton,
                          ::testing::Values(MenuCase{"Game_1", true}, MenuCase{"Game_4", false},
-                                           MenuCase{"Game_5", true},
-                                           MenuCase{"Game_Tutorial", true}),
+                                           MenuCase{"Game_5", false},
+                                           // the tutorial holds it back until its step
+                                           MenuCase{"Game_Tutorial", false}),
                          [](const auto& info) { return std::string(info.param.map); });
 
 // ---- The weapon display ------------------------------------------------------------------

@@ -56,8 +56,10 @@ TEST_P(EveryMap, ThePlayerStandsOnTheFloorWhereTheMapStartsItAndSeesThroughItsOw
     ASSERT_TRUE(main);
     EXPECT_EQ(&main->GetEntity().GetTransform().Root(), &player_->GetTransform());
     EXPECT_FALSE(Find("Spectator Camera").GetComponent<Camera>()->Enabled());
-    EXPECT_TRUE(Shown("Jump Button"));
-    EXPECT_TRUE(Shown("Movement Joystick"));
+    // The hunt's player is a nextbot: it steers, and neither jumps nor holds a weapon.
+    EXPECT_EQ(Shown("Jump Button"), std::string(GetParam()) != "Game_5");
+    // The tutorial brings the joystick up in its walking step.
+    EXPECT_EQ(Shown("Movement Joystick"), std::string(GetParam()) != "Game_Tutorial");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMap,

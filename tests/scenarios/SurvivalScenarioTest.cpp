@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LivePoolNpcs.h"
 #include "ScenarioFixture.h"
 #include "core/flow/Dead_Live_Player.h"
 #include "core/vocabulary/Enums.h"
@@ -34,15 +35,8 @@ class SurvivalScenario : public scenarios::ScenarioFixture {
     }
     // The nextbots (or enemies) of the pools that are out and alive.
     static std::vector<NPC_Charater_Control*> LiveNextbots(bool enemies = false) {
-        std::vector<NPC_Charater_Control*> out;
         const PoolingManager& pools = *PoolingManager::ins;
-        for (const DataPooling& kind : enemies ? pools.dataPoolings : pools.dataPoolingNextBox)
-            for (const auto& npc : kind.npcPool)
-                if (npc && npc->ActiveSelf()) {
-                    auto* control = npc->GetComponent<NPC_Charater_Control>();
-                    if (control->stateNPC != StateNPC::die) out.push_back(control);
-                }
-        return out;
+        return scenarios::LiveNpcs(enemies ? pools.dataPoolings : pools.dataPoolingNextBox);
     }
     std::string Banner() { return Find("Round Banner").GetComponentInChildren<Text>()->text; }
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "ScenarioFixture.h"
 #include "core/flow/Player_Hp.h"
@@ -51,7 +52,13 @@ TEST_F(WeaponsScenario, the_rifle_kills_an_enemy_with_pooled_bullets) {
     ASSERT_NO_FATAL_FAILURE(Equip(rifle));
 
     // The trigger held down, the magazine topped up whenever it runs dry, for at most 6 s.
+    // The map's pools start with instances: count the ones that are ever out.
     auto* weapon = Character::ins->equippedWeapon.Get();
+    const auto& bullets = Pooling_Fx_Bullet::ins->data_Bullet.shotGun_List;
+    const auto& blood = Pooling_FX::ins->data_Fx_blood.fx_List;
+    const std::size_t bulletsAtStart = bullets.size();
+    std::set<const void*> bulletsOut;
+    int bleeding = 0;
     int spent = 0;
     Character::ins->IsShot(true);
     for (int f = 0; f < 360 && brain->stateNPC != StateNPC::die; ++f) {
@@ -59,14 +66,18 @@ TEST_F(WeaponsScenario, the_rifle_kills_an_enemy_with_pooled_bullets) {
         Frames(1);
         spent += std::max(0, before - weapon->GetAmmunitionCurrent());
         if (!weapon->HasAmmunition()) weapon->FillAmmunition(0);
+        for (const auto& b : bullets)
+            if (b && b->ActiveSelf()) bulletsOut.insert(b.Get());
+        for (const auto& splash : blood)
+            if (splash && splash->GetEntity().ActiveSelf()) ++bleeding;
     }
     Character::ins->IsShot(false);
     Frames(30);
     EXPECT_EQ(brain->stateNPC, StateNPC::die);
     EXPECT_LT(brain->health, health);
-    EXPECT_FALSE(Pooling_FX::ins->data_Fx_blood.fx_List.empty()) << "hits bleed";
-    const auto& bullets = Pooling_Fx_Bullet::ins->data_Bullet.shotGun_List;
-    EXPECT_GT(spent, int(bullets.size())) << "more shots than bullets ever made: they are reused";
+    EXPECT_GT(bleeding, 0) << "hits bleed";
+    EXPECT_GT(spent, int(bulletsOut.size())) << "more shots than bullets ever out: they are reused";
+    EXPECT_EQ(bullets.size(), bulletsAtStart) << "the pool's own bullets were enough";
 }
 
 TEST_F(WeaponsScenario, a_health_pickup_heals_the_player_who_walks_into_it) {

@@ -1,5 +1,6 @@
 #include "content/scenes/MapScene.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/TutorialSetup.h"
 #include "content/ui/LoadingView.h"
 #include "content/ui/UiKit.h"
 #include "core/flow/TutorialComplete.h"
@@ -13,9 +14,9 @@ using namespace platform;
 
 namespace {
 
-// The end of the tutorial: switched on by the tutorial once its last step is done. A "well
+// The end of the tutorial: the last step's panel, switched on by the tutorial's last step. A "well
 // done" plate shows at once; the loading view takes the player to the menu a little later.
-void BuildTutorialComplete(Scene& scene) {
+Entity& BuildTutorialComplete(Scene& scene) {
     Entity& canvas = ui::MakeCanvas(scene, "Tutorial Complete Canvas", 30);
     Entity& done = canvas.CreateChild("Tutorial Complete");
     ui::Fill(done);
@@ -44,13 +45,15 @@ void BuildTutorialComplete(Scene& scene) {
     complete.bgImage = Ref<Image>(*view.background);
     complete.loadingObj = Ref<Entity>(*view.root);
     done.SetActive(false);
+    return done;
 }
 
 }  // namespace
 
 void BuildGame_Tutorial(Scene& scene) {
-    BuildMapScene(scene, {.sceneName = "Game_Tutorial", .mode = MapMode::Tutorial});
-    BuildTutorialComplete(scene);
+    MapSceneParts parts =
+        BuildMapScene(scene, {.sceneName = "Game_Tutorial", .mode = MapMode::Tutorial});
+    BuildTutorial(scene, parts, BuildTutorialComplete(scene));
 }
 
 }  // namespace content::scenes

@@ -12,10 +12,25 @@
 #include "spawn/Pooling_FX.h"
 #include "spawn/Pooling_Fx_Bullet.h"
 #include "spawn/Pooling_Item.h"
+#include "spawn/Pooling_Warm.h"
 
 namespace content::scenes {
 
 using namespace platform;
+
+namespace {
+// What a heavy fight keeps busy at once (a hundred NPCs under fifty automatic guns and twenty
+// explosions a second peak at about 370 blood splashes, 330 impacts, 60 explosions and 55
+// bullets), with room to spare: the pools start that full, so such a fight clones nothing.
+constexpr int kWarmBlood = 480;
+constexpr int kWarmImpacts = 480;
+constexpr int kWarmExplosions = 80;
+constexpr int kWarmBullets = 80;
+
+void Warm(Data_Fx& kind, int count) {
+    pool::Warm(kind._fx, kind.fx_List, kind._parent_fx, count);
+}
+}  // namespace
 
 void BuildMapPools(Scene& scene) {
     namespace t = content::templates;
@@ -29,9 +44,14 @@ void BuildMapPools(Scene& scene) {
     fx.data_Fx_blood = {t::BloodTemplate(), {}, parent("Blood")};
     fx.data_Fx_Explosion = {t::ExplosionTemplate(), {}, parent("Explosions")};
     fx.data_Fx_Remove = {t::RemovalTemplate(), {}, parent("Removals")};
+    Warm(fx.data_Fx_blood, kWarmBlood);
+    Warm(fx.data_Fx_Concrete, kWarmImpacts);
+    Warm(fx.data_Fx_Explosion, kWarmExplosions);
 
     auto& shots = holder.AddComponent<Pooling_Fx_Bullet>();
     shots.data_Bullet = {t::BulletTemplate(), {}, parent("Bullets")};
+    pool::Warm(shots.data_Bullet._shotGun, shots.data_Bullet.shotGun_List,
+               shots.data_Bullet._parent_ShotGun, kWarmBullets);
     shots.data_rocket = {t::RocketTemplate(), {}, parent("Rockets")};
     shots.data_grenade = {t::BeamGrenadeTemplate(), {}, parent("Beam Grenades")};
     shots.data_throwGrenade = {t::ThrownGrenadeTemplate(), {}, parent("Grenades")};

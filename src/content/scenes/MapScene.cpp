@@ -3,6 +3,7 @@
 #include "audio/ModSfxGame.h"
 #include "audio/SFXManager.h"
 #include "content/records/NpcKinds.h"
+#include "content/scenes/HuntPlayer.h"
 #include "content/scenes/HuntSetup.h"
 #include "content/scenes/MapGuns.h"
 #include "content/scenes/MapPools.h"
@@ -17,6 +18,7 @@
 #include "content/templates/SpectatorCamera.h"
 #include "content/ui/ActionHold.h"
 #include "content/ui/DragControl.h"
+#include "content/ui/HelpText.h"
 #include "content/ui/KeyShortcut.h"
 #include "content/ui/LookPanelFeed.h"
 #include "content/ui/MenuLayout.h"
@@ -144,7 +146,7 @@ void BuildModeManager(Scene& scene, MapMode mode, const MapSceneParts& parts) {
 }
 
 GameManager& BuildGameManager(Scene& scene, const ui::GameCanvasParts& canvas,
-                              const templates::PlayerRigParts& player) {
+                              const templates::PlayerRigParts& player, MapMode mode) {
     Entity& e = scene.CreateEntity("GameManager");
     GameManager& game = e.AddComponent<GameManager>();
     game.adsPopup = Ref<Entity>(*canvas.adsPopup.root);
@@ -154,9 +156,11 @@ GameManager& BuildGameManager(Scene& scene, const ui::GameCanvasParts& canvas,
     // The reward's weapon box comes with the weapon boxes of the map.
 
     const Ref<GameManager> g(game);
-    canvas.watchAd->onClick.AddListener([g] {
-        if (g) g->RewardInterAds();
-    });
+    // The hunt's popup offers a face for the ad instead (BuildHuntPlayer).
+    if (mode != MapMode::Hunt)
+        canvas.watchAd->onClick.AddListener([g] {
+            if (g) g->RewardInterAds();
+        });
     canvas.closeAd->onClick.AddListener([g] {
         if (g) g->CloseInterAds(true);
     });
@@ -403,6 +407,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.canvas = ui::BuildGameCanvas(scene, ui::MapDisplayName(setup.sceneName));
     ui::GameCanvasParts& canvas = parts.canvas;
     parts.controls = ui::BuildTouchControls(*canvas.safeArea);
+    ui::BuildHelpText(*canvas.safeArea, *parts.controls.root);
     canvas.hud.tint->camera = Ref<Camera>(*parts.player.cameraWorld);
     BindPlayerControls(parts.controls, parts.player);
     templates::BindDragControl(*templates::BuildDragTool(parts.player).tool,
@@ -428,7 +433,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     templates::BuildObjectPool(scene);
     BuildSpawnButtons(parts, *parts.pooling);
     BuildModeManager(scene, setup.mode, parts);
-    parts.game = &BuildGameManager(scene, canvas, parts.player);
+    parts.game = &BuildGameManager(scene, canvas, parts.player, setup.mode);
     BuildMapGuns(scene, parts);
     BindCanvasComponents(canvas, parts.player);
     BuildPlayerHealth(scene, canvas, parts.controls, parts.player, parts.world);
@@ -437,6 +442,7 @@ MapSceneParts BuildMapScene(Scene& scene, const MapSceneSetup& setup) {
     parts.sound = &BuildSoundFront(scene, setup);
     BindSound(*parts.sound, canvas);
     ui::BuildSpawnMenu(canvas, *parts.pooling);  // its buttons make their own tap sounds
+    if (setup.mode == MapMode::Hunt) BuildHuntPlayer(parts);
 
     Entity& pacing = scene.CreateEntity("LimitFramerate");
     pacing.AddComponent<Solvane::Frontline::LimitFramerate>().framerate = kMapFramerate;

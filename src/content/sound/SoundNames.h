@@ -49,6 +49,7 @@ inline constexpr const char* kSpawnPlace = "spawn_place";      ///< the spawn gu
 inline constexpr const char* kDragLoop = "drag_loop";          ///< the drag tool's hum (loop)
 inline constexpr const char* kBeamLoop = "beam_loop";          ///< the laser grenade's beam (loop)
 inline constexpr const char* kNextbotChase = "nextbot_chase";  ///< a nextbot's own sound (loop)
+inline constexpr const char* kHuntChase = "hunt_chase";        ///< the hunting player's face (loop)
 inline constexpr const char* kNpcAttack = "npc_attack";
 inline constexpr const char* kAllyAttack = "ally_attack";
 inline constexpr const char* kPickup = "pickup";

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/sound/HuntChase.h"
 #include "content/sound/SoundNames.h"
 
 namespace content::sound {
@@ -585,6 +586,7 @@ constexpr SoundRecipe kRecipes[] = {
     {names::kDragLoop, 2, DragLoop, 0.21f, 1.f, 0.f, true},
     {names::kBeamLoop, 2, BeamLoop, 0.21f, 1.f, 0.f, true},
     {names::kNextbotChase, 3, NextbotChase, 0.28f, 1.f, 0.f, true},
+    {names::kHuntChase, kHuntChaseClips, HuntChase, 0.26f, 1.f, 0.f, true},
     {names::kNpcAttack, 3, NpcAttack, 0.32f, 1.f, 0.05f, false},
     {names::kAllyAttack, 2, AllyAttack, 0.28f, 1.f, 0.05f, false},
     {names::kPickup, 3, Pickup, 0.28f, 1.f, 0.f, false},

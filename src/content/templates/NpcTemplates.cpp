@@ -7,6 +7,7 @@
 #include "content/records/NpcAnimators.h"
 #include "content/sound/SoundNames.h"
 #include "content/templates/ElectricArcs.h"
+#include "content/templates/HuntNameTag.h"
 #include "content/worlds/Worlds.h"
 #include "core/vocabulary/Layers.h"
 #include "frontline/FaceCamera.h"
@@ -422,6 +423,7 @@ Template::Builder SoldierBuilder(Assets& assets, const std::string& kind, const 
         AddController(root, side, tuning, parts, voice, animator, body, ragdoll, bar,
                       (ally ? kAllyReach : kSoldierReach) + radius * 2.f, attackSfx);
         AddToolEffects(root, height, radius);
+        if (!ally) AddHuntNameTag(root, height);
         root.SetLayerRecursively(ally ? GameLayer::convertedAlly : GameLayer::enemyBody);
     };
 }

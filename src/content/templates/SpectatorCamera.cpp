@@ -57,7 +57,11 @@ void SpectatorCamera::ApplyCameraSwitch() {
 }
 
 void SpectatorCamera::Update() {
+    const bool running = Time::TimeScale() > 0;
+    const bool pauseBegan = wasRunning_ && !running;
+    wasRunning_ = running;
     if (Input::GetKeyDown(toggleKey)) SetFlying(!flying);
+    if (flying && pauseBegan && !hidden_.empty()) SetFlying(false);
     if (!flying) return;
 
     // Mouse look gives relative motion; outside it the pointer drags the view while the right

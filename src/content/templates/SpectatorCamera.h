@@ -30,7 +30,8 @@ class SpectatorCamera : public platform::Component {
     /// Where each flight starts (the player's view); none: where the camera is.
     platform::Ref<platform::Transform> startView;
     /// Canvases that are off while it flies (the HUD, the on-screen controls); each comes back
-    /// as it was when the flight ends.
+    /// as it was when the flight ends. With canvases hidden, a pause that begins during a flight
+    /// (a popup, an ad) lands it, so what paused the game shows and can be answered.
     std::vector<platform::Ref<platform::Canvas>> hiddenWhileFlying;
 
     void Start() override;
@@ -43,6 +44,7 @@ class SpectatorCamera : public platform::Component {
     void ApplyCameraSwitch();
     void TakeOff();
     void Land();
+    bool wasRunning_ = true;  // time was passing last frame
 
     float yaw_ = 0, pitch_ = 0;
     platform::Vector2 lastPointer_{0};

@@ -3,6 +3,10 @@
 // leaves blood; one that meets the world leaves a concrete impact; either way it goes back to
 // its pool. A tool shot hands its tool to the NPC or ally it meets and goes back; it flies on
 // through everything else. A bullet meeting any other layer is not stopped by it.
+// It flies outside the physics world: each fixed step it sweeps its collider's sphere from
+// where it is to where its body's velocity takes it, against the layers that stop it (and
+// that its own layer meets), and meets the first body on that line as a collision would.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,7 +14,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace platform {
 class Rigidbody;
@@ -34,11 +40,23 @@ class Projectile : public platform::Component {
     std::vector<std::shared_ptr<const platform::Template>> bloodImpactPrefabs, metalImpactPrefabs,
         dirtImpactPrefabs, concreteImpactPrefabs;
 
+    /// Takes its body and colliders out of the physics world: the flight below moves it.
+    void Awake() override;
+    /// One step of flight.
+    void FixedUpdate() override;
     void OnCollisionEnter(const platform::Collision& collision) override;
 
   private:
+    /// The layers that stop this shot and that its own layer meets.
+    std::uint32_t StoppingLayers() const;
+    /// Meets what the sweep found as a collision: pushes a loose body, then the rules above.
+    void Meet(const platform::RaycastHit& hit, const platform::Vector3& velocity);
+
     /// Back to the pool, at rest.
     void End();
+
+    float radius_ = 0;         ///< of the sweep: the collider's sphere
+    platform::Collision hit_;  ///< reused, so that a hit allocates nothing
 };
 
 }  // namespace Solvane::Frontline::Legacy

@@ -78,7 +78,8 @@ const char* const kGameNames[] = {
     names::kBoltAction,   names::kMeleeKnife,     names::kGrenadeThrow, names::kLaserToggle,
     names::kExplosion,    names::kFootstepWalk,   names::kFootstepRun,  names::kJetpack,
     names::kSpawnPlace,   names::kDragLoop,       names::kBeamLoop,     names::kNextbotChase,
-    names::kNpcAttack,    names::kAllyAttack,     names::kPickup,       names::kTutorialStep,
+    names::kHuntChase,    names::kNpcAttack,      names::kAllyAttack,   names::kPickup,
+    names::kTutorialStep,
 };
 
 TEST_F(GameSounds, EveryNameTheGamePlaysHasSeveralPlayableVariations) {

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -120,6 +121,33 @@ TEST_F(Spectator, standby_draws_its_camera_only_while_flying) {
     EXPECT_TRUE(camera->Enabled());
     Tap(KeyCode::F2);
     EXPECT_FALSE(camera->Enabled());
+}
+
+// A map's spectator hides the game's canvas while it flies. A popup or an ad that pauses the game
+// during a flight must show on that canvas, so the pause lands the camera; a flight begun while
+// the game is already paused goes on.
+TEST_F(Spectator, a_pause_that_begins_in_flight_lands_it_and_shows_the_hidden_canvas) {
+    Make(true);
+    auto& spectator = *entity_->GetComponent<SpectatorCamera>();
+    auto& canvas = engine().ActiveScene().CreateEntity("Game Canvas").AddComponent<Canvas>();
+    spectator.hiddenWhileFlying.emplace_back(canvas);
+    Tap(KeyCode::F2);
+    ASSERT_TRUE(spectator.flying);
+    ASSERT_FALSE(canvas.Enabled());
+    Frames(3);
+    EXPECT_TRUE(spectator.flying);
+
+    Time::SetTimeScale(0);  // the periodic ad offer comes up
+    Frames(1);
+    EXPECT_FALSE(spectator.flying);
+    EXPECT_TRUE(canvas.Enabled()) << "the popup's canvas is back";
+
+    Tap(KeyCode::F2);  // flying on while paused, as before
+    EXPECT_TRUE(spectator.flying);
+    EXPECT_FALSE(canvas.Enabled());
+    Frames(5);
+    EXPECT_TRUE(spectator.flying) << "a pause that was there before the flight does not land it";
+    Time::SetTimeScale(1);
 }
 
 }  // namespace

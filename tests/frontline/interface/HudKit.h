@@ -30,7 +30,7 @@ class HudCharacter : public framework_stubs::StubCharacter {
   public:
     std::int32_t shotsFired = 0, grenadesCurrent = 0, grenadesTotal = 0;
     bool running = false, holstered = false, crouching = false, reloading = false, throwing = false,
-         meleeing = false, inspecting = false, lowered = false;
+         meleeing = false, inspecting = false, lowered = false, tutorialText = false;
 
     std::int32_t GetShotsFired() override { return shotsFired; }
     bool IsLowered() override { return lowered; }
@@ -43,6 +43,7 @@ class HudCharacter : public framework_stubs::StubCharacter {
     bool IsThrowingGrenade() override { return throwing; }
     bool IsMeleeing() override { return meleeing; }
     bool IsInspecting() override { return inspecting; }
+    bool IsTutorialTextVisible() override { return tutorialText; }
 };
 
 class HudMovement : public character_test::FakeMovement {
