@@ -121,7 +121,7 @@ class KeyTable : public scenarios::ScenarioFixture {
 
 TEST_F(KeyTable, EveryMapScreenGivesEachKeyOneUse) {
     BindDesktopDefaults();
-    for (const char* map : {"Game_1", "Game_2", "Game_3", "Game_5", "Game_Tutorial"}) {
+    for (const char* map : {"Game_1", "Game_2", "Game_3"}) {
         ASSERT_NO_FATAL_FAILURE(OpenMap(map));
         BindDesktopDefaults();
         Frames(5);
@@ -143,11 +143,17 @@ TEST_F(KeyTable, EveryMapScreenGivesEachKeyOneUse) {
         ASSERT_TRUE(Shown("Pause Panel"));
         ExpectOneUseEach(std::string(map) + " paused", kOnFoot);
     }
-    // The survival round: its own HUD, no spawn menu.
-    ASSERT_NO_FATAL_FAILURE(OpenMap("Game_4"));
-    BindDesktopDefaults();
-    RunFor(1.f);
-    ExpectOneUseEach("Game_4 survival", kOnFoot);
+    // The survival round, the hunt and the tutorial's first step: their own controls, no spawn
+    // menu to open (the tutorial brings it up in its step).
+    for (const char* map : {"Game_4", "Game_5", "Game_Tutorial"}) {
+        ASSERT_NO_FATAL_FAILURE(OpenMap(map));
+        BindDesktopDefaults();
+        RunFor(1.f);
+        ExpectOneUseEach(std::string(map) + " as it opens", kOnFoot);
+        Key(KeyCode::Escape);
+        ASSERT_TRUE(Shown("Pause Panel"));
+        ExpectOneUseEach(std::string(map) + " paused", kOnFoot);
+    }
 }
 
 TEST_F(KeyTable, TheShipGivesEachKeyOneUseInFlight) {

@@ -43,7 +43,8 @@ constexpr int kEnemies = 5;
 constexpr int kShrinkTool = 19 + 2;  // the tool guns from 19, in bullet order from the orbital
 
 // Counts the effects a pool hands out, frame by frame: an instance counts each time it goes
-// from idle to active, so a reused one counts again.
+// from idle to active, so a reused one counts again. The map's pools start with instances, so
+// only those ever out count as instances.
 class HandOuts {
   public:
     explicit HandOuts(const std::vector<Data_Fx*>& pools) : pools_(pools) {}
@@ -53,15 +54,17 @@ class HandOuts {
                 const bool active = fx->GetEntity().ActiveSelf();
                 auto [it, fresh] = active_.insert({fx.Get(), active});
                 if ((fresh && active) || (!fresh && active && !it->second)) ++count_;
+                if (active) out_.insert(fx.Get());
                 it->second = active;
             }
     }
     int Count() const { return count_; }
-    int Instances() const { return int(active_.size()); }
+    int Instances() const { return int(out_.size()); }
 
   private:
     std::vector<Data_Fx*> pools_;
     std::map<const Transform*, bool> active_;
+    std::set<const Transform*> out_;
     int count_ = 0;
 };
 
@@ -162,10 +165,14 @@ TEST_F(SandboxArmedScenario, FiveEnemiesDieToShotsAndAGrenadeAndTheToolShrinksAn
     const int grenades = Character::ins->GetGrenadesCurrent();
     Key(KeyCode::G);
     const auto& blasts = Pooling_FX::ins->data_Fx_Explosion.fx_List;
-    for (int f = 0; f < 300 && blasts.empty(); ++f) Play(1, impacts);
+    const auto blastOut = [&] {
+        return std::any_of(blasts.begin(), blasts.end(),
+                           [](const auto& fx) { return fx->GetEntity().ActiveSelf(); });
+    };
+    for (int f = 0; f < 300 && !blastOut(); ++f) Play(1, impacts);
     Play(10, impacts);
     EXPECT_EQ(Character::ins->GetGrenadesCurrent(), grenades - 1) << "one grenade thrown";
-    ASSERT_FALSE(blasts.empty()) << "it went off";
+    ASSERT_TRUE(blastOut()) << "it went off";
     std::vector<bool> standing;
     for (auto* npc : enemies) standing.push_back(!dead(npc));
     EXPECT_LT(std::count(standing.begin(), standing.end(), true), kEnemies)
