@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppSettings.h"
 #include "app/AudioDevice.h"
 #include "app/FramePacer.h"
 #include "app/GameSession.h"
@@ -37,8 +38,6 @@
 namespace app {
 namespace {
 
-constexpr int kDefaultWidth = 1280;
-constexpr int kDefaultHeight = 720;
 constexpr int kMaxWindowSide = 16384;
 constexpr int kFallbackRefreshRate = 60;  ///< when the display does not say
 constexpr int kMaxFrameCap = 1000;
@@ -163,11 +162,12 @@ class DesktopApp {
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
         const int width = std::clamp(options_.width.value_or(settings_.GetInt(
-                                         "window.width", kDefaultWidth, 1, kMaxWindowSide)),
+                                         "window.width", kDefaultWindowWidth, 1, kMaxWindowSide)),
                                      1, kMaxWindowSide);
-        const int height = std::clamp(options_.height.value_or(settings_.GetInt(
-                                          "window.height", kDefaultHeight, 1, kMaxWindowSide)),
-                                      1, kMaxWindowSide);
+        const int height =
+            std::clamp(options_.height.value_or(settings_.GetInt(
+                           "window.height", kDefaultWindowHeight, 1, kMaxWindowSide)),
+                       1, kMaxWindowSide);
         const bool fullscreen =
             options_.fullscreen.value_or(settings_.GetBool("window.fullscreen", false));
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -505,8 +505,8 @@ class DesktopApp {
     FramePacer pacer_;
     int frameCapSetting_ = 0;                 ///< window.frameCap; 0: the refresh rate
     int refreshRate_ = kFallbackRefreshRate;  ///< of the window's display
-    int drawableWidth_ = kDefaultWidth;
-    int drawableHeight_ = kDefaultHeight;
+    int drawableWidth_ = kDefaultWindowWidth;
+    int drawableHeight_ = kDefaultWindowHeight;
     int requestedSwapInterval_ = -2;  ///< what the game asked for last
     int swapInterval_ = 0;            ///< what the context does
     bool windowFullscreen_ = false;

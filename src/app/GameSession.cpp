@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/AppSettings.h"
 #include "content/crowd/Crowd.h"
 #include "content/demo/DemoScenes.h"
 #include "content/scenes/GameScenes.h"
@@ -24,6 +25,7 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
     eo.dataDir = options.dataDir;
     eo.fileLog = true;
     engine_ = std::make_unique<platform::Engine>(eo);
+    engine_->System<platform::Settings>().UseDefaults(AppSettingsDefaults());
     platform::Application::ApplySettings(engine_->System<platform::Settings>());
     // The game first: its loading scene is build index 0.
     content::RegisterGameScenes(*engine_);

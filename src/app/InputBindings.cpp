@@ -222,27 +222,12 @@ ParsedBindings ParseBindings(std::string_view text) {
     return out;
 }
 
-// Entries with the defaults of an earlier version that this one no longer has: such an entry
-// was never the user's choice, so it goes without a word (a user's own one is reported).
-constexpr std::array<std::pair<const char*, const char*>, 1> kRetiredDefaults = {{
-    {"Inventory Next", "Mouse Scroll, E, Gamepad North"},
-}};
-
 InputBindings InputBindings::Load(platform::Settings& settings) {
+    // The defaults fill the entries settings.json leaves out, in memory only: the file keeps
+    // the player's own entries, so a later version's defaults reach the rest.
     std::map<std::string, std::string> table = settings.GetStringMap(kBindingsSettingsPath);
-    bool added = false;
-    const std::string prefix = std::string(kBindingsSettingsPath) + ".";
-    for (const auto& [entry, old] : kRetiredDefaults)
-        if (auto it = table.find(entry); it != table.end() && it->second == old) table.erase(it);
-    auto ensure = [&](const std::string& entry, const char* defaults) {
-        if (table.count(entry)) return;
-        table[entry] = defaults;
-        settings.SetString(prefix + entry, defaults);
-        added = true;
-    };
-    for (const ActionDefault& a : DefaultActions()) ensure(a.name, a.bindings);
-    ensure(kToggleLookEntry, kDefaultToggleLook);
-    if (added) settings.Save();
+    for (const ActionDefault& a : DefaultActions()) table.emplace(a.name, a.bindings);
+    table.emplace(kToggleLookEntry, kDefaultToggleLook);
 
     InputBindings out;
     for (const auto& [entry, text] : table) {

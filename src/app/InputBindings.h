@@ -52,10 +52,9 @@ struct InputBindings {
     std::map<std::string, std::vector<platform::InputBinding>> actions;  ///< by action name
     std::vector<platform::KeyCode> toggleLookKeys;                       ///< may be empty
 
-    /// Reads the table at kBindingsSettingsPath. Entries that are missing get their defaults,
-    /// which are written back and saved (so a new settings.json shows the whole table); the
-    /// user's own entries are kept as written. Unknown binding names and unknown actions are
-    /// logged as warnings and skipped. Main thread.
+    /// Reads the table at kBindingsSettingsPath. Entries that are missing get their defaults
+    /// (in memory: settings.json holds only the player's own entries, see AppSettingsDefaults).
+    /// Unknown binding names and unknown actions are logged as warnings and skipped. Main thread.
     static InputBindings Load(platform::Settings& settings);
 
     /// Makes the "Player" map's actions (with their types) and replaces their bindings.

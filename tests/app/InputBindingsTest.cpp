@@ -60,9 +60,9 @@ TEST(ParseBindings, ReadsEveryKindOfNameAndReportsTheRest) {
 }
 
 TEST(ParseBindings, KeepsTheDetailsOfEachBinding) {
-    const app::ParsedBindings parsed =
-        ParseBindings("Gamepad RightStick*10, keys i k j l, Mouse Right, Q*-1, "
-                      "Gamepad RightStick*120/s, Mouse Delta*2/s, Q*/s");
+    const app::ParsedBindings parsed = ParseBindings(
+        "Gamepad RightStick*10, keys i k j l, Mouse Right, Q*-1, "
+        "Gamepad RightStick*120/s, Mouse Delta*2/s, Q*/s");
     ASSERT_EQ(parsed.bindings.size(), 6u);
     EXPECT_EQ(parsed.bindings[0].control, 1);
     EXPECT_FLOAT_EQ(parsed.bindings[0].scale, 10.f);
@@ -105,21 +105,16 @@ class InputBindingsTest : public testing_support::EngineFixture {
     }
 };
 
-TEST_F(InputBindingsTest, AMissingTableIsWrittenWithTheDefaultsAndSaved) {
-    ASSERT_FALSE(std::filesystem::exists(SettingsFile()));
+TEST_F(InputBindingsTest, AMissingTableReadsAsTheDefaultsAndWritesNothing) {
     const InputBindings b = InputBindings::Load(Settings());
-    ASSERT_TRUE(std::filesystem::exists(SettingsFile()));
-    // A fresh start reads the same table from disk.
-    Restart();
-    const auto table = Settings().GetStringMap(app::kBindingsSettingsPath);
     for (const app::ActionDefault& a : app::DefaultActions()) {
-        ASSERT_TRUE(table.count(a.name)) << a.name;
-        EXPECT_EQ(table.at(a.name), a.bindings);
-        EXPECT_TRUE(b.actions.count(a.name)) << a.name;
+        ASSERT_TRUE(b.actions.count(a.name)) << a.name;
+        EXPECT_EQ(b.actions.at(a.name).size(), ParseBindings(a.bindings).bindings.size()) << a.name;
     }
-    EXPECT_EQ(table.at(app::kToggleLookEntry), app::kDefaultToggleLook);
     EXPECT_EQ(b.toggleLookKeys, std::vector<KeyCode>{KeyCode::Tab});
     EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
+    Restart();
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "the defaults are not written";
 }
 
 TEST_F(InputBindingsTest, UserEditsAreKeptMissingEntriesFilledAndUnknownNamesWarned) {
@@ -137,30 +132,13 @@ TEST_F(InputBindingsTest, UserEditsAreKeptMissingEntriesFilledAndUnknownNamesWar
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "unknown action \"Dance\""));
     EXPECT_TRUE(log_->Contains(LogLevel::Warning, "keys only"));
 
+    ASSERT_EQ(b.actions.at("Reload").size(), 2u) << "a missing entry reads its default";
+
     Restart();
     platform::Settings& reread = Settings();
     EXPECT_EQ(reread.GetString("input.bindings.Jump"), "J, Warp Drive") << "the user's text stays";
-    EXPECT_EQ(reread.GetString("input.bindings.Reload"), "R, Gamepad West")
-        << "a missing entry is added";
+    EXPECT_FALSE(reread.Has("input.bindings.Reload")) << "a missing entry is not written";
     EXPECT_EQ(reread.GetInt("window.width"), 900) << "other settings survive";
-}
-
-TEST_F(InputBindingsTest, TheOldWheelEntryOfAnEarlierVersionGoesQuietlyAndAUsersOneIsReported) {
-    // The wheel moved from stepping the whole inventory to stepping the mode's weapons.
-    for (const bool usersOwn : {false, true}) {
-        SCOPED_TRACE(usersOwn ? "the user's own entry" : "the earlier default");
-        Restart();
-        log_->Clear();
-        WriteSettings(
-            usersOwn
-                ? R"({"input": {"bindings": {"Inventory Next": "Mouse Scroll"}}})"
-                : R"({"input": {"bindings": {"Inventory Next": "Mouse Scroll, E, Gamepad North"}}})");
-        const InputBindings b = InputBindings::Load(Settings());
-        EXPECT_FALSE(b.actions.count("Inventory Next"));
-        ASSERT_TRUE(b.actions.count("Weapon Next"));
-        EXPECT_EQ(b.actions.at("Weapon Next").size(), 3u);
-        EXPECT_EQ(log_->Contains(LogLevel::Warning, "unknown action \"Inventory Next\""), usersOwn);
-    }
 }
 
 using AnyEvent =

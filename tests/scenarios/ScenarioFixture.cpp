@@ -4,18 +4,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
 #include "content/scenes/GameScenes.h"
 #include "frontline/Character.h"
+#include "frontline/Inventory.h"
 #include "frontline/InventoryBehaviour.h"
+#include "frontline/Weapon.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ManagerAds.h"
 #include "tools/Player_Gun_Controller.h"
@@ -129,6 +134,54 @@ void ScenarioFixture::WaitDrawn(int index) {
     ASSERT_TRUE(equipped()) << "slot " << index << " equipped";
     RunFor(0.6f);  // the arms' unholster played out
     ASSERT_FALSE(character.holstering);
+}
+
+int ScenarioFixture::FirstRifle() {
+    using namespace Solvane::Frontline;
+    auto* inventory =
+        Character::ins ? dynamic_cast<Inventory*>(Character::ins->GetInventory()) : nullptr;
+    if (!inventory) return -1;
+    for (std::size_t i = 1; i < inventory->weapons.size(); ++i) {
+        auto* w = dynamic_cast<Weapon*>(inventory->weapons[i].Get());
+        if (w && w->automatic && w->state_Bullet == State_Bullet::bullet && w->dameAttack > 0)
+            return int(i);
+    }
+    return -1;
+}
+
+bool ScenarioFixture::LookAt(const Vector3& point, float tolerance) {
+    constexpr float kDegrees = 57.2957795f;
+    const auto angles = [](const Vector3& v) {  // yaw and pitch in degrees
+        const float flat = std::sqrt(v.x * v.x + v.z * v.z);
+        return Vector2(std::atan2(v.x, v.z) * kDegrees, std::atan2(v.y, flat) * kDegrees);
+    };
+    const auto error = [&] {
+        const Transform& eye = Find("Main Camera").GetTransform();
+        Vector2 e = angles(point - eye.Position()) - angles(eye.Forward());
+        e.x = std::remainder(e.x, 360.f);
+        return e;
+    };
+    // The view's degrees per pixel of mouse travel, measured on each axis with a small move.
+    Vector2 gain;
+    for (int axis = 0; axis < 2; ++axis) {
+        const Vector2 before = error();
+        const Vector2 probe = axis == 0 ? Vector2(8, 0) : Vector2(0, 8);
+        Input::InjectMouseMove(Vector2(0), probe);
+        Frames(3);
+        const Vector2 turned = before - error();
+        const float g = (axis == 0 ? turned.x : turned.y) / 8.f;
+        if (std::abs(g) < 1e-4f) return false;
+        (axis == 0 ? gain.x : gain.y) = g;
+    }
+    for (int i = 0; i < 120; ++i) {
+        const Vector2 e = error();
+        if (std::abs(e.x) < tolerance && std::abs(e.y) < tolerance) return true;
+        const float dx = std::clamp(0.6f * e.x / gain.x, -60.f, 60.f);
+        const float dy = std::clamp(0.6f * e.y / gain.y, -60.f, 60.f);
+        Input::InjectMouseMove(Vector2(0), Vector2(dx, dy));
+        Frames(2);
+    }
+    return false;
 }
 
 std::vector<std::string> ScenarioFixture::AnalyticsEvents() {

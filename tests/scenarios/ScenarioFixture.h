@@ -48,6 +48,12 @@ class ScenarioFixture : public testing_support::EngineFixture {
     /// The guns mode on inventory slot index, as a player takes it: the slot becomes the mode's
     /// weapon and the GUNS mode button is tapped; waits until it is drawn, as Equip does.
     void TakeGun(int index);
+    /// Inventory slot of the player's first automatic firearm with bullets (the spawn gun at 0
+    /// fires nothing); -1 without one.
+    int FirstRifle();
+    /// Turns the view with mouse look, as a player aims, until the camera's forward points at
+    /// point within tolerance degrees; true when it does within a couple of seconds.
+    bool LookAt(const platform::Vector3& point, float tolerance = 1.f);
     /// The names of the events in the analytics file, oldest first.
     std::vector<std::string> AnalyticsEvents();
 

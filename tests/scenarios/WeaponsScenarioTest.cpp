@@ -39,15 +39,7 @@ TEST_F(WeaponsScenario, the_rifle_kills_an_enemy_with_pooled_bullets) {
     Frames(2);
     auto* brain = enemy->GetComponent<NPC_Charater_Control>();
     const float health = brain->health;
-    // The first automatic firearm of the inventory (the spawn gun at 0 fires nothing).
-    auto* inventory = dynamic_cast<Solvane::Frontline::Inventory*>(Character::ins->GetInventory());
-    ASSERT_NE(inventory, nullptr);
-    int rifle = -1;
-    for (std::size_t i = 1; i < inventory->weapons.size() && rifle < 0; ++i) {
-        auto* w = dynamic_cast<Solvane::Frontline::Weapon*>(inventory->weapons[i].Get());
-        if (w && w->automatic && w->state_Bullet == State_Bullet::bullet && w->dameAttack > 0)
-            rifle = int(i);
-    }
+    const int rifle = FirstRifle();
     ASSERT_GT(rifle, 0) << "an automatic firearm in the inventory";
     ASSERT_NO_FATAL_FAILURE(Equip(rifle));
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <variant>
 #include <vector>
 
 #include "platform/core/FolderLock.h"
@@ -91,10 +92,74 @@ void Flatten(const Json& object, const std::string& prefix,
     }
 }
 
+Json ToJson(const SettingsDefaults::Value& value) {
+    return std::visit([](const auto& v) { return Json(v); }, value);
+}
+
+// Equal values: numbers by value (an int default matches 1280.0, a float one the double a
+// float was stored as), the rest as JSON.
+bool Same(const Json& a, const Json& b) {
+    if (a.is_number() && b.is_number()) {
+        if (!a.is_number_float() && !b.is_number_float()) return a == b;
+        return static_cast<float>(a.get<double>()) == static_cast<float>(b.get<double>());
+    }
+    return a == b;
+}
+
+// The values of stored that differ from defaults (objects compared member by member; an
+// object left empty is left out).
+Json Differences(const Json& stored, const Json& defaults) {
+    Json out = Json::object();
+    for (const auto& [key, value] : stored.items()) {
+        auto d = defaults.find(key);
+        if (d == defaults.end()) {
+            out[key] = value;
+        } else if (value.is_object() && d->is_object()) {
+            Json inner = Differences(value, *d);
+            if (!inner.empty()) out[key] = std::move(inner);
+        } else if (!Same(value, *d)) {
+            out[key] = value;
+        }
+    }
+    return out;
+}
+
+// Stores value at parts, making the objects on the way.
+void Put(Json& root, const std::vector<std::string>& parts, Json value) {
+    Json* at = &root;
+    for (const auto& p : parts) {
+        if (!at->is_object()) *at = Json::object();
+        at = &(*at)[p];
+    }
+    *at = std::move(value);
+}
+
+// Takes the value at parts[from..] out of at, removing the objects it leaves empty.
+std::optional<Json> Take(Json& at, const std::vector<std::string>& parts, std::size_t from = 0) {
+    if (!at.is_object()) return std::nullopt;
+    auto it = at.find(parts[from]);
+    if (it == at.end()) return std::nullopt;
+    std::optional<Json> taken;
+    if (from + 1 == parts.size()) {
+        taken = std::move(*it);
+        at.erase(it);
+        return taken;
+    }
+    taken = Take(*it, parts, from + 1);
+    if (taken && it->is_object() && it->empty()) at.erase(it);
+    return taken;
+}
+
+std::optional<Json> Take(Json& root, std::string_view path) {
+    auto parts = SplitPath(path);
+    return parts ? Take(root, *parts) : std::nullopt;
+}
+
 }  // namespace
 
 struct Settings::Document {
     Json json = Json::object();
+    Json defaults = Json::object();  // of this version, never written
     mutable std::set<std::string, std::less<>> warned;
 
     // Reports a value of the wrong type once per path, so a per-frame read does not flood the log.
@@ -108,14 +173,15 @@ struct Settings::Document {
                      instead);
     }
 
-    // The value at path, or nullptr. A section on the way that is not an object ("window":
-    // "big") is reported once, as every value under it then reads as its default.
+    // The stored value at path, else the default, else nullptr. A section on the way that is
+    // not an object ("window": "big") is reported once, as every value under it then reads as
+    // its default.
     const Json* Lookup(std::string_view path) const {
         std::string blocked;
         const Json* v = Find(json, path, &blocked);
         if (!blocked.empty())
             Refuse(blocked, "is not an object", "using the defaults of what it should hold");
-        return v;
+        return v ? v : Find(defaults, path);
     }
 
     // The segments of a path a value may be stored at, or nullopt (with a warning) when it is
@@ -142,14 +208,14 @@ struct Settings::Document {
 
     void Assign(const std::vector<std::string>& parts, std::string_view path, Json value,
                 bool& changed) {
-        Json* at = &json;
-        for (const auto& p : parts) {
-            if (!at->is_object()) *at = Json::object();
-            at = &(*at)[p];
-        }
-        if (*at == value) return;
-        *at = std::move(value);
         warned.erase(std::string(path));
+        // The default is not stored: the player who sets it back follows later defaults again.
+        if (const Json* d = Find(defaults, path); d && Same(*d, value)) {
+            if (Take(json, parts)) changed = true;
+            return;
+        }
+        if (const Json* now = Find(json, path); now && *now == value) return;
+        Put(json, parts, std::move(value));
         changed = true;
     }
 };
@@ -174,6 +240,51 @@ void Settings::Load(bool folderWritable) {
         [&](Json& doc) { doc_->json = std::move(doc); });
     writable_ = folderWritable && loadedFrom_ != LoadSource::Unreadable;
     changed_ = loadedFrom_ == LoadSource::Backup;
+    loadedFormat_ = kFormatVersion;
+    if (loadedFrom_ == LoadSource::Main || loadedFrom_ == LoadSource::Backup) {
+        std::optional<Json> version = Take(doc_->json, kVersionKey);
+        const std::optional<int> format = version ? AsInt(*version) : 0;
+        if (!format || *format < 0)
+            Log::Warning(std::string(kWhat) + ": \"" + kVersionKey + "\" of " + path_ +
+                         " is not a format number; reading it as a file of an earlier version");
+        loadedFormat_ = format && *format >= 0 ? *format : 0;
+        if (loadedFormat_ > kFormatVersion)
+            Log::Warning(std::string(kWhat) + ": " + path_ + " is of a later format (" +
+                         std::to_string(loadedFormat_) + "); reading what this version knows");
+    }
+    // An earlier file keeps its form until UseDefaults migrates it.
+    format_ = loadedFormat_ == 0 ? 0 : kFormatVersion;
+}
+
+void Settings::UseDefaults(const SettingsDefaults& defaults) {
+    doc_->defaults = Json::object();
+    for (const auto& [path, value] : defaults.current)
+        if (auto parts = Document::Settable(path)) Put(doc_->defaults, *parts, ToJson(value));
+    doc_->warned.clear();
+    if (format_ == 0) Migrate(defaults);
+}
+
+void Settings::Migrate(const SettingsDefaults& defaults) {
+    int renamed = 0;
+    for (const auto& [from, to] : defaults.renamed) {
+        std::optional<Json> value = Take(doc_->json, from);
+        if (!value) continue;
+        auto parts = Document::Settable(to);
+        if (parts && !Find(doc_->json, to)) {
+            Put(doc_->json, *parts, std::move(*value));
+            ++renamed;
+        }
+    }
+    for (const auto& [path, value] : defaults.earlier)
+        if (const Json* v = Find(doc_->json, path); v && Same(*v, ToJson(value)))
+            Take(doc_->json, path);
+    doc_->json = Differences(doc_->json, doc_->defaults);
+    Log::Info(std::string(kWhat) + ": " + path_ + " moved to format " +
+              std::to_string(kFormatVersion) + ": the defaults of earlier versions dropped, " +
+              std::to_string(renamed) + " renamed value(s) carried over");
+    format_ = kFormatVersion;
+    changed_ = true;
+    Save();
 }
 
 Settings::~Settings() = default;
@@ -250,24 +361,35 @@ std::optional<std::string> Settings::FindString(std::string_view path) const {
 
 std::optional<std::string> Settings::GetJson(std::string_view path) const {
     const Json* v = Find(doc_->json, path);
+    if (!v) v = Find(doc_->defaults, path);
     if (!v) return std::nullopt;
     return v->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::map<std::string, std::string> Settings::GetStringMap(std::string_view path) const {
     std::map<std::string, std::string> out;
+    if (const Json* d = Find(doc_->defaults, path); d && d->is_object()) Flatten(*d, "", out);
     const Json* v = doc_->Lookup(path);
     if (!v) return out;
     if (!v->is_object()) {
         doc_->WrongType(path, "an object");
         return out;
     }
-    Flatten(*v, "", out);
+    std::map<std::string, std::string> stored;
+    Flatten(*v, "", stored);
+    for (auto& [key, value] : stored) out[key] = std::move(value);
     return out;
 }
 
 bool Settings::Has(std::string_view path) const {
-    return Find(doc_->json, path) != nullptr;
+    return Find(doc_->json, path) || Find(doc_->defaults, path);
+}
+
+bool Settings::Stored(std::string_view path) const {
+    const Json* v = Find(doc_->json, path);
+    if (!v) return false;
+    const Json* d = Find(doc_->defaults, path);
+    return !d || !Same(*v, *d);
 }
 
 void Settings::SetInt(std::string_view path, int value) {
@@ -319,7 +441,10 @@ bool Settings::Remove(std::string_view path) {
 
 bool Settings::Save() {
     if (!writable_) return false;
-    const WriteOutcome out = JsonFile::Write(path_, doc_->json, kLimits);
+    // An earlier file not migrated yet (no defaults given) is written back in its own form.
+    Json file = format_ > 0 ? Differences(doc_->json, doc_->defaults) : doc_->json;
+    if (format_ > 0) file[kVersionKey] = kFormatVersion;
+    const WriteOutcome out = JsonFile::Write(path_, file, kLimits);
     if (out.result == WriteResult::Written) {
         changed_ = false;
         failures_.Saved();

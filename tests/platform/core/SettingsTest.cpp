@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "TextFiles.h"
 #include "support/EngineFixture.h"
@@ -171,6 +172,80 @@ TEST_F(SettingsTest, ChangesAreSavedAndReadBack) {
     S().SetInt("audio.volume", 3);
     Restart();
     EXPECT_EQ(S().GetInt("audio.volume"), 3);
+}
+
+// Two versions of a game with different defaults, run one after the other.
+SettingsDefaults DefaultsOf(int lookSpeed, const char* jump) {
+    SettingsDefaults d;
+    d.current = {
+        {"look.speed", lookSpeed}, {"look.invert", false}, {"keys.jump", std::string(jump)}};
+    return d;
+}
+
+TEST_F(SettingsTest, TheFileKeepsOnlyWhatDiffersSoLaterDefaultsReachTheRest) {
+    S().UseDefaults(DefaultsOf(2, "Space"));
+    EXPECT_EQ(S().GetInt("look.speed"), 2) << "a default reads without a stored value";
+    EXPECT_EQ(S().GetStringMap("keys"), (std::map<std::string, std::string>{{"jump", "Space"}}));
+    S().SetInt("look.speed", 2);  // the default: nothing to keep
+    EXPECT_FALSE(S().Changed());
+    S().SetBool("look.invert", true);
+    S().SetString("keys.fire", "F");
+    S().SetInt("look.speed", 5);
+    ASSERT_TRUE(S().Save());
+    EXPECT_EQ(
+        nlohmann::json::parse(ReadFile(File())),
+        nlohmann::json::parse(
+            R"({"version": 1, "look": {"invert": true, "speed": 5}, "keys": {"fire": "F"}})"));
+
+    // The next version changes its defaults: the player's values stay, the rest follow.
+    Restart();
+    S().UseDefaults(DefaultsOf(5, "J"));
+    EXPECT_EQ(S().GetInt("look.speed"), 5);
+    EXPECT_TRUE(S().GetBool("look.invert"));
+    EXPECT_EQ(S().GetStringMap("keys"),
+              (std::map<std::string, std::string>{{"fire", "F"}, {"jump", "J"}}));
+    EXPECT_FALSE(S().Changed()) << "a versioned file is not migrated";
+
+    // Set back to the default, a value leaves the file and follows later defaults again; so
+    // does one that a later version made its default.
+    EXPECT_FALSE(S().Stored("look.speed"));
+    S().SetBool("look.invert", false);
+    EXPECT_FALSE(S().Stored("look.invert"));
+    ASSERT_TRUE(S().Save());
+    Restart();
+    EXPECT_FALSE(S().Has("look.invert"));
+    EXPECT_FALSE(S().Has("look.speed"));
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SettingsTest, TheFormatVersionIsReadAndAStrangeOneReported) {
+    struct Case {
+        const char* file;
+        int format;
+        const char* warning;
+    } cases[] = {
+        {R"({"look": {"speed": 2}})", 0, nullptr},
+        {R"({"version": 1, "look": {"speed": 2}})", 1, nullptr},
+        {R"({"version": "one", "look": {"speed": 2}})", 0, "is not a format number"},
+        {R"({"version": -1, "look": {"speed": 2}})", 0, "is not a format number"},
+        {R"({"version": 9, "look": {"speed": 2}})", 9, "of a later format (9)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        log_->Clear();
+        WriteFile(File(), c.file);
+        Restart();
+        EXPECT_EQ(S().LoadedFormat(), c.format);
+        EXPECT_FALSE(S().Has("version")) << "the version is not a setting";
+        S().UseDefaults(DefaultsOf(2, "Space"));
+        EXPECT_EQ(S().GetInt("look.speed"), 2);
+        EXPECT_EQ(log_->Count(LogLevel::Warning), c.warning ? 1 : 0);
+        if (c.warning) {
+            EXPECT_TRUE(log_->Contains(LogLevel::Warning, c.warning));
+        }
+        // An earlier file is migrated and saved at once: the default is gone from it.
+        EXPECT_EQ(ReadFile(File()).find("speed") == std::string::npos, c.format == 0);
+    }
 }
 
 TEST_F(SettingsTest, MalformedPathsAndNonFiniteFloatsAreRefused) {
