@@ -45,7 +45,11 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
     Reserve();
-    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn();
+    if (count <= 0 || int(particles_.size()) >= maxParticles) return;
+    // The emitter's place and axes are the same for every particle of one call.
+    const Transform& t = GetTransform();
+    const Emitter from{t.Position(), t.Forward(), t.Right(), t.Up()};
+    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn(from);
 }
 
 void ParticleSystem::Reserve() {
@@ -57,19 +61,18 @@ void ParticleSystem::Reserve() {
         particles_.reserve(std::size_t(maxParticles));
 }
 
-void ParticleSystem::Spawn() {
-    const Transform& t = GetTransform();
-    Vector3 dir = t.Forward();
+void ParticleSystem::Spawn(const Emitter& t) {
+    Vector3 dir = t.forward;
     const float angle = std::clamp(shapeAngle, 0.f, 180.f) * math::kDeg2Rad;
     if (angle > 0.f) {
         // Uniform over the cap of the unit sphere around the forward.
         const float cosTheta = 1.f - random_.Next01() * (1.f - std::cos(angle));
         const float sinTheta = std::sqrt(std::max(1.f - cosTheta * cosTheta, 0.f));
         const float phi = random_.Next01() * 2.f * math::kPi;
-        dir = dir * cosTheta + (t.Right() * std::cos(phi) + t.Up() * std::sin(phi)) * sinTheta;
+        dir = dir * cosTheta + (t.right * std::cos(phi) + t.up * std::sin(phi)) * sinTheta;
     }
     Particle p;
-    p.position = t.Position();
+    p.position = t.position;
     if (shapeRadius > 0.f) p.position += random_.InsideUnitSphere() * shapeRadius;
     p.velocity = dir * Spread(random_, startSpeed, speedSpread);
     p.startColor = startColor;
@@ -94,16 +97,26 @@ void ParticleSystem::FireBursts(float from, float to) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    // A finished system has nothing to age and nothing to emit.
+    if (!playing_ && particles_.empty()) return;
     if (dt < 0.f) dt = 0.f;
-    const Vector3 gravity{0, -9.81f * gravityModifier, 0};
-    const float slow = drag > 0.f ? std::exp(-drag * dt) : 1.f;
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity = (p.velocity + gravity * dt) * slow;
-        p.position += p.velocity * dt;
-        Shade(p);
+    if (!particles_.empty()) {
+        const Vector3 gravity{0, -9.81f * gravityModifier, 0};
+        const float slow = drag > 0.f ? std::exp(-drag * dt) : 1.f;
+        // One pass: the dying are dropped unshaded, the living keep their order.
+        auto kept = particles_.begin();
+        for (auto it = particles_.begin(); it != particles_.end(); ++it) {
+            Particle& p = *it;
+            p.age += dt;
+            if (p.age >= p.lifetime) continue;
+            p.velocity = (p.velocity + gravity * dt) * slow;
+            p.position += p.velocity * dt;
+            Shade(p);
+            if (kept != it) *kept = p;
+            ++kept;
+        }
+        particles_.erase(kept, particles_.end());
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
     if (emitting_) {
         if (startBursts_) {

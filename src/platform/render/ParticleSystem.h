@@ -106,7 +106,11 @@ class ParticleSystem : public Component {
     void OnDisable() override;
 
   private:
-    void Spawn();
+    /// Where one call of Emit sends its particles from.
+    struct Emitter {
+        Vector3 position, forward, right, up;
+    };
+    void Spawn(const Emitter& from);
     void Reserve();
     void FireBursts(float from, float to);  ///< bursts with from < time <= to
     void Shade(Particle& p) const;

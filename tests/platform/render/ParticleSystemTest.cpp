@@ -35,6 +35,27 @@ TEST_F(Particles, EmittedParticlesLiveTheirLifetimeThenExpire) {
     EXPECT_EQ(ps.ParticleCount(), 0);
 }
 
+TEST_F(Particles, ExpiringParticlesLeaveTheRestInOrderAndShaded) {
+    ParticleSystem& ps = Make();
+    ps.sizeOverLifetime = FloatCurve::Linear(1.f, 3.f);
+    ps.fadeOut = false;
+    // Long and short lives interleaved; the start size tells them apart.
+    for (int i = 1; i <= 5; ++i) {
+        ps.startLifetime = i % 2 ? 1.f : 0.1f;
+        ps.startSize = float(i);
+        ps.Emit(1);
+    }
+    Frames(12, 1.f / 60.f);  // 0.2 s: the short ones are gone
+    ASSERT_EQ(ps.ParticleCount(), 3);
+    const float expected[] = {1.f, 3.f, 5.f};
+    for (int i = 0; i < 3; ++i) {
+        const ParticleSystem::Particle& p = ps.Particles()[std::size_t(i)];
+        EXPECT_EQ(p.startSize, expected[i]);
+        EXPECT_NEAR(p.age, 0.2f, 1e-4f);
+        EXPECT_NEAR(p.size, expected[i] * 1.4f, 1e-3f);
+    }
+}
+
 TEST_F(Particles, EmitStopsAtMaxParticles) {
     ParticleSystem& ps = Make();
     ps.maxParticles = 5;
