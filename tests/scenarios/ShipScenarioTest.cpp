@@ -118,7 +118,7 @@ TEST_F(ShipScenario, board_fly_shoot_an_enemy_and_leave) {
 
 TEST_F(ShipScenario, flying_hides_the_on_foot_view_and_leaving_brings_it_back) {
     const std::vector<std::string> onFoot = {"Health Bar", "Crosshair", "Weapon HUD",
-                                             "Gun Mode Bar"};
+                                             "Gun Mode Bar", "Spawn Menu Button"};
     for (const auto& name : onFoot) ASSERT_TRUE(Shown(name)) << name;
     ASSERT_NO_FATAL_FAILURE(Board());
     Watch(5);

@@ -13,6 +13,7 @@
 #include "content/ui/Painter.h"
 #include "content/ui/UiKit.h"
 #include "core/vocabulary/Enums.h"
+#include "frontline/Character.h"
 #include "modes/RunningMode.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
@@ -231,7 +232,11 @@ void SpawnMenu::MoveCursorTo(std::int32_t index) {
 }
 
 void SpawnMenu::Update() {
-    const bool offered = !::Mode::Survival();
+    // The menu belongs to the player on foot: not in survival, nor while the player sits in the
+    // ship (its character is put away then).
+    const auto* player = Solvane::Frontline::Character::ins.Get();
+    const bool offered =
+        !::Mode::Survival() && (!player || player->GetEntity().ActiveInHierarchy());
     if (openButton && openButton->ActiveSelf() != offered) openButton->SetActive(offered);
     if (!menu || !menu->ActiveInHierarchy()) return;
 
