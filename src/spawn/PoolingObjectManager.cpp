@@ -14,6 +14,10 @@ void PoolingObjectManager::Awake() {
     ins = this;
 }
 
+void PoolingObjectManager::Update() {
+    returns_.Update();
+}
+
 platform::Transform* PoolingObjectManager::GetObject(const platform::Vector3& pos,
                                                      std::int32_t _index) {
     if (_index < 0 || static_cast<std::size_t>(_index) >= data_Objects.size()) {
@@ -30,11 +34,5 @@ platform::Transform* PoolingObjectManager::GetObject(const platform::Vector3& po
 }
 
 void PoolingObjectManager::ReturnPoolItem(platform::Transform& instance, float time) {
-    StartRoutine(ReturnAfter(&instance, time));
-}
-
-platform::Routine PoolingObjectManager::ReturnAfter(platform::Ref<platform::Transform> instance,
-                                                    float time) {
-    co_await platform::Seconds{time};
-    if (instance) instance->GetEntity().SetActive(false);
+    returns_.Schedule(instance.GetEntity(), time, false);
 }

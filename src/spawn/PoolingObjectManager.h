@@ -10,7 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-#include "platform/core/Routine.h"
+#include "spawn/PoolReturns.h"
 
 namespace platform {
 class Transform;
@@ -25,6 +25,7 @@ class PoolingObjectManager : public platform::Component {
     platform::Ref<platform::Transform> _parent_item;  ///< parent of every clone
 
     void Awake() override;
+    void Update() override;
 
     /// A ready instance of object kind _index at pos, upright: the first inactive one of its
     /// list, else a new clone appended to it. Nothing (and a warning) for a kind that does not
@@ -34,5 +35,5 @@ class PoolingObjectManager : public platform::Component {
     void ReturnPoolItem(platform::Transform& instance, float time);
 
   private:
-    platform::Routine ReturnAfter(platform::Ref<platform::Transform> instance, float time);
+    pool::PoolReturns returns_;
 };
