@@ -386,12 +386,25 @@ NPC_Charater_Control* NPC_Charater_Control::BodyInTheWay(const platform::Vector3
     return nearest;
 }
 
+void NPC_Charater_Control::MakeWayFrom(const platform::Vector3& self) {
+    aside_ = false;
+    wayFrom_ = self;
+    noWayFor_ = 0;
+}
+
+bool NPC_Charater_Control::GoAside(const platform::Vector3& point, float stopping) {
+    aside_ = true;
+    asideFor_ = 0;
+    asidePoint_ = point;
+    navMesh->stoppingDistance = stopping;
+    navMesh->SetDestination(point);
+    return true;
+}
+
 bool NPC_Charater_Control::StepAside(const platform::Vector3& towards) {
     const platform::Vector3 self = GetTransform().Position();
     if (stateNPC != StateNPC::move || !navMesh || !navMesh->IsOnNavMesh()) {
-        aside_ = false;
-        wayFrom_ = self;
-        noWayFor_ = 0;
+        MakeWayFrom(self);
         return false;
     }
     if (aside_) {
@@ -400,14 +413,11 @@ bool NPC_Charater_Control::StepAside(const platform::Vector3& towards) {
         left.y = 0;
         if (platform::math::Magnitude(left) > kOnPlace + kTouching && asideFor_ < kAsideSeconds)
             return true;
-        aside_ = false;
-        wayFrom_ = self;
-        noWayFor_ = 0;
+        MakeWayFrom(self);
         return false;
     }
     if (platform::math::Distance(self, wayFrom_) > kWayMade) {
-        wayFrom_ = self;
-        noWayFor_ = 0;
+        MakeWayFrom(self);
         return false;
     }
     if ((noWayFor_ += kThinkEvery) < kNoWaySeconds) return false;
@@ -423,13 +433,7 @@ bool NPC_Charater_Control::StepAside(const platform::Vector3& towards) {
     if (!body) {
         // Nothing in its way, yet it stands: held at a place round the opponent that does not
         // come nearer, it goes straight for the opponent for a while.
-        if (!CanSetDestination(towards)) return false;
-        aside_ = true;
-        asideFor_ = 0;
-        asidePoint_ = towards;
-        navMesh->stoppingDistance = StrikeDistance();
-        navMesh->SetDestination(towards);
-        return true;
+        return CanSetDestination(towards) && GoAside(towards, StrikeDistance());
     }
     platform::Vector3 way = next - self;
     way.y = 0;
@@ -463,12 +467,7 @@ bool NPC_Charater_Control::StepAside(const platform::Vector3& towards) {
         // A point the mesh pulls back into the line of the body is not beside it.
         const platform::Vector3 off = on->position - there;
         if (k < 4 && std::abs(off.x * across.x + off.z * across.z) < step * 0.5f) continue;
-        aside_ = true;
-        asideFor_ = 0;
-        asidePoint_ = on->position;
-        navMesh->stoppingDistance = kOnPlace;
-        navMesh->SetDestination(on->position);
-        return true;
+        return GoAside(on->position, kOnPlace);
     }
     return false;
 }

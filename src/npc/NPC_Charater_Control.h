@@ -175,6 +175,10 @@ class NPC_Charater_Control : public platform::Component {
     bool StepAside(const platform::Vector3& towards);
     /// The nearest living NPC touching this one on the side of towards, if any.
     NPC_Charater_Control* BodyInTheWay(const platform::Vector3& towards) const;
+    /// Starts the way from self afresh: no step aside, no time without way made.
+    void MakeWayFrom(const platform::Vector3& self);
+    /// Steps aside to point, stopping stopping metres short of it; always true.
+    bool GoAside(const platform::Vector3& point, float stopping);
     /// While striking, every frame: turns to the opponent and stays out of its body.
     void HoldOpponent(float dt);
     void MeetOpponent();
