@@ -7,6 +7,7 @@
 #include "content/sound/SoundNames.h"
 #include "content/templates/CasingFlight.h"
 #include "content/templates/EffectLooks.h"
+#include "content/templates/LookKit.h"
 #include "frontline/Grip.h"
 #include "frontline/ItemAnimationData.h"
 #include "frontline/Laser.h"
@@ -43,14 +44,6 @@ constexpr float kCasingLife = 2.5f;
 // The flash light of a shot, seconds.
 constexpr float kFlashLightSeconds = 0.06f;
 
-std::shared_ptr<Material> SharedMaterial(Assets& assets, const std::string& key, Color color,
-                                         Color emission = Color::Black()) {
-    if (auto m = assets.Get<Material>(key)) return m;
-    auto m = std::make_shared<Material>(key, color);
-    m->emissionColor = emission;
-    return assets.Add<Material>(key, m);
-}
-
 Color ToneColor(Tone tone, const WeaponModel& model) {
     switch (tone) {
         case Tone::Dark:
@@ -80,14 +73,13 @@ std::shared_ptr<Material> ToneMaterial(Assets& assets, Tone tone, const WeaponSp
     const Color color = ToneColor(tone, spec.model);
     switch (tone) {
         case Tone::Accent:
-            return SharedMaterial(assets, std::string("arsenal/") + spec.slug + "/accent", color);
+            return SharedGlow(assets, std::string("arsenal/") + spec.slug + "/accent", color);
         case Tone::Glow:
-            return SharedMaterial(assets, std::string("arsenal/") + spec.slug + "/glow", color,
-                                  color);
+            return SharedGlow(assets, std::string("arsenal/") + spec.slug + "/glow", color, color);
         case Tone::Lens:
-            return SharedMaterial(assets, "arsenal/lens", color, Color(0.1f, 0.2f, 0.25f));
+            return SharedGlow(assets, "arsenal/lens", color, Color(0.1f, 0.2f, 0.25f));
         default:
-            return SharedMaterial(assets, "arsenal/tone " + std::to_string(int(tone)), color);
+            return SharedGlow(assets, "arsenal/tone " + std::to_string(int(tone)), color);
     }
 }
 
@@ -191,7 +183,7 @@ fl::Scope& MagnifiedScope(Entity& weapon, const WeaponSpec& spec) {
     AddPieces(body, ScopeTube(), spec);
     return AddScope(body, spec.aimOffset, spec.aimSensitivity, spec.aimSpread, spec.fieldOfViewAim,
                     spec.fieldOfViewAimWeapon,
-                    SharedMaterial(assets, "arsenal/lens hidden", Color(0.05f, 0.06f, 0.07f)));
+                    SharedGlow(assets, "arsenal/lens hidden", Color(0.05f, 0.06f, 0.07f)));
 }
 
 fl::Scope& RedDot(Entity& weapon, const WeaponSpec& spec) {
@@ -206,8 +198,7 @@ fl::Scope& RedDot(Entity& weapon, const WeaponSpec& spec) {
                Box(Vector3(0, 0.049f, 0.02f), Vector3(0.038f, 0.004f, 0.012f), Tone::Dark)},
               spec);
     return AddScope(body, spec.aimOffset + Vector3(0, -0.01f, 0), 0.85f, spec.aimSpread, 0.85f,
-                    0.75f,
-                    SharedMaterial(assets, "arsenal/red dot off", Color(0.15f, 0.2f, 0.22f)));
+                    0.75f, SharedGlow(assets, "arsenal/red dot off", Color(0.15f, 0.2f, 0.22f)));
 }
 
 fl::Laser& LaserModule(Entity& weapon, const WeaponSpec& spec) {
@@ -222,7 +213,7 @@ fl::Laser& LaserModule(Entity& weapon, const WeaponSpec& spec) {
     beam.GetTransform().SetLocalScale(Vector3(0.0015f, 0.0015f, 0.2f));
     beam.AddComponent<MeshRenderer>(
         Mesh::Primitive(PrimitiveType::Cube),
-        SharedMaterial(assets, "arsenal/laser beam", Color(1, 0.15f, 0.1f), Color(1, 0.1f, 0.05f)));
+        SharedGlow(assets, "arsenal/laser beam", Color(1, 0.15f, 0.1f), Color(1, 0.1f, 0.05f)));
     auto& laser = node.AddComponent<fl::Laser>();
     laser.laserTransform = Ref<Transform>(beam.GetTransform());
     laser.toggleClip = assets.Get<AudioClip>(std::string(sound::names::kLaserToggle) + "_1");
@@ -286,7 +277,7 @@ Template CasingTemplate(Casing casing) {
         model.GetTransform().SetLocalEulerAngles(Vector3(0, 0, 90));
         model.GetTransform().SetLocalScale(look.size);
         model.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cylinder),
-                                         SharedMaterial(assets, name, look.color));
+                                         SharedGlow(assets, name, look.color));
         auto& collider = root.AddComponent<BoxCollider>();
         collider.SetSize(Vector3(look.size.y * 2, look.size.x, look.size.z));
         auto& body = root.AddComponent<Rigidbody>();

@@ -1,5 +1,6 @@
 #include "content/templates/LookKit.h"
 
+#include "platform/core/Assets.h"
 #include "platform/core/Entity.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -13,6 +14,12 @@ std::shared_ptr<Material> Glow(const char* name, Color color, Color emission) {
     auto m = std::make_shared<Material>(name, color);
     m->emissionColor = emission;
     return m;
+}
+
+std::shared_ptr<Material> SharedGlow(Assets& assets, const std::string& key, Color color,
+                                     Color emission) {
+    if (auto m = assets.Get<Material>(key)) return m;
+    return assets.Add<Material>(key, Glow(key.c_str(), color, emission));
 }
 
 Entity& Model(Entity& root, PrimitiveType shape, Vector3 scale, std::shared_ptr<Material> m,

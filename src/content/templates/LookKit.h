@@ -6,7 +6,10 @@
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
 
+#include <string>
+
 namespace platform {
+class Assets;
 class Entity;
 struct Material;
 }  // namespace platform
@@ -16,6 +19,11 @@ namespace content::templates {
 /// A material of colour that adds emission after lighting.
 std::shared_ptr<platform::Material> Glow(const char* name, platform::Color color,
                                          platform::Color emission);
+/// The material of assets under key, made as Glow(key, color, emission) the first time: every
+/// look asking for the same key draws with one material.
+std::shared_ptr<platform::Material> SharedGlow(platform::Assets& assets, const std::string& key,
+                                               platform::Color color,
+                                               platform::Color emission = platform::Color::Black());
 /// A "Model" child of root drawing shape at scale (metres) and offset, with material m.
 platform::Entity& Model(platform::Entity& root, platform::PrimitiveType shape,
                         platform::Vector3 scale, std::shared_ptr<platform::Material> m,

@@ -11,6 +11,7 @@
 #include "content/sound/GameSounds.h"
 #include "content/sound/SoundNames.h"
 #include "content/templates/ArsenalKit.h"
+#include "content/templates/LookKit.h"
 #include "content/templates/Projectiles.h"
 #include "content/worlds/Worlds.h"
 #include "core/vocabulary/Layers.h"
@@ -67,11 +68,7 @@ struct Palette {
 
 std::shared_ptr<Material> Shared(Assets& assets, const std::string& name, Color color,
                                  Color emission = Color::Black()) {
-    const std::string key = "rig/" + name;
-    if (auto m = assets.Get<Material>(key)) return m;
-    auto m = std::make_shared<Material>(key, color);
-    m->emissionColor = emission;
-    return assets.Add<Material>(key, m);
+    return SharedGlow(assets, "rig/" + name, color, emission);
 }
 
 Palette MakePalette(Assets& assets) {

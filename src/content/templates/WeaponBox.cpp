@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/templates/LookKit.h"
 #include "content/ui/UiArt.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -27,10 +28,9 @@ constexpr float kMarkerHeight = 0.55f;        // the video marker above the pict
 constexpr float kMarkerSize = 0.4f;           // metres
 constexpr float kPadRadius = 0.8f;            // metres
 
-std::shared_ptr<Material> Glow(const char* name, Color color) {
-    auto m = std::make_shared<Material>(name, color);
-    m->emissionColor = Color(color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1);
-    return m;
+// A pad's paint glows at six tenths of its colour.
+std::shared_ptr<Material> PadGlow(const char* name, Color color) {
+    return Glow(name, color, Color(color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1));
 }
 
 Entity& Part(Entity& parent, const char* name, PrimitiveType shape, Vector3 at, Vector3 scale,
@@ -55,8 +55,8 @@ Switch_Gun_Box& BuildWeaponBox(Scene& scene, const std::string& name, Vector3 sp
                                Transform* player) {
     const auto steel = std::make_shared<Material>("Weapon Box", Color(0.3f, 0.34f, 0.4f));
     const auto trim = std::make_shared<Material>("Weapon Box Trim", Color(0.9f, 0.9f, 0.86f));
-    const auto free = Glow("Weapon Box Free", Color(0.22f, 0.85f, 0.4f));
-    const auto paid = Glow("Weapon Box Ad", Color(1.f, 0.6f, 0.14f));
+    const auto free = PadGlow("Weapon Box Free", Color(0.22f, 0.85f, 0.4f));
+    const auto paid = PadGlow("Weapon Box Ad", Color(1.f, 0.6f, 0.14f));
 
     Entity& box = scene.CreateEntity(name);
     box.GetTransform().SetPosition(spot);

@@ -1,5 +1,7 @@
 #include "content/ui/ActionHold.h"
 
+#include "content/ui/ReleaseOnHide.h"
+
 #include "platform/core/Entity.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputAction.h"
@@ -32,11 +34,12 @@ void ActionHold::Update() {
 }
 
 void ActionHold::OnDisable() {
-    if (holding_ && trigger) trigger->onPointerUp.Invoke(ActionPointer());
+    // The control's ReleaseOnHide reports this hold's pointer up with its fingers', once.
     holding_ = false;
 }
 
 ActionHold& AddActionHold(EventTrigger& trigger, const std::string& action) {
+    if (!trigger.GetComponent<ReleaseOnHide>()) AddReleaseOnHide(trigger);
     ActionHold& hold = trigger.GetEntity().AddComponent<ActionHold>();
     hold.action = action;
     hold.trigger = Ref<EventTrigger>(trigger);

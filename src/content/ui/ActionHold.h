@@ -18,14 +18,14 @@ class ActionHold : public platform::Component {
     platform::Ref<platform::EventTrigger> trigger;
 
     void Update() override;
-    /// A held action lets go of the control.
+    /// Forgets a held action: the control's ReleaseOnHide lets go of it.
     void OnDisable() override;
 
   private:
     bool holding_ = false;
 };
 
-/// Adds an ActionHold for trigger on its own entity.
+/// Adds an ActionHold for trigger on its own entity, and a ReleaseOnHide when it has none.
 ActionHold& AddActionHold(platform::EventTrigger& trigger, const std::string& action);
 
 }  // namespace content::ui

@@ -49,7 +49,10 @@ EventTrigger* RoundControl(Entity& parent, const std::string& name, Vector2 anch
     LabelStyle style;
     style.size = fontSize;
     AddLabel(word, "Label", label, style);
-    return &e.AddComponent<EventTrigger>();
+    EventTrigger& trigger = e.AddComponent<EventTrigger>();
+    // Hidden under a finger (a mode change, the death view, boarding), it still lets go.
+    AddReleaseOnHide(trigger);
+    return &trigger;
 }
 
 FixedJoystick& MovementJoystick(Entity& root, const std::string& name) {
@@ -118,7 +121,6 @@ void BuildGunControls(TouchControlsParts& parts) {
     parts.fire =
         RoundControl(guns, "Fire Button", corner, kFireCentre, kFireDiameter,
                      IconSprite(Icon::Bullet), "FIRE", Color(0.9f, 0.26f, 0.24f, 0.7f), 34);
-    AddReleaseOnHide(*parts.fire);  // a mode change under a held FIRE stops the firing
     parts.reload = RoundControl(guns, "Reload Button", corner, Vector2(-600, 160), 130,
                                 IconSprite(Icon::Reload), "RELOAD", action, 22);
     parts.aim = RoundControl(guns, "Aim Button", corner, Vector2(-560, 420), 140,

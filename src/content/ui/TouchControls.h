@@ -44,7 +44,8 @@ struct TouchControlsParts {
 };
 
 /// A round press-and-release control of diameter under parent, its centre at centre from the
-/// anchor, with an icon (IconSprite) over a small word.
+/// anchor, with an icon (IconSprite) over a small word. Hidden while held, it reports the
+/// pointer up of every finger and hold still on it (ReleaseOnHide).
 platform::EventTrigger* RoundControl(platform::Entity& parent, const std::string& name,
                                      platform::Vector2 anchor, platform::Vector2 centre,
                                      float diameter, std::shared_ptr<platform::Sprite> icon,
