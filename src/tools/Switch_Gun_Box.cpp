@@ -63,20 +63,14 @@ void Switch_Gun_Box::OnTriggerEnter(platform::Collider& other) {
 void Switch_Gun_Box::ChooseAds() {
     EquipWithReload(idGun);
     if (auto* ui = ChangeUi()) ui->Change_Ui_Gun(id_title_gun);
-    if (auto* modes = Controller()) {
-        modes->id = idGun;
-        modes->SwitchState(static_cast<std::int32_t>(State_Gun::defaultGun));
-    }
+    if (auto* modes = Controller()) modes->InitIndex(idGun);
     GetEntity().SetActive(false);
 }
 
 void Switch_Gun_Box::ChangeGun(std::int32_t _id) {
     EquipWithReload(_id);
     if (auto* ui = ChangeUi()) ui->Change_Ui_Gun(static_cast<std::int32_t>(State_Gun::toolGun));
-    if (auto* modes = Controller()) {
-        modes->id_tool = _id;
-        modes->SwitchState(static_cast<std::int32_t>(State_Gun::toolGun));
-    }
+    if (auto* modes = Controller()) modes->InitIndexTool(_id);
 }
 
 Player_Gun_Controller* Switch_Gun_Box::Controller() const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LivePoolNpcs.h"
 #include "ScenarioFixture.h"
 #include "audio/ModSfxGame.h"
 #include "modes/HuntNpcMod.h"
@@ -50,23 +51,13 @@ class HuntPlayerScenario : public scenarios::ScenarioFixture {
         Entity* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
         const Vector3 me = mod_->GetTransform().Position();
-        for (const DataPooling& kind : PoolingManager::ins->dataPoolings)
-            for (const auto& e : kind.npcPool) {
-                if (!e || !e->ActiveSelf()) continue;
-                if (e->GetComponent<NPC_Charater_Control>()->stateNPC == StateNPC::die) continue;
-                const float d = math::Distance(me, e->GetTransform().Position());
-                if (d < bestDistance) bestDistance = d, best = e.Get();
-            }
+        for (NPC_Charater_Control* npc : scenarios::LiveNpcs(PoolingManager::ins->dataPoolings)) {
+            const float d = math::Distance(me, npc->GetTransform().Position());
+            if (d < bestDistance) bestDistance = d, best = &npc->GetEntity();
+        }
         return best;
     }
-    int LiveEnemies() {
-        int n = 0;
-        for (const DataPooling& kind : PoolingManager::ins->dataPoolings)
-            for (const auto& e : kind.npcPool)
-                n += e && e->ActiveSelf() &&
-                     e->GetComponent<NPC_Charater_Control>()->stateNPC != StateNPC::die;
-        return n;
-    }
+    int LiveEnemies() { return int(scenarios::LiveNpcs(PoolingManager::ins->dataPoolings).size()); }
     /// Holds exactly the keys given, letting go of the other movement keys.
     void Hold(const std::set<KeyCode>& keys) {
         for (KeyCode k : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}) {

@@ -41,10 +41,7 @@ class PointerScenario : public scenarios::ScenarioFixture {
         Settings::Current().SetFloat("services.ads.interstitial.fill", 1);
         Settings::Current().SetFloat("services.ads.interstitial.closableAfter", 0);
         // The desktop's default bindings: the left button is Fire in mouse look.
-        app::InputBindings bindings;
-        for (const app::ActionDefault& a : app::DefaultActions())
-            bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
-        bindings.Apply(Input::Actions());
+        BindDesktopDefaults();
         ASSERT_NO_FATAL_FAILURE(OpenMap("Game_1"));
         RunFor(2);  // the ads load
         if (sdk::AdOverlay::Current().Showing()) sdk::AdOverlay::Current().Close();

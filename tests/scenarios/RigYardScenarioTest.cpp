@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ScenarioFixture.h"
-#include "app/InputBindings.h"
 #include "controls/CameraControl.h"
 #include "controls/Drone.h"
 #include "controls/InputControl.h"
@@ -27,10 +26,7 @@ using namespace platform;
 class RigYardScenario : public scenarios::ScenarioFixture {
   protected:
     void Open() {
-        app::InputBindings bindings;
-        for (const app::ActionDefault& a : app::DefaultActions())
-            bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
-        bindings.Apply(Input::Actions());
+        BindDesktopDefaults();
         ASSERT_TRUE(engine().LoadSceneNow("Rig_Yard"));
         rig_ = Player::ins.Get();
         ASSERT_TRUE(rig_);

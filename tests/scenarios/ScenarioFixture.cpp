@@ -1,6 +1,6 @@
 #include "ScenarioFixture.h"
 
-#include "app/InputBindings.h"
+#include "PlayerHands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,10 +95,7 @@ void ScenarioFixture::Tap(const std::string& name) {
 }
 
 void ScenarioFixture::BindDesktopDefaults() {
-    app::InputBindings bindings;
-    for (const app::ActionDefault& a : app::DefaultActions())
-        bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
-    bindings.Apply(Input::Actions());
+    scenarios::BindDesktopDefaults();
 }
 
 void ScenarioFixture::Key(KeyCode key) {

@@ -15,18 +15,12 @@
 namespace {
 
 using content::ui::StatsOverlay;
-using scenarios::ScenarioFixture;
 using platform::KeyCode;
+using scenarios::ScenarioFixture;
 
 class StatsOverlayTest : public ScenarioFixture {
   protected:
     StatsOverlay& Overlay() { return *Find("Game Canvas").GetComponent<StatsOverlay>(); }
-    void PressF3() {
-        platform::Input::InjectKey(KeyCode::F3, true);
-        Frames(1);
-        platform::Input::InjectKey(KeyCode::F3, false);
-        Frames(1);
-    }
 };
 
 TEST_F(StatsOverlayTest, CountsTheNpcsAliveOnEachSideAndTheEnginesTimes) {
@@ -60,12 +54,12 @@ TEST_F(StatsOverlayTest, CountsTheNpcsAliveOnEachSideAndTheEnginesTimes) {
 TEST_F(StatsOverlayTest, F3AndTheStatsButtonSwitchIt) {
     OpenMap("Game_1");
     EXPECT_FALSE(Overlay().Shown());
-    PressF3();
+    Key(KeyCode::F3);
     ASSERT_TRUE(Overlay().Shown());
     EXPECT_NE(Overlay().text->GetText().find("FPS"), std::string::npos);
     EXPECT_NE(Overlay().text->GetText().find("0 enemies, 0 nextbots, 0 allies"), std::string::npos)
         << Overlay().text->GetText();
-    PressF3();
+    Key(KeyCode::F3);
     EXPECT_FALSE(Overlay().Shown());
     Tap("Pause Button");
     Tap("Stats Button");

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "app/InputBindings.h"
 #include "audio/SFXManager.h"
 #include "content/scenes/TutorialSetup.h"
 #include "content/ui/HelpText.h"
@@ -47,10 +46,7 @@ class TutorialScenario : public scenarios::ScenarioFixture {
   protected:
     void SetUp() override {
         ScenarioFixture::SetUp();
-        app::InputBindings bindings;  // the desktop's keys and mouse
-        for (const app::ActionDefault& a : app::DefaultActions())
-            bindings.actions[a.name] = app::ParseBindings(a.bindings).bindings;
-        bindings.Apply(Input::Actions());
+        BindDesktopDefaults();       // the desktop's keys and mouse
         ExpectError("spawn_place");  // the framework's trace of its sounds
     }
     Game_Tutorial_Manager& Tutorial() { return *Game_Tutorial_Manager::ins; }
