@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "content/crowd/Crowd.h"
@@ -76,6 +77,12 @@ double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+FrameSpread Spread(std::vector<double> frames) {
+    if (frames.empty()) return {};
+    std::sort(frames.begin(), frames.end());
+    return {frames[frames.size() / 2], frames.back()};
 }
 
 void SettleServices(Fight& fight) {

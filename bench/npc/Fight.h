@@ -27,6 +27,12 @@ Fight MakeFight(int n);
 /// CPU time of the calling thread, seconds: what a frame costs, whatever else the machine runs.
 double ThreadSeconds();
 
+/// The median and the worst of frame times (any unit); both 0 when there are none.
+struct FrameSpread {
+    double median = 0, worst = 0;
+};
+FrameSpread Spread(std::vector<double> frames);
+
 /// Steps the fight until the services' start-up has ended: the remote-config fetch the game
 /// starts a few seconds in has come back and its outcome has been logged (at most 10 s of game
 /// time). It happens once a run and is not a frame's work: the frames measured come after it.

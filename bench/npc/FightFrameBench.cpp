@@ -21,7 +21,6 @@
 #include <btBulletDynamicsCommon.h>
 #include <time.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -86,10 +85,9 @@ void FightFrames(benchmark::State& state) {
         }
         allocations = bench::HeapAllocations() - before;
     }
-    std::vector<double> sorted = frames;
-    std::sort(sorted.begin(), sorted.end());
-    f.medianMs = sorted[sorted.size() / 2];
-    f.worstMs = sorted.back();
+    const bench::FrameSpread spread = bench::Spread(frames);
+    f.medianMs = spread.median;
+    f.worstMs = spread.worst;
     f.allocationsPerFrame = double(allocations) / kMeasuredFrames;
     gFrames[n] = f;
     state.counters["npcs"] = double(fight.npcs.size());

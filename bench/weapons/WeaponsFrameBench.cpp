@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -92,10 +91,9 @@ void WeaponsFrames(benchmark::State& state) {
         }
         f.allocationsPerFrame = double(bench::HeapAllocations() - before) / double(kMeasuredFrames);
     }
-    std::vector<double> sorted = frames;
-    std::sort(sorted.begin(), sorted.end());
-    f.medianMs = sorted[sorted.size() / 2];
-    f.worstMs = sorted.back();
+    const bench::FrameSpread spread = bench::Spread(frames);
+    f.medianMs = spread.median;
+    f.worstMs = spread.worst;
     if (Pooling_Fx_Bullet::ins) {
         f.bulletsInFlight = Active(Pooling_Fx_Bullet::ins->data_Bullet.shotGun_List);
         f.bulletInstances = int(Pooling_Fx_Bullet::ins->data_Bullet.shotGun_List.size());

@@ -208,7 +208,11 @@ bool PhysicsWorld::Impl::Unpark(Collider& c, HandleKind kind, Rigidbody* rb) {
     c.parkedIn_ = nullptr;
     handles.push_back(TakeOut(parked, *p));
     p->slot = handles.size() - 1;
-    PhysicsHandle& h = *p;
+    AddOwnObject(c, *p);
+    return true;
+}
+
+void PhysicsWorld::Impl::AddOwnObject(Collider& c, PhysicsHandle& h) {
     EntityPose(*h.entity, h.lastPosition, h.lastRotation);
     h.object->setWorldTransform(ObjectPose(h));
     world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
@@ -216,7 +220,6 @@ bool PhysicsWorld::Impl::Unpark(Collider& c, HandleKind kind, Rigidbody* rb) {
     EnteredWorld(h);
     c.handle_ = &h;
     Watch(h);
-    return true;
 }
 
 void PhysicsWorld::Impl::DestroyParked(PhysicsHandle& h) {
@@ -346,14 +349,8 @@ void PhysicsWorld::Impl::MakeOwnHandle(Collider& c, HandleKind kind, Rigidbody* 
     if (kind == HandleKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     h.object->setCollisionFlags(flags);
     if (kind != HandleKind::Static) h.object->setActivationState(DISABLE_DEACTIVATION);
-    EntityPose(*h.entity, h.lastPosition, h.lastRotation);
     h.lastScale = c.GetTransform().LossyScale();
-    h.object->setWorldTransform(ObjectPose(h));
-    world.addCollisionObject(h.object.get(), btBroadphaseProxy::StaticFilter,
-                             btBroadphaseProxy::AllFilter);
-    EnteredWorld(h);
-    c.handle_ = &h;
-    Watch(h);
+    AddOwnObject(c, h);
 }
 
 void PhysicsWorld::Impl::Prepare(Collider& c) {

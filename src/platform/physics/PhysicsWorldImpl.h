@@ -257,6 +257,9 @@ struct PhysicsWorld::Impl {
     void Park(PhysicsHandle& h);
     // Brings back the kept handle of c when it still fits; false when there is none that does.
     bool Unpark(Collider& c, HandleKind kind, Rigidbody* rb);
+    // Puts the collision object of c's own handle h (static, kinematic or trigger) into the
+    // Bullet world at its entity's pose.
+    void AddOwnObject(Collider& c, PhysicsHandle& h);
     void DestroyParked(PhysicsHandle& h);
     // Empties a body handle that left the world into spareBodyHandles. Every field of
     // PhysicsHandle is set back here: a new field must be too.
